@@ -1,0 +1,58 @@
+#pragma once
+// The offline store: one SQLite connection to offline-core.sqlite3 for the
+// life of the process, and every operation behind the offline commands.
+// Every operation gives its result or one error text, and leaves the store
+// as it was when it fails.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/result.hpp"
+#include "offline_store/clock.hpp"
+#include "offline_store/records.hpp"
+
+struct sqlite3;
+
+namespace tendral::offline_store {
+
+class OfflineStore {
+ public:
+  // Opens (creating when missing) the database file at `database_path`.
+  // The clock must outlive the store.
+  static Result<std::unique_ptr<OfflineStore>> open(const std::filesystem::path& database_path, const Clock& clock);
+
+  OfflineStore(const OfflineStore&) = delete;
+  OfflineStore& operator=(const OfflineStore&) = delete;
+  ~OfflineStore();
+
+  Result<std::string> device_id();
+
+  // The secret is taken by value so that the store can wipe it after hashing.
+  Result<OfflineSession> grant(OnlineSessionGrant input);
+  Result<OfflineSession> resume(ResumeSession input);
+  Status logout(bool revoke_grant, const std::optional<ExpectedScope>& expected_scope);
+
+  Result<OutboxOperation> enqueue(const EnqueueOperation& input);
+  Result<std::vector<OutboxOperation>> claim(std::uint32_t limit);
+  Status accept(const AcceptOperation& input);
+  Status retry(const RetryOperation& input);
+  Status conflict(const ConflictOperation& input);
+  Result<OutboxStatus> status();
+
+  Status apply_pull(const PullBatch& batch);
+  Result<std::optional<LocalProjection>> projection(OperationKind kind, const std::string& aggregate_key);
+  Status cache_put(const CacheWrite& input, const std::optional<ExpectedScope>& expected_scope);
+  Result<std::optional<JsonValue>> cache_get(const std::string& key, const std::optional<ExpectedScope>& expected_scope);
+
+ private:
+  OfflineStore(sqlite3* connection, const Clock& clock);
+
+  sqlite3* connection_;
+  const Clock& clock_;
+};
+
+}  // namespace tendral::offline_store
