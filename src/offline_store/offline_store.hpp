@@ -13,9 +13,9 @@
 
 #include "common/result.hpp"
 #include "offline_store/clock.hpp"
+#include "offline_store/random_source.hpp"
 #include "offline_store/records.hpp"
-
-struct sqlite3;
+#include "offline_store/sqlite_access.hpp"
 
 namespace tendral::offline_store {
 
@@ -24,6 +24,9 @@ class OfflineStore {
   // Opens (creating when missing) the database file at `database_path`.
   // The clock must outlive the store.
   static Result<std::unique_ptr<OfflineStore>> open(const std::filesystem::path& database_path, const Clock& clock);
+  // The same with another source of random bytes; it must outlive the store.
+  static Result<std::unique_ptr<OfflineStore>> open(const std::filesystem::path& database_path, const Clock& clock,
+                                                    RandomSource& random);
 
   OfflineStore(const OfflineStore&) = delete;
   OfflineStore& operator=(const OfflineStore&) = delete;
@@ -49,10 +52,13 @@ class OfflineStore {
   Result<std::optional<JsonValue>> cache_get(const std::string& key, const std::optional<ExpectedScope>& expected_scope);
 
  private:
-  OfflineStore(sqlite3* connection, const Clock& clock);
+  OfflineStore(sqlite::Connection connection, const Clock& clock, RandomSource& random);
 
-  sqlite3* connection_;
+  sqlite3* db() const { return connection_.get(); }
+
+  sqlite::Connection connection_;
   const Clock& clock_;
+  RandomSource& random_;
 };
 
 }  // namespace tendral::offline_store

@@ -1,0 +1,255 @@
+// Figures of the offline store on a database on disk with its real
+// settings (write-ahead log, synchronous FULL), next to the raw floor of
+// this machine: one 1 KiB write plus fdatasync in the same folder.
+//
+//   offline_store_bench [--store-folder=<folder on the disk to measure>] [benchmark flags]
+//
+// Every figure is a real time per call; p50_ms and p99_ms are taken over
+// the calls of the run.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "history_seeding.hpp"
+#include "offline_store/offline_store.hpp"
+
+namespace tendral::offline_store::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path store_root = std::filesystem::current_path();
+
+// A fresh folder for one benchmark, removed when it ends.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (store_root / "offline-store-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed in " + store_root.string());
+    path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Collects the time of each timed call and reports its percentiles.
+class Samples {
+ public:
+  template <class Call>
+  void time(benchmark::State& state, Call&& call) {
+    const auto start = Clock::now();
+    call();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    milliseconds_.push_back(seconds * 1000.0);
+  }
+  void report(benchmark::State& state) {
+    if (milliseconds_.empty()) return;
+    std::sort(milliseconds_.begin(), milliseconds_.end());
+    auto at = [&](double q) { return milliseconds_[static_cast<std::size_t>(q * (milliseconds_.size() - 1))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = milliseconds_.back();
+  }
+
+ private:
+  std::vector<double> milliseconds_;
+};
+
+template <class T>
+T must(Result<T> result, const char* what) {
+  if (!result) throw std::runtime_error(std::string(what) + ": " + result.error());
+  return std::move(*result);
+}
+
+void must(Status status, const char* what) {
+  if (!status) throw std::runtime_error(std::string(what) + ": " + status.error());
+}
+
+const std::string secret = "secreto123";
+
+// A store on disk with an active offline session.
+struct BenchStore {
+  BenchFolder folder;
+  AdjustableClock clock;
+  std::unique_ptr<OfflineStore> store;
+  BenchScope scope;
+
+  BenchStore() {
+    store = must(OfflineStore::open(database(), clock), "open");
+    const auto expires = std::chrono::system_clock::now() + std::chrono::hours(24);
+    const auto session = must(store->grant({"tenant-bench", "user-bench", "ana", secret,
+                                            json::JsonValue{{"sales", true}}, rfc3339(expires)}),
+                              "grant");
+    scope = {session.tenant_id, session.user_id, session.device_id};
+  }
+  std::filesystem::path database() const { return folder.path() / "offline-core.sqlite3"; }
+
+  static std::string rfc3339(std::chrono::system_clock::time_point time) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
+    return text;
+  }
+};
+
+const json::JsonValue sale_payload = json::JsonValue::parse(
+    R"({"customerId":"c-1","lines":[{"sku":"A-1","qty":2,"unitPriceCop":12500},{"sku":"B-7","qty":1,)"
+    R"("unitPriceCop":4300}],"payments":[{"method":"cash","amountCop":29300}],"requiresDian":true,"totalCop":29300})");
+
+void BM_FsyncFloor(benchmark::State& state) {
+  BenchFolder folder;
+  const auto file = folder.path() / "floor.bin";
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot create the floor file");
+  char block[1024];
+  std::memset(block, 'x', sizeof block);
+  Samples samples;
+  off_t offset = 0;
+  for (auto _ : state) {
+    samples.time(state, [&] {
+      if (::pwrite(fd, block, sizeof block, offset) != static_cast<ssize_t>(sizeof block) || ::fdatasync(fd) != 0) {
+        throw std::runtime_error("write failed");
+      }
+    });
+    offset += sizeof block;
+  }
+  ::close(fd);
+  samples.report(state);
+}
+
+void BM_Enqueue(benchmark::State& state) {
+  BenchStore bench;
+  if (state.range(0) > 0) {
+    HistorySeeder(bench.database(), bench.scope).add_operations(state.range(0), "accepted", "history:");
+  }
+  Samples samples;
+  std::uint64_t n = 0;
+  for (auto _ : state) {
+    const EnqueueOperation input{std::nullopt, OperationKind::SaleCreate, "sale:" + std::to_string(n++), 0,
+                                 std::nullopt, sale_payload};
+    samples.time(state, [&] { must(bench.store->enqueue(input), "enqueue"); });
+  }
+  samples.report(state);
+}
+
+void BM_Claim100(benchmark::State& state) {
+  BenchStore bench;
+  HistorySeeder seeder(bench.database(), bench.scope);
+  if (state.range(0) > 0) seeder.add_operations(state.range(0), "accepted", "history:");
+  Samples samples;
+  for (auto _ : state) {
+    seeder.add_operations(100, "pending", "due:");
+    samples.time(state, [&] {
+      const auto claimed = must(bench.store->claim(100), "claim");
+      if (claimed.size() != 100) throw std::runtime_error("claim returned too few");
+    });
+  }
+  samples.report(state);
+}
+
+void BM_ApplyPull1000(benchmark::State& state) {
+  BenchStore bench;
+  if (state.range(0) > 0) {
+    HistorySeeder(bench.database(), bench.scope).add_operations(state.range(0), "pending", "unsynced:");
+  }
+  Samples samples;
+  std::uint64_t version = 0;
+  for (auto _ : state) {
+    PullBatch batch{version + 1, {}};
+    ++version;
+    for (int i = 0; i < 1000; ++i) {
+      batch.events.push_back({OperationKind::InventoryMovement, "product:" + std::to_string(i),
+                              json::JsonValue{{"stock", i}, {"version", version}}, version});
+    }
+    samples.time(state, [&] { must(bench.store->apply_pull(batch), "apply pull"); });
+  }
+  samples.report(state);
+}
+
+void BM_Grant(benchmark::State& state) {
+  BenchStore bench;
+  Samples samples;
+  const std::string expires = BenchStore::rfc3339(std::chrono::system_clock::now() + std::chrono::hours(24));
+  for (auto _ : state) {
+    samples.time(state, [&] {
+      must(bench.store->grant({"tenant-bench", "user-bench", "ana", secret, json::JsonValue{{"sales", true}}, expires}),
+           "grant");
+    });
+  }
+  samples.report(state);
+}
+
+void BM_Resume(benchmark::State& state) {
+  BenchStore bench;
+  Samples samples;
+  for (auto _ : state) {
+    samples.time(state, [&] { must(bench.store->resume({"ana", secret}), "resume"); });
+  }
+  samples.report(state);
+}
+
+void BM_StatusLargeDatabase(benchmark::State& state) {
+  BenchStore bench;
+  HistorySeeder seeder(bench.database(), bench.scope);
+  seeder.add_operations(200'000, "accepted", "history:");
+  seeder.add_operations(2'000, "pending", "unsynced:");
+  seeder.add_operations(500, "conflict", "conflict:");
+  Samples samples;
+  for (auto _ : state) {
+    samples.time(state, [&] { must(bench.store->status(), "status"); });
+  }
+  samples.report(state);
+}
+
+BENCHMARK(BM_FsyncFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(BM_Enqueue)->ArgName("history")->Arg(0)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(2000);
+BENCHMARK(BM_Claim100)->ArgName("accepted_history")->Arg(0)->Arg(200'000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ApplyPull1000)->ArgName("unsynced")->Arg(0)->Arg(2'000)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+BENCHMARK(BM_Grant)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Resume)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StatusLargeDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+}  // namespace
+}  // namespace tendral::offline_store::bench
+
+int main(int argc, char** argv) {
+  // Our own flag is taken out before the library reads the rest.
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--store-folder=")) {
+      tendral::offline_store::bench::store_root = std::string(arg.substr(std::strlen("--store-folder=")));
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  int rest_count = static_cast<int>(rest.size());
+  benchmark::Initialize(&rest_count, rest.data());
+  std::cout << "offline store benchmark in " << tendral::offline_store::bench::store_root << "\n";
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The configuration compiled into the program: built once at start, read-only
+// afterwards. The hosts inside it are build settings (config/build_settings.hpp).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "json/json_text.hpp"
+
+namespace tendral::config {
+
+struct WindowConfig {
+  std::string label;
+  std::string page;  // relative to the application's own origin
+  std::string title;
+  int width = 0;
+  int height = 0;
+  int min_width = 0;
+  int min_height = 0;
+  bool centered = false;
+  bool resizable = false;
+  bool maximizable = false;
+  bool minimizable = false;
+  bool closable = false;
+  bool fullscreen = false;
+  bool maximized = false;
+  bool visible = false;
+  bool focused = false;
+  bool decorations = false;
+  bool drag_drop_enabled = false;
+  bool private_browsing = false;
+  bool zoom_hotkeys = false;
+};
+
+// Directive name to its sources separated by single blanks. Unordered on purpose:
+// the order of the directives in the policy text carries no meaning.
+using ContentSecurityPolicy = std::unordered_map<std::string, std::string>;
+
+struct SecurityConfig {
+  ContentSecurityPolicy content_security_policy;
+  bool policy_may_be_extended = false;  // the shell appends the page's script hashes
+  bool freeze_prototype = false;
+  bool global_script_interface = false;
+};
+
+struct DevServerAddress {
+  std::string scheme;
+  std::string host;
+  int port = 0;
+  std::string path;
+};
+
+struct BuildConfig {
+  DevServerAddress dev_server;
+  std::string frontend_folder;
+};
+
+struct BundleConfig {
+  std::array<std::string, 5> icons;
+  std::string targets;
+};
+
+struct AppConfig {
+  std::string product_name;
+  std::string version;
+  std::string identifier;
+  std::vector<WindowConfig> windows;
+  SecurityConfig security;
+  BuildConfig build;
+  BundleConfig bundle;
+  // Service name to its settings; holds only "updater".
+  std::unordered_map<std::string, json::JsonValue> plugins;
+};
+
+AppConfig build_app_config();
+
+// The seven directives of the window's content security policy.
+ContentSecurityPolicy build_content_security_policy();
+
+// The https address of the update manifest on the download host.
+std::string update_manifest_address();
+
+}  // namespace tendral::config

@@ -1,0 +1,188 @@
+// Pulled remote changes, the local projection read and the read-model cache.
+
+#include "offline_store/active_scope.hpp"
+#include "offline_store/cloud_status.hpp"
+#include "offline_store/field_rules.hpp"
+#include "offline_store/offline_store.hpp"
+#include "offline_store/store_texts.hpp"
+#include "offline_store/store_writers.hpp"
+#include "offline_store/timestamp.hpp"
+
+namespace tendral::offline_store {
+
+using sqlite::RowReader;
+using sqlite::Statement;
+using sqlite::Transaction;
+
+namespace {
+
+constexpr std::size_t max_pull_changes = 1000;
+
+// The statements that each change of a batch runs, prepared once per batch.
+struct PullStatements {
+  Statement overlap;
+  Statement mark_conflict;
+};
+
+Result<PullStatements> prepare_pull_statements(sqlite3* db) {
+  auto overlap = Statement::prepare(
+      db,
+      "SELECT EXISTS(SELECT 1 FROM outbox\n"
+      "                     WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND aggregate_key=?4\n"
+      "                       AND state IN ('pending','in_flight','retry_wait','conflict'))");
+  if (!overlap) return std::move(overlap).take_error();
+  auto mark_conflict = Statement::prepare(
+      db,
+      "UPDATE outbox SET state='conflict', last_error='remote change overlaps unsynced local change',\n"
+      "                       server_value_json=?1, updated_at=?2\n"
+      "                     WHERE tenant_id=?3 AND user_id=?4 AND device_id=?5 AND aggregate_key=?6\n"
+      "                       AND state IN ('pending','in_flight','retry_wait')");
+  if (!mark_conflict) return std::move(mark_conflict).take_error();
+  return PullStatements{std::move(*overlap), std::move(*mark_conflict)};
+}
+
+// Whether the key has local work of any kind that the server has not accepted.
+Result<bool> has_unsynced_overlap(Statement& overlap, const ActiveScope& scope, const std::string& aggregate_key) {
+  overlap.reset();
+  overlap.bind(1, scope.tenant_id).bind(2, scope.user_id).bind(3, scope.device_id).bind(4, aggregate_key);
+  auto row = overlap.step();
+  if (!row) return std::move(row).take_error();
+  RowReader reader(overlap);
+  const bool overlaps = *row && reader.integer(0) != 0;
+  if (!reader.ok()) return reader.take_error();
+  return overlaps;
+}
+
+Status mark_overlapping_conflicts(Statement& mark_conflict, const Clock& clock, const ActiveScope& scope,
+                                  const std::string& aggregate_key, const std::string& server_value) {
+  mark_conflict.reset();
+  mark_conflict.bind(1, server_value)
+      .bind(2, now_rfc3339(clock))
+      .bind(3, scope.tenant_id)
+      .bind(4, scope.user_id)
+      .bind(5, scope.device_id)
+      .bind(6, aggregate_key);
+  return mark_conflict.run();
+}
+
+Status apply_change(sqlite3* db, const Clock& clock, PullStatements& statements, const ActiveScope& scope,
+                    const RemoteChange& change) {
+  if (auto key = validate_aggregate_key(change.aggregate_key); !key) return key;
+  auto payload_json = validate_payload_object(change.payload);
+  if (!payload_json) return std::move(payload_json).take_error();
+  if (change.aggregate_version > max_safe_integer) return error(std::string(texts::aggregate_version_unsafe));
+  auto overlaps = has_unsynced_overlap(statements.overlap, scope, change.aggregate_key);
+  if (!overlaps) return std::move(overlaps).take_error();
+  if (*overlaps) {
+    return mark_overlapping_conflicts(statements.mark_conflict, clock, scope, change.aggregate_key, *payload_json);
+  }
+  const ProjectionWrite projection{change.kind,     change.aggregate_key, *payload_json, change.aggregate_version,
+                                   "synced", pulled_cloud_status(change.payload)};
+  return upsert_local_projection(db, clock, scope, projection);
+}
+
+Status check_cache_scope(sqlite3* db, const Clock& clock, const std::optional<ExpectedScope>& expected_scope) {
+  if (!expected_scope) return {};
+  auto scope = require_active_grant(db, clock);
+  if (!scope) return std::move(scope).take_error();
+  return check_expected_scope(*expected_scope, *scope);
+}
+
+}  // namespace
+
+Status OfflineStore::apply_pull(const PullBatch& batch) {
+  if (batch.next_cursor > max_safe_integer) return error(std::string(texts::cursor_unsafe));
+  if (batch.events.size() > max_pull_changes) return error(std::string(texts::pull_batch_too_large));
+  auto scope = require_active_grant(db(), clock_);
+  if (!scope) return std::move(scope).take_error();
+
+  auto transaction = Transaction::begin(db());
+  if (!transaction) return std::move(transaction).take_error();
+  auto statements = prepare_pull_statements(db());
+  if (!statements) return std::move(statements).take_error();
+  for (const RemoteChange& change : batch.events) {
+    if (auto applied = apply_change(db(), clock_, *statements, *scope, change); !applied) return applied;
+  }
+  if (auto cursor = upsert_core_cursor(db(), clock_, *scope, batch.next_cursor); !cursor) return cursor;
+  return transaction->commit();
+}
+
+Result<std::optional<LocalProjection>> OfflineStore::projection(OperationKind kind, const std::string& aggregate_key) {
+  if (auto key = validate_aggregate_key(aggregate_key); !key) return std::move(key).take_error();
+  auto scope = require_active_grant(db(), clock_);
+  if (!scope) return std::move(scope).take_error();
+  auto statement = Statement::prepare(
+      db(),
+      "SELECT value_json,revision,sync_status,cloud_status FROM local_projections\n"
+      "                 WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND kind=?4 AND aggregate_key=?5");
+  if (!statement) return std::move(statement).take_error();
+  statement->bind(1, scope->tenant_id)
+      .bind(2, scope->user_id)
+      .bind(3, scope->device_id)
+      .bind(4, operation_kind_text(kind))
+      .bind(5, aggregate_key);
+  auto row = statement->step();
+  if (!row) return std::move(row).take_error();
+  if (!*row) return std::optional<LocalProjection>();
+  RowReader reader(*statement);
+  LocalProjection projection;
+  projection.kind = kind;
+  projection.aggregate_key = aggregate_key;
+  const std::string value_json = reader.text(0);
+  projection.aggregate_version = reader.unsigned_integer(1);
+  projection.sync_status = reader.text(2);
+  projection.cloud_status = reader.optional_text(3);
+  if (!reader.ok()) return reader.take_error();
+  // An unreadable stored value shows as null rather than hiding the row.
+  auto value = json::parse_json(value_json);
+  projection.value = value ? std::move(*value) : JsonValue();
+  return std::optional<LocalProjection>(std::move(projection));
+}
+
+Status OfflineStore::cache_put(const CacheWrite& input, const std::optional<ExpectedScope>& expected_scope) {
+  if (auto checked = check_cache_scope(db(), clock_, expected_scope); !checked) return checked;
+  if (auto key = validate_cache_key(input.key); !key) return key;
+  auto value_json = validate_payload_object(input.value);
+  if (!value_json) return std::move(value_json).take_error();
+  auto scope = require_active_grant(db(), clock_);
+  if (!scope) return std::move(scope).take_error();
+  auto statement = Statement::prepare(
+      db(),
+      "INSERT INTO read_model_cache(tenant_id,user_id,device_id,cache_key,value_json,updated_at)\n"
+      "             VALUES(?1,?2,?3,?4,?5,?6)\n"
+      "             ON CONFLICT(tenant_id,user_id,device_id,cache_key) DO UPDATE SET\n"
+      "               value_json=excluded.value_json,updated_at=excluded.updated_at");
+  if (!statement) return std::move(statement).take_error();
+  statement->bind(1, scope->tenant_id)
+      .bind(2, scope->user_id)
+      .bind(3, scope->device_id)
+      .bind(4, input.key)
+      .bind(5, *value_json)
+      .bind(6, now_rfc3339(clock_));
+  return statement->run();
+}
+
+Result<std::optional<JsonValue>> OfflineStore::cache_get(const std::string& key,
+                                                         const std::optional<ExpectedScope>& expected_scope) {
+  if (auto checked = check_cache_scope(db(), clock_, expected_scope); !checked) return std::move(checked).take_error();
+  if (auto valid = validate_cache_key(key); !valid) return std::move(valid).take_error();
+  auto scope = require_active_grant(db(), clock_);
+  if (!scope) return std::move(scope).take_error();
+  auto statement = Statement::prepare(db(),
+                                      "SELECT value_json FROM read_model_cache\n"
+                                      "             WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND "
+                                      "cache_key=?4");
+  if (!statement) return std::move(statement).take_error();
+  statement->bind(1, scope->tenant_id).bind(2, scope->user_id).bind(3, scope->device_id).bind(4, key);
+  auto row = statement->step();
+  if (!row) return std::move(row).take_error();
+  if (!*row) return std::optional<JsonValue>();
+  RowReader reader(*statement);
+  const std::string value_json = reader.text(0);
+  if (!reader.ok()) return reader.take_error();
+  auto value = json::parse_json(value_json);
+  if (!value) return std::move(value).take_error();
+  return std::optional<JsonValue>(std::move(*value));
+}
+
+}  // namespace tendral::offline_store

@@ -1,0 +1,118 @@
+#pragma once
+// A thin layer over the SQLite C API: a connection handle, a statement that
+// is finalized when it goes out of scope, a reader for one result row, and a
+// deferred transaction that rolls back unless committed. Every failure
+// becomes SQLite's own message for the connection, which the store returns
+// unchanged.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/result.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tendral::offline_store::sqlite {
+
+// SQLite's English message for the last failed call on the connection.
+std::string sql_error_text(sqlite3* db);
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const;
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+// Opens read-write, create, URI names, no internal mutex (the store's own
+// lock serializes every use).
+Result<Connection> open_connection(const std::string& path);
+
+// Runs a batch of statements, one after the other, as one text.
+Status execute_batch(sqlite3* db, const char* sql);
+
+class Statement {
+ public:
+  static Result<Statement> prepare(sqlite3* db, std::string_view sql);
+
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&&) = delete;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  // Parameters are numbered from 1, as ?1, ?2, ... in the text. A failed
+  // bind is kept and reported by the next step.
+  Statement& bind(int index, std::string_view text);
+  Statement& bind(int index, std::int64_t number);
+  Statement& bind_unsigned(int index, std::uint64_t number);
+  Statement& bind_optional(int index, const std::optional<std::string>& text);
+  Statement& bind_null(int index);
+
+  // True when a row is ready, false when the statement is done.
+  Result<bool> step();
+  // Steps a statement that gives no rows.
+  Status run();
+  // Rows changed by the last run.
+  std::int64_t changes() const;
+  // Clears the bindings and rewinds, so one operation can run it again.
+  void reset();
+
+  sqlite3_stmt* handle() const { return statement_; }
+  sqlite3* connection() const { return db_; }
+
+ private:
+  Statement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
+
+  sqlite3* db_;
+  sqlite3_stmt* statement_;
+  std::optional<std::string> bind_failure_;
+};
+
+// Reads the columns of the current row; the first column of an unexpected
+// type or range is remembered and the readers after it give empty values.
+class RowReader {
+ public:
+  explicit RowReader(const Statement& statement) : statement_(statement.handle()) {}
+
+  std::string text(int column);
+  std::optional<std::string> optional_text(int column);
+  std::int64_t integer(int column);
+  std::uint64_t unsigned_integer(int column);
+  std::uint32_t unsigned_32(int column);
+
+  bool ok() const { return !failure_; }
+  ErrorText take_error() { return error(std::move(*failure_)); }
+
+ private:
+  bool expect_integer(int column);
+  void fail(std::string text);
+
+  sqlite3_stmt* statement_;
+  std::optional<std::string> failure_;
+};
+
+// "BEGIN DEFERRED" ... "COMMIT". Rolled back by the destructor unless
+// committed; a failed commit rolls back too. Roll-back failures are ignored.
+class Transaction {
+ public:
+  static Result<Transaction> begin(sqlite3* db);
+
+  Transaction(Transaction&& other) noexcept;
+  Transaction& operator=(Transaction&&) = delete;
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  Status commit();
+
+ private:
+  explicit Transaction(sqlite3* db) : db_(db) {}
+  void roll_back();
+
+  sqlite3* db_;
+};
+
+}  // namespace tendral::offline_store::sqlite

@@ -1,0 +1,109 @@
+#include "platform/desktop_shell.hpp"
+
+#include <iostream>
+
+#include "platform/flavour.hpp"
+#include "platform/main_loop.hpp"
+#include "platform/shell_state.hpp"
+
+namespace tendral::platform {
+namespace {
+
+GdkPixbuf* window_icon(const DesktopShellOptions& options) {
+  int side = options.window_icon_size;
+  if (side <= 0 || options.window_icon_rgba.size() != static_cast<std::size_t>(side * side * 4)) return nullptr;
+  // The pixels stay in the executable's constant data; the pixbuf only points at them.
+  return gdk_pixbuf_new_from_data(options.window_icon_rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, side, side, side * 4,
+                                  nullptr, nullptr);
+}
+
+// Closing the one window ends the event loop, and with it the process.
+void on_window_destroyed(GtkWidget*, gpointer data) {
+  auto* state = static_cast<DesktopShell::State*>(data);
+  state->window = nullptr;
+  state->view = nullptr;
+  gtk_main_quit();
+}
+
+void create_main_window(DesktopShell::State& state) {
+  const config::WindowConfig& config = state.options.window;
+  state.view = flavour::new_web_view(state.context.get(), state.content_manager.get());
+  WebKitSettings* settings = webkit_web_view_get_settings(state.view);
+  webkit_settings_set_enable_javascript(settings, TRUE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  guard_navigation(state);
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  state.window = window;
+  gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
+  GdkGeometry minimum{};
+  minimum.min_width = config.min_width;
+  minimum.min_height = config.min_height;
+  gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &minimum, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(GTK_WINDOW(window), config.resizable);
+  gtk_window_set_decorated(GTK_WINDOW(window), config.decorations);
+  gtk_window_set_deletable(GTK_WINDOW(window), config.closable);
+  if (config.centered) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+  if (GdkPixbuf* icon = window_icon(state.options)) {
+    gtk_window_set_icon(GTK_WINDOW(window), icon);
+    g_object_unref(icon);
+  }
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(state.view));
+  g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), &state);
+
+  std::string start = std::string(app_origin) + "/" + config.page;
+  webkit_web_view_load_uri(state.view, start.c_str());
+  if (config.visible) gtk_widget_show_all(window);
+  if (config.focused) gtk_window_present(GTK_WINDOW(window));
+}
+
+}  // namespace
+
+Result<std::unique_ptr<DesktopShell>> DesktopShell::create(DesktopShellOptions options) {
+  GError* failure = nullptr;
+  if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &failure)) {
+    std::string reason = failure != nullptr ? failure->message : "cannot open the display";
+    if (failure != nullptr) g_error_free(failure);
+    return error(reason);
+  }
+  auto state = std::make_unique<State>(std::move(options));
+  if (Status prepared = prepare_web_context(*state); !prepared) return std::move(prepared).take_error();
+  install_page_bridge(*state);
+  save_downloads_in_download_folder(*state);
+  return std::unique_ptr<DesktopShell>(new DesktopShell(std::move(state)));
+}
+
+DesktopShell::DesktopShell(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+DesktopShell::~DesktopShell() = default;
+
+shell::ShellPlatform& DesktopShell::platform() { return state_->platform; }
+
+void DesktopShell::run(std::function<Status()> setup, std::function<void(shell::Invocation)> deliver) {
+  struct Start {
+    State* state;
+    std::function<Status()> setup;
+  };
+  state_->deliver = std::move(deliver);
+  auto* start = new Start{state_.get(), std::move(setup)};
+  // The first ready event: the window, then setup, then the invokes that waited.
+  g_idle_add_full(
+      G_PRIORITY_HIGH,
+      [](gpointer data) -> gboolean {
+        auto* start = static_cast<Start*>(data);
+        create_main_window(*start->state);
+        if (Status ready = start->setup(); !ready) {
+          std::cerr << ready.error() << "\n";
+          end_process_now(1);
+        }
+        release_invocations(*start->state);
+        return G_SOURCE_REMOVE;
+      },
+      start, [](gpointer data) { delete static_cast<Start*>(data); });
+  gtk_main();
+  end_process_now(0);
+}
+
+}  // namespace tendral::platform

@@ -1,0 +1,16 @@
+// The product flavour: no automation, printing through the print dialog.
+
+#include "platform/flavour.hpp"
+
+namespace tendral::platform::flavour {
+
+void configure_web_context(WebKitWebContext*, std::string, std::string, WebKitWebView**) {}
+
+WebKitWebView* new_web_view(WebKitWebContext* context, WebKitUserContentManager* content_manager) {
+  return WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_manager, nullptr));
+}
+
+std::optional<std::string> print_to_file_destination() { return std::nullopt; }
+
+}  // namespace tendral::platform::flavour

@@ -1,0 +1,17 @@
+#include "shell/bridge/page_invoke.hpp"
+
+#include "shell/bridge/invoke_handler.hpp"
+#include "shell/bridge/replies.hpp"
+
+namespace tendral::shell {
+
+void handle_page_invoke(const config::CommandAuthority& authority, const AppHandle& app, Invocation invocation) {
+  if (auto allowed = authority.check(invocation.command); !allowed) {
+    invocation.reply(failure_reply(allowed.error()));
+    return;
+  }
+  if (invoke_handler(app, invocation)) return;
+  invocation.reply(failure_reply(config::command_not_found_text(invocation.command)));
+}
+
+}  // namespace tendral::shell

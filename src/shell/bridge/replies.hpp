@@ -1,0 +1,18 @@
+#pragma once
+// The two forms of a reply to the page: a result's JSON text, or a failure
+// whose reason is the error text written as a JSON text string.
+
+#include <string>
+#include <string_view>
+
+#include "common/result.hpp"
+#include "shell/bridge/invocation.hpp"
+
+namespace tendral::shell {
+
+Reply success_reply(std::string result_json_text);
+Reply failure_reply(std::string_view text);
+// A command's outcome: its result's JSON text, or its error text.
+Reply reply_from(Result<std::string> outcome);
+
+}  // namespace tendral::shell

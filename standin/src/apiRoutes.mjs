@@ -1,0 +1,55 @@
+import { applyWrite, cashStatusOf } from './business.mjs';
+import { authenticatedUser } from './hostedAuth.mjs';
+import { HttpError, sendJson } from './httpIo.mjs';
+import { pull, push, registerDevice } from './offlineSync.mjs';
+
+// The remote API server's endpoints that the web application's core uses.
+
+const writeRoutes = {
+  'POST /v1/sales': 'sale.create',
+  'POST /v1/portfolio/payments': 'portfolio.payment',
+  'POST /v1/cash-register/open': 'cash.open',
+  'POST /v1/cash-register/close': 'cash.close',
+  'POST /v1/inventory/movements': 'inventory.movement',
+};
+
+// Bearer token first (401), then membership of the tenant named by x-tenant-id (403).
+function authorise(world, req) {
+  const user = authenticatedUser(world, req);
+  if (!user) throw new HttpError(401, 'La sesión no es válida. Inicia sesión de nuevo.');
+  const tenantId = req.headers['x-tenant-id'];
+  const tenant = typeof tenantId === 'string' ? world.tenants.get(tenantId) : undefined;
+  if (!tenant || !user.tenantIds.includes(tenantId)) {
+    throw new HttpError(403, 'No tienes acceso a este negocio.');
+  }
+  return { user, tenant };
+}
+
+export function handleApi(world, req, res, url, body) {
+  const route = `${req.method} ${url.pathname}`;
+  if (route === 'GET /health/live') return sendJson(res, 200, { status: 'ok' });
+  if (!url.pathname.startsWith('/v1/')) throw new HttpError(404, 'Ruta no encontrada.');
+  const { user, tenant } = authorise(world, req);
+
+  if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
+  switch (route) {
+    case 'GET /v1/commercial/bootstrap':
+      return sendJson(res, 200, tenant.commercial);
+    case 'GET /v1/inventory/bootstrap':
+      return sendJson(res, 200, tenant.inventory);
+    case 'GET /v1/portfolio':
+      return sendJson(res, 200, tenant.portfolio);
+    case 'GET /v1/cash-register/status':
+      return sendJson(res, 200, cashStatusOf(tenant, url.searchParams.get('branchId') ?? ''));
+    case 'GET /v1/offline/capabilities':
+      return sendJson(res, 200, { cloudWorkerReady: tenant.cloudWorkerReady });
+    case 'POST /v1/offline/devices':
+      return sendJson(res, 200, registerDevice(tenant, body));
+    case 'POST /v1/offline/push':
+      return sendJson(res, 200, push(tenant, body, user));
+    case 'GET /v1/offline/pull':
+      return sendJson(res, 200, pull(tenant, url.searchParams));
+    default:
+      throw new HttpError(404, 'Ruta no encontrada.');
+  }
+}

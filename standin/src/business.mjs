@@ -1,0 +1,259 @@
+import { randomUUID } from 'node:crypto';
+import { canonicalJson } from './canonicalJson.mjs';
+import { HttpError } from './httpIo.mjs';
+
+// The business data of one tenant and the writes the web application sends.
+// Every write either applies whole or throws an HttpError and changes nothing.
+
+const clone = (value) => structuredClone(value);
+
+function bogotaDate(instant) {
+  return new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(instant);
+}
+
+function unopenedStatus(branch) {
+  return {
+    state: 'unopened',
+    expectedOpeningCop: branch.expectedOpeningCop,
+    initialBalanceCop: branch.initialBalanceCop,
+    initialBalanceConfigured: true,
+    initialBalanceRequired: false,
+    canSetInitialBalance: true,
+    canStartNextShift: true,
+    settings: {
+      allowCashDifference: true,
+      allowCashierOpenClose: true,
+      allowSalesWithoutOpenCash: true,
+      requireCashierHandoff: false,
+    },
+    sales: {
+      documentCount: 0,
+      cashSalesCop: 0,
+      electronicDocumentCount: 0,
+      electronicSalesCop: 0,
+      remittanceDocumentCount: 0,
+      remittanceSalesCop: 0,
+      nonCashSalesCop: 0,
+      creditSalesCop: 0,
+      totalSalesCop: 0,
+    },
+    collections: { count: 0, cashCop: 0, nonCashCop: 0, totalCop: 0 },
+    returns: { count: 0, totalCop: 0 },
+    documents: [],
+    dailySummary: { branchName: branch.branchName },
+  };
+}
+
+function countedCop(counts) {
+  return Object.entries(counts ?? {}).reduce((sum, [key, count]) => sum + Number(key.replace(/^coin-/, '')) * Number(count), 0);
+}
+
+function requireText(value, message) {
+  if (typeof value !== 'string' || !value.trim()) throw new HttpError(400, message);
+  return value;
+}
+
+function requireLines(lines) {
+  if (!Array.isArray(lines) || lines.length === 0) throw new HttpError(400, 'La solicitud no tiene líneas.');
+  for (const line of lines) {
+    requireText(line?.productId, 'Cada línea necesita un producto.');
+    if (!(typeof line.quantity === 'number' && line.quantity > 0)) throw new HttpError(400, 'Cada línea necesita una cantidad positiva.');
+  }
+  return lines;
+}
+
+export function createTenantBusiness(fixtureTenant) {
+  const tenant = {
+    id: fixtureTenant.id,
+    name: fixtureTenant.name,
+    cloudWorkerReady: fixtureTenant.cloudWorkerReady !== false,
+    commercial: clone(fixtureTenant.commercialBootstrap),
+    inventory: clone(fixtureTenant.inventoryBootstrap),
+    portfolio: clone(fixtureTenant.portfolio),
+    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, unopenedStatus(branch)])),
+    sales: [],
+    payments: [],
+    movements: [],
+    requestResults: new Map(),
+    devices: new Map(),
+    operations: new Map(),
+    events: [],
+    aggregateVersions: new Map(),
+  };
+  return tenant;
+}
+
+function productOf(tenant, productId) {
+  const product = tenant.inventory.products.find((entry) => entry.id === productId);
+  if (!product) throw new HttpError(404, `Producto no encontrado: ${productId}.`);
+  return product;
+}
+
+// Checks every line first so that a refused movement changes no stock.
+function moveStock(tenant, locationId, lines, sign) {
+  const changes = lines.map((line) => ({ product: productOf(tenant, line.productId), quantity: sign * line.quantity }));
+  for (const { product, quantity } of changes) {
+    product.locationStock = product.locationStock ?? {};
+    product.locationStock[locationId] = Math.round(((product.locationStock[locationId] ?? 0) + quantity) * 1000) / 1000;
+    product.stock = Math.round(((product.stock ?? 0) + quantity) * 1000) / 1000;
+  }
+}
+
+function createSale(tenant, body, user) {
+  requireText(body.branchId, 'La venta necesita una sede.');
+  requireText(body.locationId, 'La venta necesita una bodega.');
+  const lines = requireLines(body.lines);
+  lines.forEach((line) => productOf(tenant, line.productId));
+  const saleLines = lines.map((line, index) => {
+    const product = productOf(tenant, line.productId);
+    const gross = line.quantity * line.unitPriceCop;
+    const lineTotalCop = Math.round(gross * (1 - (line.discountPercent ?? 0) / 100));
+    return { lineNumber: index + 1, productId: product.id, productName: product.name, quantity: line.quantity, unitPriceCop: line.unitPriceCop, discountPercent: line.discountPercent ?? 0, lineTotalCop };
+  });
+  const linesTotal = saleLines.reduce((sum, line) => sum + line.lineTotalCop, 0);
+  const totalCop = Math.round(linesTotal * (1 - (body.invoiceDiscountPercent ?? 0) / 100));
+  moveStock(tenant, body.locationId, lines, -1);
+  const electronic = body.documentType === 'electronic';
+  const sale = {
+    id: randomUUID(),
+    tenantId: tenant.id,
+    number: `${electronic ? 'FE' : 'R'}-${String(tenant.sales.length + 1).padStart(6, '0')}`,
+    documentType: electronic ? 'electronic' : 'remittance',
+    status: 'completed',
+    soldAt: new Date().toISOString(),
+    branchId: body.branchId,
+    customerId: body.customerId,
+    locationId: body.locationId,
+    createdByUserId: user.id,
+    lines: saleLines,
+    invoiceDiscountPercent: body.invoiceDiscountPercent ?? 0,
+    totalCop,
+  };
+  tenant.sales.push(sale);
+  const status = tenant.cash.get(body.branchId);
+  if (status?.state === 'open') {
+    status.sales.documentCount += 1;
+    status.sales.totalSalesCop += totalCop;
+  }
+  return { sale };
+}
+
+function openCash(tenant, body) {
+  const status = tenant.cash.get(requireText(body.branchId, 'La apertura necesita una sede.'));
+  if (!status) throw new HttpError(404, 'Sede no encontrada.');
+  if (status.state === 'open') throw new HttpError(409, 'La caja de esta sede ya está abierta.');
+  const counted = countedCop(body.counts);
+  const now = new Date();
+  status.state = 'open';
+  status.session = {
+    id: randomUUID(),
+    branchId: body.branchId,
+    branchName: status.dailySummary.branchName,
+    businessDate: bogotaDate(now),
+    registerName: body.registerName || 'Caja 1',
+    responsibleName: requireText(body.responsibleName, 'La apertura necesita un responsable.'),
+    shiftNumber: (status.session?.shiftNumber ?? 0) + 1,
+    status: 'open',
+    openedAt: now.toISOString(),
+    openingExpectedCop: status.expectedOpeningCop,
+    openingCountedCop: counted,
+    openingDifferenceCop: counted - status.expectedOpeningCop,
+    openingPettyCashCop: 0,
+    countedCashCop: counted,
+    expectedCashCop: status.expectedOpeningCop,
+    closingDifferenceCop: 0,
+    closingPettyCashCop: 0,
+    baseForNextDayCop: 0,
+    bankDepositEnabled: false,
+    bankDepositCop: 0,
+    safeguardedCashCop: 0,
+  };
+  return clone(status);
+}
+
+function closeCash(tenant, body) {
+  const status = [...tenant.cash.values()].find((entry) => entry.state === 'open' && entry.session?.id === body.sessionId);
+  if (!status) throw new HttpError(409, 'No encontramos esta caja abierta.');
+  Object.assign(status.session, {
+    status: 'closed',
+    closedAt: new Date().toISOString(),
+    countedCashCop: countedCop(body.counts),
+    baseForNextDayCop: body.baseForNextDayCop ?? 0,
+    bankDepositEnabled: Boolean(body.bankDepositEnabled),
+    safeguardedCashCop: body.safeguardedCashCop ?? 0,
+    justification: body.justification ?? '',
+  });
+  status.state = 'closed';
+  status.expectedOpeningCop = body.baseForNextDayCop ?? 0;
+  return clone(status);
+}
+
+function recordPortfolioPayment(tenant, body) {
+  const customer = tenant.commercial.customers.find((entry) => entry.id === body.customerId);
+  if (!customer) throw new HttpError(404, 'Cliente no encontrado.');
+  if (!(Number.isSafeInteger(body.amountCop) && body.amountCop > 0)) throw new HttpError(400, 'El valor del abono debe ser positivo.');
+  customer.outstandingBalanceCop = Math.max(0, customer.outstandingBalanceCop - body.amountCop);
+  const payment = {
+    id: randomUUID(),
+    number: `RC-${String(tenant.payments.length + 1).padStart(6, '0')}`,
+    customerId: customer.id,
+    branchId: body.branchId,
+    amountCop: body.amountCop,
+    paymentMethodId: body.paymentMethodId,
+    note: body.note,
+    recordedAt: new Date().toISOString(),
+  };
+  tenant.payments.push(payment);
+  tenant.portfolio.payments.push(payment);
+  return { payment, portfolio: clone(tenant.portfolio) };
+}
+
+function createInventoryMovement(tenant, body) {
+  if (body.kind !== 'entry' && body.kind !== 'exit') throw new HttpError(400, 'El movimiento debe ser una entrada o una salida.');
+  requireText(body.locationId, 'El movimiento necesita una bodega.');
+  const lines = requireLines(body.lines);
+  moveStock(tenant, body.locationId, lines, body.kind === 'entry' ? 1 : -1);
+  const location = tenant.inventory.locations.find((entry) => entry.id === body.locationId);
+  const movement = {
+    id: randomUUID(),
+    number: String(tenant.movements.length + 1),
+    kind: body.kind,
+    effectiveDate: body.effectiveDate,
+    createdAt: new Date().toISOString(),
+    locationName: location?.name ?? body.locationId,
+    lines: clone(lines),
+  };
+  tenant.movements.push(movement);
+  return { movement };
+}
+
+const writes = {
+  'sale.create': createSale,
+  'cash.open': openCash,
+  'cash.close': closeCash,
+  'portfolio.payment': recordPortfolioPayment,
+  'inventory.movement': createInventoryMovement,
+};
+
+// Applies a write once per request id: a repeated id answers the first result,
+// the same id with other content is refused.
+export function applyWrite(tenant, kind, body, user) {
+  const requestId = body.requestId ?? body.idempotencyKey;
+  const content = canonicalJson(body);
+  const earlier = requestId ? tenant.requestResults.get(`${kind}:${requestId}`) : undefined;
+  if (earlier) {
+    if (earlier.content !== content) throw new HttpError(409, 'La solicitud ya se registró con otro contenido.');
+    return clone(earlier.answer);
+  }
+  const answer = writes[kind](tenant, body, user);
+  if (requestId) tenant.requestResults.set(`${kind}:${requestId}`, { content, answer: clone(answer) });
+  return answer;
+}
+
+export const writeKinds = Object.keys(writes);
+
+export function cashStatusOf(tenant, branchId) {
+  const status = tenant.cash.get(branchId);
+  if (!status) throw new HttpError(404, 'Sede no encontrada.');
+  return clone(status);
+}

@@ -1,0 +1,112 @@
+import { createServer } from 'node:http';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { handleApi } from './apiRoutes.mjs';
+import { allowedOrigins, applyCors } from './cors.mjs';
+import { handleHostedAuth } from './hostedAuth.mjs';
+import { HttpError, parseJsonBody, readBodyText, sendError, sendJson } from './httpIo.mjs';
+import { controlPrefix, handleControl, takeInjection } from './testControls.mjs';
+import { createWorld, readFixture } from './world.mjs';
+
+// One process on the loopback interface standing in for the remote API server
+// and the hosted authentication service.
+
+const here = dirname(fileURLToPath(import.meta.url));
+const port = Number(process.env.STANDIN_PORT ?? 8787);
+const fixturePath = resolve(process.env.STANDIN_FIXTURE ?? resolve(here, '../fixtures/demo-tenant.json'));
+const fixture = readFixture(fixturePath);
+const origins = allowedOrigins();
+let world = createWorld(fixture);
+
+function reset(seed) {
+  world = createWorld(seed ?? fixture);
+}
+
+function dispatch(req, res, url, body) {
+  if (url.pathname.startsWith(controlPrefix)) return handleControl(world, req, res, url, body, reset);
+  if (url.pathname.startsWith('/auth/v1/')) return handleHostedAuth(world, req, res, url, body);
+  return handleApi(world, req, res, url, body);
+}
+
+function sendFailure(res, url, error) {
+  if (!(error instanceof HttpError)) {
+    console.error(error);
+    return sendError(res, 500, 'Error interno del servidor de pruebas.');
+  }
+  if (url.pathname.startsWith('/auth/v1/')) {
+    // The hosted service's own error form, as supabase-js reads it.
+    return sendJson(res, error.status, { code: error.code, error_code: error.code, msg: error.message });
+  }
+  return sendError(res, error.status, error.message);
+}
+
+// Runs the handler against a throwaway answer: the call is applied, its answer never sent.
+function applyWithoutAnswer(req, url, body) {
+  const sink = { writeHead() { return sink; }, setHeader() {}, end() {} };
+  try {
+    dispatch(req, sink, url, body);
+  } catch {
+    // A dropped answer hides failures too.
+  }
+}
+
+async function handle(req, res) {
+  const url = new URL(req.url ?? '/', `http://${req.headers.host ?? '127.0.0.1'}`);
+  if (!applyCors(req, res, origins)) return;
+  const text = await readBodyText(req);
+  const control = url.pathname.startsWith(controlPrefix);
+  const injection = control ? undefined : takeInjection(world, req.method, url.pathname);
+  if (!control) {
+    world.requestLog.push({
+      method: req.method,
+      path: url.pathname,
+      query: url.search,
+      tenantId: req.headers['x-tenant-id'] ?? null,
+      authorised: typeof req.headers.authorization === 'string',
+      at: new Date().toISOString(),
+    });
+  }
+  if (injection?.delayMs) await new Promise((done) => setTimeout(done, injection.delayMs));
+  let body;
+  try {
+    body = parseJsonBody(text);
+  } catch (error) {
+    return sendFailure(res, url, error);
+  }
+  if (injection?.drop) {
+    // The answer is cut after its first byte: a connection closed before any
+    // byte would make the browser resend the request by itself.
+    applyWithoutAnswer(req, url, body);
+    res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': '64' });
+    return res.write('{', () => req.socket.destroy());
+  }
+  if (injection?.status !== undefined) {
+    res.writeHead(injection.status, { 'Content-Type': 'application/json; charset=utf-8' });
+    return res.end(injection.emptyBody || injection.body === undefined ? '' : JSON.stringify(injection.body));
+  }
+  if (injection?.emptyBody) {
+    applyWithoutAnswer(req, url, body);
+    res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8' });
+    return res.end();
+  }
+  try {
+    dispatch(req, res, url, body);
+  } catch (error) {
+    sendFailure(res, url, error);
+  }
+}
+
+const server = createServer((req, res) => {
+  handle(req, res).catch((error) => {
+    console.error(error);
+    if (!res.headersSent) sendError(res, 500, 'Error interno del servidor de pruebas.');
+  });
+});
+
+server.listen(port, '127.0.0.1', () => {
+  console.log(`Tendral stand-in listening on http://127.0.0.1:${port} (fixture ${fixturePath})`);
+});
+
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => server.close(() => process.exit(0)));
+}

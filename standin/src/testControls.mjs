@@ -1,0 +1,59 @@
+import { HttpError, sendJson } from './httpIo.mjs';
+
+// Controls for tests, under their own prefix: reset and seed, answers injected
+// into the next call to a path, the log of requests and the data held.
+export const controlPrefix = '/__standin/';
+
+function tenantSummary(tenant) {
+  return {
+    id: tenant.id,
+    sales: tenant.sales,
+    payments: tenant.payments,
+    movements: tenant.movements,
+    cash: Object.fromEntries(tenant.cash),
+    devices: [...tenant.devices.values()],
+    operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),
+    events: tenant.events,
+  };
+}
+
+// An injection applies to the next call of a method and path:
+// { path, method?, status?, body?, emptyBody?, delayMs?, drop? }.
+function validInjection(body) {
+  if (typeof body.path !== 'string' || !body.path.startsWith('/')) throw new HttpError(400, 'path is required');
+  return {
+    path: body.path,
+    method: typeof body.method === 'string' ? body.method.toUpperCase() : undefined,
+    status: Number.isInteger(body.status) ? body.status : undefined,
+    body: body.body,
+    emptyBody: body.emptyBody === true,
+    delayMs: Number.isInteger(body.delayMs) ? body.delayMs : 0,
+    drop: body.drop === true,
+  };
+}
+
+export function takeInjection(world, method, path) {
+  const index = world.injections.findIndex((entry) => entry.path === path && (!entry.method || entry.method === method));
+  return index < 0 ? undefined : world.injections.splice(index, 1)[0];
+}
+
+export function handleControl(world, req, res, url, body, reset) {
+  const route = `${req.method} ${url.pathname.slice(controlPrefix.length - 1)}`;
+  switch (route) {
+    case 'POST /reset':
+      reset(body && Array.isArray(body.tenants) ? body : undefined);
+      return sendJson(res, 200, { reset: true });
+    case 'POST /inject':
+      world.injections.push(validInjection(body));
+      return sendJson(res, 200, { injected: world.injections.length });
+    case 'GET /requests':
+      return sendJson(res, 200, { requests: world.requestLog });
+    case 'GET /tenants': {
+      const tenant = world.tenants.get(url.searchParams.get('id') ?? '');
+      if (!tenant) throw new HttpError(404, 'unknown tenant');
+      return sendJson(res, 200, tenantSummary(tenant));
+    }
+    default:
+      throw new HttpError(404, 'unknown control');
+  }
+}

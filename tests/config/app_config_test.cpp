@@ -1,0 +1,134 @@
+// The configuration compiled into the program, composed from the build settings.
+
+#include <openssl/evp.h>
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/app_context.hpp"
+#include "config/build_settings.hpp"
+#include "config/embedded_asset_table.hpp"
+
+namespace tendral::config {
+namespace {
+
+namespace hosts = build_settings;
+
+std::string text(std::string_view view) { return std::string(view); }
+
+TEST(AppConfig, PolicyHasTheSevenDirectivesBuiltFromTheHostSettings) {
+  ContentSecurityPolicy expected{
+      {"connect-src", "'self' https://" + text(hosts::api_host) + " https://" + text(hosts::support_host) +
+                          " wss://" + text(hosts::voice_api_host) + " https://*." + text(hosts::supabase_domain) +
+                          " wss://*." + text(hosts::supabase_domain)},
+      {"default-src", "'self'"},
+      {"font-src", "'self' data:"},
+      {"img-src", "'self' asset: data: blob: https://*." + text(hosts::supabase_domain)},
+      {"media-src", "'self' blob:"},
+      {"script-src", "'self'"},
+      {"style-src", "'self' 'unsafe-inline'"},
+  };
+  AppConfig config = build_app_config();
+  EXPECT_EQ(config.security.content_security_policy, expected);
+  EXPECT_TRUE(config.security.freeze_prototype);
+  EXPECT_TRUE(config.security.policy_may_be_extended);
+  EXPECT_FALSE(config.security.global_script_interface);
+}
+
+TEST(AppConfig, HasOneMainWindowOfTheGivenGeometry) {
+  AppConfig config = build_app_config();
+  ASSERT_EQ(config.windows.size(), 1u);
+  const WindowConfig& window = config.windows.front();
+  EXPECT_EQ(window.label, "main");
+  EXPECT_EQ(window.page, "index.html");
+  EXPECT_EQ(window.title, "Tendral POS");
+  EXPECT_EQ((std::vector<int>{window.width, window.height, window.min_width, window.min_height}),
+            (std::vector<int>{1440, 900, 1024, 700}));
+  EXPECT_TRUE(window.centered && window.resizable && window.maximizable && window.minimizable && window.closable);
+  EXPECT_TRUE(window.visible && window.focused && window.decorations && window.drag_drop_enabled);
+  EXPECT_FALSE(window.fullscreen || window.maximized || window.private_browsing || window.zoom_hotkeys);
+  EXPECT_EQ(config.identifier, "com.tendral.pos");
+  EXPECT_EQ(config.bundle.icons, (std::array<std::string, 5>{"icons/32x32.png", "icons/128x128.png",
+                                                             "icons/128x128@2x.png", "icons/icon.icns",
+                                                             "icons/icon.ico"}));
+  EXPECT_EQ(config.build.dev_server.port, 5173);
+  EXPECT_EQ(config.build.frontend_folder, "../../web/dist");
+}
+
+TEST(AppConfig, UpdaterSettingsHoldOneEndpointTheKeyAndPassiveMode) {
+  AppConfig config = build_app_config();
+  ASSERT_EQ(config.plugins.size(), 1u);
+  const json::JsonValue& updater = config.plugins.at("updater");
+  json::JsonValue expected = {
+      {"endpoints", {"https://" + text(hosts::download_host) + "/latest.json"}},
+      {"pubkey", text(hosts::update_public_key)},
+      {"windows", {{"installMode", "passive"}}},
+  };
+  EXPECT_EQ(updater, expected);
+}
+
+TEST(AppConfig, UpdateKeyIsTheBase64OfAMinisignPublicKeyFile) {
+  std::string encoded = text(hosts::update_public_key);
+  ASSERT_EQ(encoded.size(), 152u);
+  std::string decoded(encoded.size(), '\0');
+  int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
+                               reinterpret_cast<const unsigned char*>(encoded.data()), static_cast<int>(encoded.size()));
+  ASSERT_GT(length, 0);
+  decoded.resize(static_cast<std::size_t>(length));
+  decoded.erase(decoded.find_last_not_of('\0') + 1);  // base64 padding decodes to zero bytes
+  std::size_t line_end = decoded.find('\n');
+  ASSERT_EQ(line_end, 55u) << decoded;
+  EXPECT_TRUE(decoded.starts_with("untrusted comment: minisign public key "));
+  EXPECT_EQ(decoded.size(), 55u + 1 + 56 + 1);
+  EXPECT_TRUE(decoded.substr(56).starts_with("RWT")) << "an Ed25519 minisign key begins with 'Ed'";
+}
+
+struct VersionCase {
+  std::string name;
+  std::string text;
+  bool valid;
+};
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
+class VersionText : public testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionText, ParsesOnlyPlainSemanticVersions) {
+  if (GetParam().valid) {
+    EXPECT_NO_THROW((void)parse_semantic_version(GetParam().text));
+  } else {
+    EXPECT_THROW((void)parse_semantic_version(GetParam().text), std::invalid_argument);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, VersionText,
+                         testing::Values(VersionCase{"product", "0.27.93", true}, VersionCase{"zeros", "0.0.0", true},
+                                         VersionCase{"two_parts", "0.27", false},
+                                         VersionCase{"leading_zero", "0.027.93", false},
+                                         VersionCase{"pre_release", "0.27.93-beta", false},
+                                         VersionCase{"empty_part", "0..93", false},
+                                         VersionCase{"four_parts", "0.27.93.1", false},
+                                         VersionCase{"sign", "+1.2.3", false}),
+                         [](const testing::TestParamInfo<VersionCase>& info) { return info.param.name; });
+
+TEST(AppContext, CarriesPackageInformationTheAssetsAndTheWindowIcon) {
+  AppContext context = app_context_thread_main(embedded_asset_table);
+  EXPECT_EQ(context.package_info.name, "Tendral POS");
+  EXPECT_EQ(context.package_info.version, (SemanticVersion{0, 27, 93}));
+  EXPECT_EQ(context.package_info.authors, "TendralIA");
+  EXPECT_EQ(context.package_info.description, "Tendral POS desktop application with a bundled local frontend");
+  EXPECT_EQ(context.package_info.code_package_name, "tendral-pos-desktop");
+  EXPECT_EQ(&context.assets.table(), &embedded_asset_table);
+  EXPECT_TRUE(context.assets.lookup("/index.html").has_value());
+  EXPECT_TRUE(context.plugin_scripts.empty());
+  ASSERT_EQ(context.default_window_icon.size(), 4096u);
+  // The icon is a rounded square: transparent in its corner, opaque in its middle.
+  EXPECT_EQ(context.default_window_icon[3], 0);
+  EXPECT_EQ(context.default_window_icon[(16 * 32 + 16) * 4 + 3], 255);
+  EXPECT_TRUE(context.command_authority.check("desktop_offline_status").ok());
+  EXPECT_FALSE(context.command_authority.check("plugin:window|set_title").ok());
+}
+
+}  // namespace
+}  // namespace tendral::config

@@ -1,0 +1,112 @@
+import { expect, test } from '@playwright/test';
+import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
+import { openSignedInHarness } from './support/harnessPage';
+import { demoTenantId, demoUser, standin } from './support/standin';
+
+// Runs only where the desktop bridge's driver is built (scripts/test-web always sets it).
+test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
+
+let driver: DesktopDriver;
+test.beforeEach(async ({ page }) => {
+  await standin.reset();
+  driver = new DesktopDriver();
+  await exposeDesktopBridge(page, driver);
+});
+test.afterEach(() => driver.close());
+
+const sale = {
+  requestId: '3f0c5b2a-8d4e-4f6a-9b1c-7e2d5a8f9c01',
+  branchId: 'branch-centro',
+  customerId: 'customer-final',
+  locationId: 'location-bodega',
+  sellerId: 'seller-ana',
+  priceListId: 'list-general',
+  documentType: 'remittance',
+  invoiceDiscountPercent: 0,
+  lines: [{ discountPercent: 0, productId: 'product-cafe', quantity: 2, unitPriceCop: 21000 }],
+  paymentMethodId: 'pm-efectivo',
+  receivedCop: 42000,
+} as const;
+const opening = {
+  branchId: 'branch-centro',
+  counts: { '100000': 2 },
+  registerName: 'Sede Centro',
+  responsibleName: 'Ana Gómez',
+};
+
+test('writes queued offline reach the server exactly once although the first push answer is lost', async ({ page, context }) => {
+  await openSignedInHarness(page);
+  const session = await page.evaluate(
+    ({ tenantId, user }) =>
+      window.tendralCore.desktopOffline.grant({
+        tenantId,
+        userId: user.id,
+        loginIdentifier: user.email,
+        offlineUnlockSecret: user.password,
+        permissionSnapshot: { version: 1, selectedTenantId: tenantId },
+        expiresAt: new Date(Date.now() + 24 * 3600 * 1000).toISOString(),
+      }),
+    { tenantId: demoTenantId, user: demoUser },
+  );
+  expect(session).toMatchObject({ tenantId: demoTenantId, userId: demoUser.id });
+
+  // Online once: the branch's cash status lands in the desktop read cache.
+  await page.evaluate(async (tenantId) => {
+    await window.tendralCore.loadCashStatus('branch-centro', tenantId);
+    window.tendralCore.syncEngine.setTenant(tenantId);
+    window.tendralCore.attachWorkspaceSync(tenantId, false);
+  }, demoTenantId);
+  // A first run once the transport is ready (device registered, nothing to push,
+  // one pull). A flush asked for during the tenant's own first run joins that
+  // run, so ask as the 15-second timer would until the run has reached the server.
+  const paths = async () => (await standin.requests()).map((request) => request.path);
+  await expect
+    .poll(async () => {
+      await page.evaluate(() => window.tendralCore.syncEngine.flush());
+      return paths();
+    })
+    .toContain('/v1/offline/pull');
+
+  await context.setOffline(true);
+  const queued = await page.evaluate(
+    async ({ tenantId, sale, opening }) => ({
+      sale: await window.tendralCore.createSale(structuredClone(sale) as never, tenantId),
+      cash: await window.tendralCore.openCashRegister(opening, tenantId),
+      status: await window.tendralCore.desktopOffline.status(),
+    }),
+    { tenantId: demoTenantId, sale, opening },
+  );
+  expect(queued.sale).toMatchObject({ offlineQueued: true });
+  expect(queued.cash).toMatchObject({ state: 'open', session: { responsibleName: 'Ana Gómez', openingCountedCop: 200000 } });
+  expect(queued.status).toMatchObject({ pending: 2 });
+  expect((await standin.tenant(demoTenantId)).operations).toHaveLength(0);
+
+  // The first push is applied by the server but its answer never arrives.
+  await standin.inject({ path: '/v1/offline/push', method: 'POST', drop: true });
+  await context.setOffline(false);
+  await expect.poll(paths).toContain('/v1/offline/push');
+
+  // The operations wait for their retry; flush until the outbox is empty.
+  await expect
+    .poll(
+      () =>
+        page.evaluate(async () => {
+          await window.tendralCore.syncEngine.flush();
+          const status = await window.tendralCore.desktopOffline.status();
+          return status.pending + status.inFlight + status.retryWait + status.conflicts + status.failed;
+        }),
+      { timeout: 30_000, intervals: [500] },
+    )
+    .toBe(0);
+
+  // The lost answer made the engine push the same operations again.
+  expect((await paths()).filter((path) => path === '/v1/offline/push').length).toBeGreaterThanOrEqual(2);
+  const held = await standin.tenant(demoTenantId);
+  const operationIds = held.operations.map((operation) => operation.operationId);
+  expect(operationIds).toHaveLength(2);
+  expect(new Set(operationIds).size).toBe(2);
+  expect(held.events.map((event) => event.kind)).toEqual(['sale.create', 'cash.open']);
+  expect(held.sales).toHaveLength(1);
+  expect(held.cash['branch-centro']!.state).toBe('open');
+  expect(await page.evaluate(() => window.tendralCore.syncEngine.getSnapshot())).toMatchObject({ pendingCount: 0, phase: 'synced' });
+});

@@ -1,0 +1,124 @@
+import { expect, test, type Page } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+// Printing as the desktop shell does it: the page scopes one document and asks the shell, whose
+// web view then prints the page. Chromium's PDF printer stands in for the paper, so the PDF holds
+// what the print would: its page count, its page size and its text.
+
+const pointsPerMm = 72 / 25.4;
+
+interface PrintedPdf {
+  pages: number;
+  widthMm: number;
+  heightMm: number;
+  text: string;
+}
+
+let folder = '';
+test.beforeAll(() => {
+  folder = mkdtempSync(join(tmpdir(), 'tendral-print-'));
+});
+test.afterAll(() => {
+  rmSync(folder, { recursive: true, force: true });
+});
+
+async function openFixtureInDesktopShell(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    const calls: string[] = [];
+    Object.assign(window, {
+      printCommands: calls,
+      __TENDRAL_IPC__: {
+        invoke: (command: string) => {
+          calls.push(command);
+          return Promise.resolve(null);
+        },
+      },
+    });
+    window.print = () => {
+      throw new Error('the desktop shell prints, not the page');
+    };
+  });
+  await page.goto('/e2e/shared-pieces/index.html');
+  await expect(page.locator('body[data-ready="true"]')).toBeAttached();
+}
+
+async function printToPdf(page: Page, name: string): Promise<PrintedPdf> {
+  const file = join(folder, `${name}.pdf`);
+  writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info)!;
+  return {
+    pages: Number(/Pages:\s+(\d+)/.exec(info)![1]),
+    widthMm: Number(size[1]) / pointsPerMm,
+    heightMm: Number(size[2]) / pointsPerMm,
+    text: execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }),
+  };
+}
+
+test('a long ticket prints as one page 80 mm wide, alone', async ({ page }) => {
+  await openFixtureInDesktopShell(page);
+  const ticketBar = page.locator('.tendral-print-inline', { has: page.locator('#ticket') }).getByRole('region');
+  // Hiding the preview on screen does not keep the ticket off the paper.
+  await ticketBar.getByRole('button', { name: 'Ocultar vista previa' }).click();
+  await expect(page.locator('#ticket table')).toBeHidden();
+
+  await ticketBar.getByRole('button', { name: 'Imprimir ticket' }).click();
+  await expect(page.locator('body[data-tendral-print-scope="single"]')).toBeAttached();
+  expect(await page.evaluate(() => (window as unknown as { printCommands: string[] }).printCommands)).toEqual([
+    'desktop_print_inventory_ticket',
+  ]);
+
+  const pdf = await printToPdf(page, 'ticket');
+  expect(pdf.pages).toBe(1);
+  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  // Sixty lines need far more than an A4 length: the page took the ticket's own height.
+  expect(pdf.heightMm).toBeGreaterThan(297);
+  expect(pdf.text).toContain('Ferretería Central');
+  expect(pdf.text).toContain('Línea de ticket 1 ');
+  expect(pdf.text).toContain('Línea de ticket 60');
+  expect(pdf.text).toContain('Fin del ticket');
+  expect(pdf.text).toContain('Impreso por Software Tendral - POS');
+  for (const absent of ['Carta de cobro', 'Barra lateral', 'Contenido de la página', 'listo para imprimir']) {
+    expect(pdf.text).not.toContain(absent);
+  }
+
+  // Once the page has printed, the scope is gone and the hidden preview is hidden again.
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+  await expect(page.locator('body[data-tendral-print-scope]')).toHaveCount(0);
+  await expect(page.locator('#ticket table')).toBeHidden();
+});
+
+test('a letter document prints on letter paper, alone', async ({ page }) => {
+  await openFixtureInDesktopShell(page);
+  const letterBar = page.locator('.tendral-print-inline', { has: page.locator('#letter') }).getByRole('region');
+  await letterBar.getByRole('button', { name: 'Imprimir carta' }).click();
+  await expect(page.locator('#letter[data-tendral-print-target="true"]')).toBeAttached();
+
+  const pdf = await printToPdf(page, 'letter');
+  expect(pdf.pages).toBe(1);
+  expect(pdf.widthMm).toBeCloseTo(215.9, 1);
+  expect(pdf.heightMm).toBeCloseTo(279.4, 1);
+  expect(pdf.text).toContain('Carta de cobro');
+  for (const absent of ['Línea de ticket', 'Barra lateral', 'Contenido de la página', 'listo para imprimir']) {
+    expect(pdf.text).not.toContain(absent);
+  }
+});
+
+test('a short ticket is one page as long as its content', async ({ page }) => {
+  await openFixtureInDesktopShell(page);
+  await page.evaluate(() => {
+    document.querySelectorAll('#ticket tbody tr:nth-child(n + 4)').forEach((row) => row.remove());
+  });
+  await page.locator('.tendral-print-inline', { has: page.locator('#ticket') }).getByRole('button', { name: 'Imprimir ticket' }).click();
+  await expect(page.locator('#ticket[data-tendral-print-target="true"]')).toBeAttached();
+
+  const pdf = await printToPdf(page, 'short-ticket');
+  expect(pdf.pages).toBe(1);
+  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  expect(pdf.heightMm).toBeLessThan(150);
+  expect(pdf.text).toContain('Línea de ticket 3');
+  expect(pdf.text).toContain('Impreso por Software Tendral - POS');
+});

@@ -1,0 +1,42 @@
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+
+// The stand-in the suite starts, and its fixture (the only place its passwords live).
+export const standinPort = 8787;
+export const standinOrigin = `http://127.0.0.1:${standinPort}`;
+export const fixturePath = fileURLToPath(new URL('../../../standin/fixtures/demo-tenant.json', import.meta.url));
+
+interface FixtureUser {
+  id: string;
+  email: string;
+  password: string;
+  tenantIds: string[];
+}
+
+const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as { users: FixtureUser[] };
+export const demoUser = fixture.users[0]!;
+export const demoTenantId = demoUser.tenantIds[0]!;
+
+async function control(method: string, path: string, body?: unknown): Promise<unknown> {
+  const response = await fetch(`${standinOrigin}/__standin/${path}`, {
+    method,
+    headers: { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  if (!response.ok) throw new Error(`stand-in control ${path} answered ${response.status}`);
+  return response.json();
+}
+
+export const standin = {
+  reset: () => control('POST', 'reset'),
+  inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean }) =>
+    control('POST', 'inject', injection),
+  requests: async () => ((await control('GET', 'requests')) as { requests: { method: string; path: string }[] }).requests,
+  tenant: (id: string) =>
+    control('GET', `tenants?id=${encodeURIComponent(id)}`) as Promise<{
+      sales: unknown[];
+      operations: { operationId: string }[];
+      events: { operationId: string; kind: string }[];
+      cash: Record<string, { state: string }>;
+    }>,
+};

@@ -1,0 +1,45 @@
+import { defineConfig } from '@playwright/test';
+import { standinPort } from './e2e/support/standin';
+
+const previewPort = 4173;
+
+// Chromium of the Debian package (no browser download here); the suite starts
+// the stand-in and the preview server of the e2e build by itself.
+export default defineConfig({
+  testDir: 'e2e',
+  testIgnore: ['harness/**', 'support/**'],
+  fullyParallel: false,
+  workers: 1,
+  forbidOnly: Boolean(process.env.CI),
+  reporter: [['list']],
+  timeout: 60_000,
+  use: {
+    baseURL: `http://127.0.0.1:${previewPort}`,
+    browserName: 'chromium',
+    launchOptions: {
+      executablePath: '/usr/bin/chromium',
+      args: [
+        '--no-sandbox',
+        '--disable-gpu',
+        '--disable-background-networking',
+        '--disable-component-update',
+        '--no-first-run',
+        '--disable-sync',
+      ],
+    },
+  },
+  webServer: [
+    {
+      command: 'node ../standin/src/server.mjs',
+      url: `http://127.0.0.1:${standinPort}/health/live`,
+      env: { STANDIN_PORT: String(standinPort) },
+      reuseExistingServer: !process.env.CI,
+    },
+    {
+      command: `npx vite build --mode e2e && npx vite preview --mode e2e --host 127.0.0.1 --port ${previewPort} --strictPort`,
+      url: `http://127.0.0.1:${previewPort}/e2e/harness/index.html`,
+      reuseExistingServer: !process.env.CI,
+      timeout: 120_000,
+    },
+  ],
+});

@@ -1,0 +1,89 @@
+import { buildSettings } from '../config/buildSettings';
+import { apiAccessGeneration, resetApiAccess } from './apiAccess';
+import { ApiNetworkError, ApiResponseError, permissionsChangedError } from './apiErrors';
+import { apiTexts } from './apiTexts';
+import { getSupabaseClient } from './hostedClient';
+
+const noBody = Symbol('no body');
+
+function isCancellation(error: unknown, signal: AbortSignal | null | undefined): boolean {
+  return Boolean(signal?.aborted) || (error instanceof Error && error.name === 'AbortError');
+}
+
+// fetch rejects with a TypeError when nothing could be sent or no answer came.
+function sendFailure(error: unknown, signal: AbortSignal | null | undefined): unknown {
+  if (isCancellation(error, signal)) return error;
+  return error instanceof TypeError ? new ApiNetworkError() : error;
+}
+
+async function readJsonBody(response: Response, signal: AbortSignal | null | undefined): Promise<unknown> {
+  let text: string;
+  try {
+    text = await response.text();
+  } catch (error) {
+    throw sendFailure(error, signal);
+  }
+  if (!text) return noBody;
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return noBody;
+  }
+}
+
+function errorMessageOf(body: unknown): string {
+  if (typeof body === 'object' && body !== null && 'error' in body) {
+    const error = (body as { error: unknown }).error;
+    if (typeof error === 'object' && error !== null && 'message' in error) {
+      const message = (error as { message: unknown }).message;
+      if (typeof message === 'string' && message) return message;
+    }
+  }
+  return apiTexts.defaultFailure;
+}
+
+function isUnusableSuccess(body: unknown): boolean {
+  return body === noBody || body === null || body === false || body === 0 || body === '';
+}
+
+// The single gateway to the remote API server.
+export async function apiRequest<T = unknown>(path: string, tenantId: string, options: RequestInit): Promise<T> {
+  const client = getSupabaseClient();
+  if (!client || !tenantId) throw new Error(apiTexts.notConfigured);
+  const { data } = await client.auth.getSession();
+  const session = data.session;
+  if (!session) throw new ApiResponseError(401, apiTexts.signInFirst);
+  const generation = apiAccessGeneration;
+
+  const headers = new Headers(options.headers);
+  headers.set('Authorization', `Bearer ${session.access_token}`);
+  headers.set('x-tenant-id', tenantId);
+
+  let response: Response;
+  try {
+    response = await fetch(`${buildSettings.remoteApiBaseUrl}${path}`, { ...options, headers });
+  } catch (error) {
+    throw sendFailure(error, options.signal);
+  }
+  const body = await readJsonBody(response, options.signal);
+
+  if (response.status < 200 || response.status > 299) {
+    if (response.status === 401 || response.status === 403) {
+      await resetApiAccess({ tenantId, userId: session.user.id });
+    }
+    throw new ApiResponseError(response.status, errorMessageOf(body));
+  }
+  if (isUnusableSuccess(body)) throw new Error(apiTexts.invalidAnswer);
+  const method = (options.method ?? 'GET').toUpperCase();
+  if (apiAccessGeneration !== generation && method === 'GET') throw permissionsChangedError();
+  return body as T;
+}
+
+// A JSON write through the gateway.
+export function apiWrite<T = unknown>(method: string, path: string, tenantId: string, body: unknown): Promise<T> {
+  return apiRequest<T>(path, tenantId, {
+    method,
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify(body),
+  });
+}

@@ -1,0 +1,111 @@
+import type { Session } from '@supabase/supabase-js';
+import type { CommercialBootstrap, InventoryBootstrap } from '../records/bootstrapRecords';
+import { apiAccessGeneration } from './apiAccess';
+import { ApiResponseError, permissionsChangedError } from './apiErrors';
+import { apiRequest } from './apiRequest';
+import { apiTexts } from './apiTexts';
+import {
+  commercialInFlight,
+  commercialInvalidations,
+  commercialMemory,
+  inventoryInFlight,
+  inventoryMemory,
+  removeTenantEntries,
+  type MemoryEntry,
+} from './bootstrapMemory';
+import { readHostedSession } from './hostedClient';
+import { readThroughCache } from './readThroughCache';
+
+const commercialLifetimeMs = 2_000;
+const inventoryLifetimeMs = 15_000;
+
+function desktopKey(tenantId: string, session: Session, name: string): string {
+  return [tenantId, session.user?.id || 'unidentified', name].join(':');
+}
+
+function sessionIdentity(session: Session): string {
+  return session.user?.id || session.access_token;
+}
+
+function freshData<T>(entry: MemoryEntry<unknown> | undefined): T | undefined {
+  return entry && entry.expiresAt > Date.now() ? (entry.data as T) : undefined;
+}
+
+// Removes an in-flight entry only while it is still the registered one.
+function settle(map: Map<string, Promise<unknown>>, key: string, request: Promise<unknown>): void {
+  if (map.get(key) === request) map.delete(key);
+}
+
+export async function loadInventoryBootstrap(
+  tenantId: string,
+  options: { force?: boolean } = {},
+): Promise<InventoryBootstrap> {
+  const session = await readHostedSession();
+  if (!session) throw new Error(apiTexts.signInFirst);
+  // A renewed token starts a fresh entry, so the expiry is part of the key.
+  const memoryKey = [tenantId, sessionIdentity(session), session.expires_at ?? 0].join(':');
+  if (!options.force) {
+    const fresh = freshData<InventoryBootstrap>(inventoryMemory.get(memoryKey));
+    if (fresh !== undefined) return fresh;
+  }
+  const running = inventoryInFlight.get(memoryKey);
+  if (running) return running as Promise<InventoryBootstrap>;
+
+  const generation = apiAccessGeneration;
+  const request = readThroughCache(
+    desktopKey(tenantId, session, 'inventory-bootstrap-v2'),
+    () => apiRequest<InventoryBootstrap>('/v1/inventory/bootstrap', tenantId, {}),
+    tenantId,
+  ).then((data) => {
+    if (apiAccessGeneration !== generation) throw permissionsChangedError();
+    inventoryMemory.set(memoryKey, { data, expiresAt: Date.now() + inventoryLifetimeMs });
+    return data;
+  });
+  inventoryInFlight.set(memoryKey, request);
+  void request.then(
+    () => settle(inventoryInFlight, memoryKey, request),
+    () => settle(inventoryInFlight, memoryKey, request),
+  );
+  return request;
+}
+
+export function invalidateInventoryBootstrap(tenantId: string): void {
+  removeTenantEntries(inventoryMemory, tenantId);
+}
+
+export async function loadCommercialBootstrap(tenantId: string): Promise<CommercialBootstrap> {
+  const session = await readHostedSession();
+  if (!session) throw new ApiResponseError(401, apiTexts.signInFirst);
+  const memoryKey = [tenantId, sessionIdentity(session)].join(':');
+  const fresh = freshData<CommercialBootstrap>(commercialMemory.get(memoryKey));
+  if (fresh !== undefined) return fresh;
+  const running = commercialInFlight.get(memoryKey);
+  if (running) return running as Promise<CommercialBootstrap>;
+
+  const invalidation = commercialInvalidations.get(tenantId) ?? 0;
+  const generation = apiAccessGeneration;
+  const request = readThroughCache(
+    desktopKey(tenantId, session, 'commercial-bootstrap-v2'),
+    () => apiRequest<CommercialBootstrap>('/v1/commercial/bootstrap', tenantId, { cache: 'no-store' }),
+    tenantId,
+  ).then((data) => {
+    if (apiAccessGeneration !== generation) throw permissionsChangedError();
+    // An answer asked for before an invalidation reaches its callers but is not kept.
+    if ((commercialInvalidations.get(tenantId) ?? 0) === invalidation) {
+      commercialMemory.set(memoryKey, { data, expiresAt: Date.now() + commercialLifetimeMs });
+    }
+    return data;
+  });
+  commercialInFlight.set(memoryKey, request);
+  void request.then(
+    () => settle(commercialInFlight, memoryKey, request),
+    () => settle(commercialInFlight, memoryKey, request),
+  );
+  return request;
+}
+
+export function invalidateCommercialBootstrap(tenantId: string): void {
+  commercialInvalidations.set(tenantId, (commercialInvalidations.get(tenantId) ?? 0) + 1);
+  removeTenantEntries(commercialMemory, tenantId);
+  removeTenantEntries(commercialInFlight, tenantId);
+}

@@ -1,0 +1,24 @@
+import { createClient, type Session, type SupabaseClient } from '@supabase/supabase-js';
+import { buildSettings } from '../config/buildSettings';
+
+// One client of the hosted service per window; every Part takes the session from it.
+let hostedClient: SupabaseClient | null | undefined;
+
+export function getSupabaseClient(): SupabaseClient | null {
+  if (hostedClient !== undefined) return hostedClient;
+  const { hostedProjectUrl, hostedPublishableKey } = buildSettings;
+  hostedClient =
+    hostedProjectUrl && hostedPublishableKey
+      ? createClient(hostedProjectUrl, hostedPublishableKey, {
+          auth: { autoRefreshToken: true, detectSessionInUrl: true, persistSession: true },
+        })
+      : null;
+  return hostedClient;
+}
+
+export async function readHostedSession(): Promise<Session | null> {
+  const client = getSupabaseClient();
+  if (!client) return null;
+  const { data } = await client.auth.getSession();
+  return data.session;
+}

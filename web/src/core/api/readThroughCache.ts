@@ -1,0 +1,55 @@
+import { isBrowserOnline, isDesktopShell, isScopeMismatch } from '../desktop/desktopBridge';
+import { desktopOffline } from '../desktop/desktopOffline';
+import type { ExpectedScope, JsonObject } from '../desktop/desktopRecords';
+import { isGrantScope } from '../desktop/offlineGrantScope';
+import { apiAccessGeneration } from './apiAccess';
+import { ApiResponseError, isRetryableApiError, permissionsChangedError, sessionChangedError } from './apiErrors';
+import { apiTexts } from './apiTexts';
+import { readHostedSession } from './hostedClient';
+
+function failIfAccessChanged(generation: number): void {
+  if (apiAccessGeneration !== generation) throw permissionsChangedError();
+}
+
+async function readOnline<T>(key: string, fetcher: () => Promise<T>, scope: ExpectedScope, generation: number) {
+  let value: T;
+  try {
+    value = await fetcher();
+  } catch (error) {
+    if (!isRetryableApiError(error)) throw error;
+    const cached = await desktopOffline.cacheGet<T>(key, scope);
+    failIfAccessChanged(generation);
+    if (cached !== null && cached !== undefined) return cached;
+    throw error;
+  }
+  failIfAccessChanged(generation);
+  try {
+    await desktopOffline.cachePut(key, value as JsonObject, scope);
+  } catch (refusal) {
+    if (isScopeMismatch(refusal)) throw sessionChangedError();
+  }
+  failIfAccessChanged(generation);
+  return value;
+}
+
+async function readOffline<T>(key: string, generation: number): Promise<T> {
+  const cached = await desktopOffline.cacheGet<T>(key);
+  failIfAccessChanged(generation);
+  if (cached === null || cached === undefined) throw new Error(apiTexts.nothingCachedOffline);
+  return cached;
+}
+
+// A read that keeps its answer in the desktop read cache and falls back to it
+// offline or after a passing failure. The cache belongs to the scope of this
+// launch's offline grant: for any other tenant or user, online reads go
+// straight to the server.
+export async function readThroughCache<T>(cacheKey: string, fetcher: () => Promise<T>, tenantId: string): Promise<T> {
+  if (!isDesktopShell()) return fetcher();
+  const generation = apiAccessGeneration;
+  if (!isBrowserOnline()) return readOffline<T>(cacheKey, generation);
+  const session = await readHostedSession();
+  const userId = session?.user?.id;
+  if (!userId) throw new ApiResponseError(401, apiTexts.signInFirst);
+  if (!isGrantScope(tenantId, userId)) return fetcher();
+  return readOnline(cacheKey, fetcher, { tenantId, userId }, generation);
+}

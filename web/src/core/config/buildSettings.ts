@@ -1,0 +1,56 @@
+// Settings fixed when the application is built (Vite environment variables;
+// the documented defaults live in web/.env). No operator can change them.
+
+export interface BuiltInBrandSettings {
+  name: string;
+  logoUrl: string;
+  taxIdText: string;
+  colors: Record<string, string>;
+}
+
+export interface BuildSettings {
+  remoteApiBaseUrl: string;
+  hostedProjectUrl: string;
+  hostedPublishableKey: string;
+  syntheticUsernameDomain: string;
+  legacyDataTenantId: string;
+  tenantSupportBaseUrl: string;
+  builtInBrand: BuiltInBrandSettings;
+}
+
+function setting(value: string | undefined): string {
+  return (value ?? '').trim();
+}
+
+function originSetting(value: string | undefined): string {
+  return setting(value).replace(/\/+$/, '');
+}
+
+function colorsSetting(value: string | undefined): Record<string, string> {
+  const text = setting(value);
+  if (!text) return {};
+  const parsed: unknown = JSON.parse(text);
+  if (typeof parsed !== 'object' || parsed === null || Array.isArray(parsed)) {
+    throw new Error('VITE_BUILT_IN_BRAND_COLORS must be a JSON object of colour texts.');
+  }
+  return Object.fromEntries(
+    Object.entries(parsed).filter((entry): entry is [string, string] => typeof entry[1] === 'string'),
+  );
+}
+
+const env = import.meta.env;
+
+export const buildSettings: BuildSettings = {
+  remoteApiBaseUrl: originSetting(env.VITE_REMOTE_API_BASE_URL),
+  hostedProjectUrl: originSetting(env.VITE_HOSTED_PROJECT_URL),
+  hostedPublishableKey: setting(env.VITE_HOSTED_PUBLISHABLE_KEY),
+  syntheticUsernameDomain: setting(env.VITE_SYNTHETIC_USERNAME_DOMAIN),
+  legacyDataTenantId: setting(env.VITE_LEGACY_DATA_TENANT_ID),
+  tenantSupportBaseUrl: originSetting(env.VITE_TENANT_SUPPORT_BASE_URL),
+  builtInBrand: {
+    name: setting(env.VITE_BUILT_IN_BRAND_NAME),
+    logoUrl: setting(env.VITE_BUILT_IN_BRAND_LOGO_URL),
+    taxIdText: setting(env.VITE_BUILT_IN_BRAND_TAX_ID),
+    colors: colorsSetting(env.VITE_BUILT_IN_BRAND_COLORS),
+  },
+};

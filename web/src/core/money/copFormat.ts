@@ -1,0 +1,8 @@
+/** es-CO number text without fraction digits: "." groups thousands. */
+export const copFormatter = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 0 });
+
+/** Whole pesos, halves rounded upward, as "$ " and the grouped number. */
+export function formatCop(amount: number): string {
+  // Adding 0 turns a negative zero (e.g. from rounding -0.4) into 0, so it never shows as "-0".
+  return `$ ${copFormatter.format(Math.round(amount) + 0)}`;
+}

@@ -1,0 +1,123 @@
+import { apiWrite } from '../api/apiRequest';
+import { invalidateCommercialBootstrap, invalidateInventoryBootstrap } from '../api/bootstrapCaches';
+import { publishDataChange, type DataChangeTopic } from '../bus/dataChangeBus';
+import { desktopOffline } from '../desktop/desktopOffline';
+import type { JsonObject } from '../desktop/desktopRecords';
+import { reserveFinancialIntent } from '../financialIntent/financialIntent';
+import type { CashCloseRequest, CashOpenRequest, CashStatus } from '../records/cashRecords';
+import type { CreateSaleRequest, InventoryMovementRequest, PortfolioPaymentRequest } from '../records/writeRequests';
+import { syncEngine } from '../sync/syncEngine';
+import { syncTexts } from '../sync/syncTexts';
+import { branchCashStatusKey, currentCashStatusKey } from './cacheKeys';
+import { offlineClosedStatus, offlineOpenedStatus } from './offlineCashStatus';
+import { routesOffline } from './offlineRouting';
+
+const saleTopics: DataChangeTopic[] = ['cash', 'sales', 'commercial', 'inventory', 'products'];
+const portfolioTopics: DataChangeTopic[] = ['cash', 'commercial', 'portfolio'];
+const cashTopics: DataChangeTopic[] = ['cash'];
+const inventoryTopics: DataChangeTopic[] = ['inventory', 'products'];
+
+// The queued payload is the request as the online call would send it, before any money request id.
+function payloadOf(request: object): JsonObject {
+  return { ...(request as JsonObject) };
+}
+
+export async function createSale(request: CreateSaleRequest, tenantId: string): Promise<unknown> {
+  if (routesOffline(tenantId)) {
+    if (request.orderId) throw new Error(syncTexts.orderNeedsConnection);
+    if (request.advanceRequestId) throw new Error(syncTexts.advanceNeedsConnection);
+    return syncEngine.enqueue(
+      { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload: payloadOf(request) },
+      saleTopics,
+      request.documentType === 'electronic',
+    );
+  }
+  const intent = await reserveFinancialIntent('sale', tenantId, payloadOf(request), request.requestId ?? request.advanceRequestId);
+  const body: CreateSaleRequest = { ...request, requestId: intent.id };
+  if (request.advanceRequestId) body.advanceRequestId = intent.id;
+  const answer = await apiWrite('POST', '/v1/sales', tenantId, body);
+  intent.acknowledge();
+  invalidateCommercialBootstrap(tenantId);
+  invalidateInventoryBootstrap(tenantId);
+  if (request.advanceRequestId) publishDataChange(tenantId, ['advances']);
+  publishDataChange(tenantId, saleTopics);
+  return answer;
+}
+
+export async function recordPortfolioPayment(
+  request: PortfolioPaymentRequest,
+  tenantId: string,
+): Promise<unknown> {
+  if (routesOffline(tenantId)) {
+    return syncEngine.enqueue(
+      { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload: payloadOf(request) },
+      portfolioTopics,
+      false,
+    );
+  }
+  const intent = await reserveFinancialIntent('portfolio', tenantId, payloadOf(request), request.requestId);
+  const answer = await apiWrite('POST', '/v1/portfolio/payments', tenantId, { ...request, requestId: intent.id });
+  intent.acknowledge();
+  invalidateCommercialBootstrap(tenantId);
+  publishDataChange(tenantId, portfolioTopics);
+  return answer;
+}
+
+async function storeCashStatus(tenantId: string, branchId: string, status: CashStatus): Promise<void> {
+  const value = status as unknown as JsonObject;
+  await desktopOffline.cachePut(currentCashStatusKey(tenantId), value);
+  await desktopOffline.cachePut(branchCashStatusKey(tenantId, branchId), value);
+}
+
+export async function openCashRegister(request: CashOpenRequest, tenantId: string): Promise<CashStatus> {
+  if (routesOffline(tenantId)) {
+    const cached = await desktopOffline.cacheGet<CashStatus>(branchCashStatusKey(tenantId, request.branchId));
+    if (!cached) throw new Error(syncTexts.cashNeverOpenedOnline);
+    const queued = await syncEngine.enqueue(
+      { kind: 'cash.open', aggregateKey: `branch:${request.branchId}:cash`, payload: payloadOf(request) },
+      cashTopics,
+      false,
+    );
+    const status = offlineOpenedStatus(cached, request, queued.operationId, new Date());
+    await storeCashStatus(tenantId, request.branchId, status);
+    return status;
+  }
+  const answer = await apiWrite<CashStatus>('POST', '/v1/cash-register/open', tenantId, request);
+  publishDataChange(tenantId, cashTopics);
+  return answer;
+}
+
+export async function closeCashRegister(request: CashCloseRequest, tenantId: string): Promise<CashStatus> {
+  if (routesOffline(tenantId)) {
+    const cached = await desktopOffline.cacheGet<CashStatus>(currentCashStatusKey(tenantId));
+    if (!cached?.session || cached.session.id !== request.sessionId) throw new Error(syncTexts.cashNotOpenHere);
+    await syncEngine.enqueue(
+      { kind: 'cash.close', aggregateKey: `cash-session:${request.sessionId}`, payload: payloadOf(request) },
+      cashTopics,
+      false,
+    );
+    const status = offlineClosedStatus(cached, request, new Date());
+    await storeCashStatus(tenantId, cached.session.branchId, status);
+    return status;
+  }
+  const answer = await apiWrite<CashStatus>('POST', '/v1/cash-register/close', tenantId, request);
+  publishDataChange(tenantId, cashTopics);
+  return answer;
+}
+
+export async function createInventoryMovement(
+  request: InventoryMovementRequest,
+  tenantId: string,
+): Promise<unknown> {
+  if (routesOffline(tenantId)) {
+    return syncEngine.enqueue(
+      { kind: 'inventory.movement', aggregateKey: `location:${request.locationId}:inventory`, payload: payloadOf(request) },
+      inventoryTopics,
+      false,
+    );
+  }
+  const answer = await apiWrite('POST', '/v1/inventory/movements', tenantId, request);
+  invalidateInventoryBootstrap(tenantId);
+  publishDataChange(tenantId, inventoryTopics);
+  return answer;
+}

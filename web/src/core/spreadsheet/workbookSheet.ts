@@ -1,0 +1,10 @@
+/** A cell: text, a number, true or false, or empty (absent, null or ""). Dates come as text. */
+export type WorkbookCell = string | number | boolean | null | undefined;
+
+/** One sheet of a workbook; its first row is the header row. */
+export interface WorkbookSheet {
+  name: string;
+  /** Column widths in characters, by position; a column without one is sized from its texts. */
+  columns?: ReadonlyArray<number | undefined>;
+  rows: ReadonlyArray<ReadonlyArray<WorkbookCell>>;
+}

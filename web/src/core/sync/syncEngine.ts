@@ -1,0 +1,223 @@
+import { readHostedSession } from '../api/hostedClient';
+import { publishDataChange, type DataChangeTopic } from '../bus/dataChangeBus';
+import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
+import { desktopOffline } from '../desktop/desktopOffline';
+import type { OutboxOperation, PullBatch } from '../desktop/desktopRecords';
+import { isGrantScope } from '../desktop/offlineGrantScope';
+import { aggregateVersionOf } from './aggregateVersion';
+import {
+  defaultSyncTopics,
+  type CloudSyncTransport,
+  type OfflinePullPage,
+  type OfflinePushResultEntry,
+  type OfflineQueuedResult,
+  type QueuedOperation,
+  type SyncSnapshot,
+} from './syncRecords';
+import { syncTexts } from './syncTexts';
+
+function messageOf(failure: unknown): string {
+  // A desktop refusal is a bare text and so carries no message of its own.
+  return failure instanceof Error && failure.message ? failure.message : syncTexts.syncFailed;
+}
+
+function sameSnapshot(a: SyncSnapshot, b: SyncSnapshot): boolean {
+  return (
+    a.conflictCount === b.conflictCount &&
+    a.errorCount === b.errorCount &&
+    a.pendingCount === b.pendingCount &&
+    a.phase === b.phase &&
+    a.tenantId === b.tenantId
+  );
+}
+
+function pullBatchOf(page: OfflinePullPage): PullBatch {
+  const events = page.events.map(({ serverResult, ...event }) => ({
+    ...event,
+    payload: serverResult ?? event.payload,
+  }));
+  return { events, hasMore: page.hasMore, nextCursor: page.nextCursor };
+}
+
+// A server that says there is more without moving the cursor would be asked forever.
+function cursorAdvanced(previous: number, next: number): boolean {
+  return typeof next === 'number' && next > previous;
+}
+
+// Drains the desktop outbox to the remote API server and pulls remote changes.
+export class SyncEngine {
+  private tenantId: string | undefined;
+  private transport: CloudSyncTransport | null = null;
+  private readonly listeners = new Set<() => void>();
+  private registeredTenant: string | null = null;
+  private snapshot: SyncSnapshot;
+  private running: Promise<void> | null = null;
+
+  constructor() {
+    this.snapshot = { conflictCount: 0, errorCount: 0, pendingCount: 0, phase: isBrowserOnline() ? 'synced' : 'offline' };
+  }
+
+  getSnapshot = (): SyncSnapshot => this.snapshot;
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  setTenant(tenantId: string): void {
+    this.tenantId = tenantId;
+    this.registeredTenant = null;
+    this.refreshStatus().catch(() => this.markError());
+    if (isBrowserOnline()) void this.flush();
+  }
+
+  configureCloudTransport(transport: CloudSyncTransport | null): void {
+    this.transport = transport;
+    this.registeredTenant = null;
+  }
+
+  async enqueue(operation: QueuedOperation, topics: readonly DataChangeTopic[], electronic: boolean): Promise<OfflineQueuedResult> {
+    if (!isDesktopShell()) throw new Error(syncTexts.queueOnlyOnDesktop);
+    const baseVersion = await aggregateVersionOf(operation.kind, operation.aggregateKey);
+    const stored = await desktopOffline.enqueue({
+      aggregateKey: operation.aggregateKey,
+      baseVersion,
+      kind: operation.kind,
+      payload: operation.payload,
+    });
+    await this.refreshStatus();
+    if (isBrowserOnline()) void this.flush(topics);
+    const result: OfflineQueuedResult = { offlineQueued: true, operationId: stored.id, queuedAt: stored.occurredAt };
+    return electronic ? { dianStatus: 'pending_sync', ...result } : result;
+  }
+
+  // Triggers that fire during a run join it.
+  flush(topics: readonly DataChangeTopic[] = defaultSyncTopics): Promise<void> {
+    if (this.running) return this.running;
+    const run = this.runOnce(topics)
+      .catch(() => this.markError())
+      .finally(() => {
+        if (this.running === run) this.running = null;
+      });
+    this.running = run;
+    return run;
+  }
+
+  async refreshStatus(): Promise<void> {
+    const online = isBrowserOnline();
+    if (!isDesktopShell()) {
+      this.update({ conflictCount: 0, errorCount: 0, pendingCount: 0, phase: online ? 'synced' : 'offline', tenantId: this.tenantId });
+      return;
+    }
+    const status = await desktopOffline.status();
+    const pendingCount = status.pending + status.inFlight + status.retryWait;
+    const phase = !online
+      ? 'offline'
+      : status.conflicts > 0 || status.failed > 0
+        ? 'error'
+        : pendingCount > 0
+          ? 'syncing'
+          : 'synced';
+    this.update({ conflictCount: status.conflicts, errorCount: status.failed, pendingCount, phase, tenantId: this.tenantId });
+  }
+
+  private update(next: SyncSnapshot): void {
+    if (sameSnapshot(this.snapshot, next)) return;
+    this.snapshot = next;
+    for (const listener of [...this.listeners]) listener();
+  }
+
+  private markError(): void {
+    this.update({ ...this.snapshot, errorCount: Math.max(1, this.snapshot.errorCount), phase: 'error' });
+  }
+
+  // The outbox, the cursor and the read cache belong to the scope of the offline
+  // grant; for another tenant or user of the workspace the queue waits.
+  private async workspaceHoldsGrant(tenantId: string): Promise<boolean> {
+    const session = await readHostedSession();
+    return isGrantScope(tenantId, session?.user?.id);
+  }
+
+  private async runOnce(topics: readonly DataChangeTopic[]): Promise<void> {
+    const tenantId = this.tenantId;
+    const transport = this.transport;
+    if (!tenantId || !isBrowserOnline() || !transport || !isDesktopShell() || !(await this.workspaceHoldsGrant(tenantId))) {
+      await this.refreshStatus();
+      return;
+    }
+    this.update({ ...this.snapshot, phase: 'syncing' });
+
+    const deviceId = await desktopOffline.deviceId();
+    if (this.registeredTenant !== tenantId) {
+      await transport.registerDevice(tenantId, deviceId);
+      if (this.tenantId === tenantId && this.transport === transport) this.registeredTenant = tenantId;
+    }
+
+    const claimed = await desktopOffline.claim(100);
+    if (claimed.length > 0) await this.pushClaimed(transport, tenantId, deviceId, claimed);
+    await this.pullAll(transport, tenantId);
+
+    publishDataChange(tenantId, topics);
+    await this.refreshStatus();
+  }
+
+  private async pushClaimed(
+    transport: CloudSyncTransport,
+    tenantId: string,
+    deviceId: string,
+    claimed: OutboxOperation[],
+  ): Promise<void> {
+    const reported = new Set<string>();
+    try {
+      const answer = await transport.push(tenantId, deviceId, claimed);
+      const results: OfflinePushResultEntry[] = Array.isArray(answer?.results) ? answer.results : [];
+      for (const operation of claimed) {
+        await this.report(operation, results.find((entry) => entry?.operationId === operation.id));
+        reported.add(operation.id);
+      }
+    } catch (failure) {
+      // Operations already accepted or in conflict keep their report; only the rest go back.
+      const error = messageOf(failure);
+      for (const operation of claimed) {
+        if (!reported.has(operation.id)) await desktopOffline.retry({ error, operationId: operation.id });
+      }
+    }
+  }
+
+  private async report(operation: OutboxOperation, result: OfflinePushResultEntry | undefined): Promise<void> {
+    if (!result) {
+      await desktopOffline.retry({ error: syncTexts.notConfirmed, operationId: operation.id });
+    } else if (result.status === 'applied' || result.status === 'duplicate') {
+      await desktopOffline.accept({
+        cursor: result.cursor,
+        operationId: operation.id,
+        serverResult: result.serverResult,
+        status: result.status,
+      });
+    } else {
+      const fallback = result.status === 'conflict' ? syncTexts.conflictDefault : syncTexts.rejectedDefault;
+      await desktopOffline.conflict({
+        operationId: operation.id,
+        reason: result.message || fallback,
+        serverValue: result.serverResult,
+      });
+    }
+  }
+
+  // An operation waiting for its retry may already be applied on the server
+  // (its answer was lost); its own change coming back in a pull would mark it
+  // as a conflict forever. So the pull waits until the retry is confirmed.
+  private async pullAll(transport: CloudSyncTransport, tenantId: string): Promise<void> {
+    const status = await desktopOffline.status();
+    if (status.inFlight + status.retryWait > 0) return;
+    let cursor = status.cursor;
+    for (;;) {
+      const page = await transport.pull(tenantId, cursor);
+      await desktopOffline.applyPull(pullBatchOf(page));
+      if (!page.hasMore || !cursorAdvanced(cursor, page.nextCursor)) return;
+      cursor = page.nextCursor;
+    }
+  }
+}
+
+export const syncEngine = new SyncEngine();

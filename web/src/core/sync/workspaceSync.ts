@@ -1,0 +1,27 @@
+import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
+import { createCloudSyncTransport, getOfflineCapabilities } from './cloudSyncTransport';
+import { syncEngine } from './syncEngine';
+
+// Run by the workspace whenever its tenant or its offline flag changes; the
+// returned operation is called when that workspace goes away. A session
+// unlocked offline never pushes: its queue goes out after the next online sign-in.
+export function attachWorkspaceSync(tenantId: string, isOfflineSession: boolean): () => void {
+  let current = true;
+  syncEngine.configureCloudTransport(null);
+  if (isDesktopShell() && !isOfflineSession && isBrowserOnline()) {
+    getOfflineCapabilities(tenantId).then(
+      (capabilities) => {
+        if (!current || capabilities?.cloudWorkerReady !== true) return;
+        syncEngine.configureCloudTransport(createCloudSyncTransport());
+        void syncEngine.flush();
+      },
+      () => {
+        if (current) syncEngine.configureCloudTransport(null);
+      },
+    );
+  }
+  return () => {
+    current = false;
+    syncEngine.configureCloudTransport(null);
+  };
+}
