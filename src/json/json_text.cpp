@@ -32,13 +32,18 @@ Status check_nesting_depth(std::string_view text) {
   return {};
 }
 
-// nlohmann prefixes its messages with an internal id that means nothing to a caller.
-std::string without_exception_id(const char* what) {
+// nlohmann prefixes its messages with an internal id that means nothing to a
+// caller, and may quote raw input bytes that are not UTF-8; the message must
+// itself be writable as JSON text, so such bytes are shown as '?'.
+std::string reader_message(const char* what) {
   std::string_view text(what);
   if (!text.empty() && text.front() == '[') {
     if (auto end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
   }
-  return std::string(text);
+  std::string message;
+  message.reserve(text.size());
+  for (unsigned char c : text) message += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  return message;
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ Result<JsonValue> parse_json(std::string_view text) {
   try {
     return JsonValue::parse(text.begin(), text.end());
   } catch (const JsonValue::exception& e) {
-    return error(without_exception_id(e.what()));
+    return error(reader_message(e.what()));
   }
 }
 
@@ -56,7 +61,7 @@ Result<std::string> write_json(const JsonValue& value) {
   try {
     return value.dump(-1, ' ', false, JsonValue::error_handler_t::strict);
   } catch (const JsonValue::exception& e) {
-    return error(without_exception_id(e.what()));
+    return error(reader_message(e.what()));
   }
 }
 

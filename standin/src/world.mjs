@@ -1,9 +1,22 @@
 import { readFileSync } from 'node:fs';
 import { createTenantBusiness } from './business.mjs';
 
+function userOf(fixtureUser) {
+  const memberships = fixtureUser.memberships.map((entry) => ({ status: 'active', ...entry }));
+  return {
+    ...fixtureUser,
+    email: fixtureUser.email.toLowerCase(),
+    username: (fixtureUser.username ?? '').toLowerCase(),
+    pendingEmail: null,
+    memberships,
+    // The tenants the remote API server lets this user act for.
+    tenantIds: memberships.filter((entry) => entry.status === 'active').map((entry) => entry.tenantId),
+  };
+}
+
 // Everything the stand-in holds, made afresh from a fixture at start and on reset.
 export function createWorld(fixture) {
-  const users = fixture.users.map((user) => ({ ...user, email: user.email.toLowerCase() }));
+  const users = fixture.users.map(userOf);
   return {
     fixture,
     usersById: new Map(users.map((user) => [user.id, user])),
@@ -11,9 +24,21 @@ export function createWorld(fixture) {
     sessions: new Map(),
     refreshTokens: new Map(),
     tenants: new Map(fixture.tenants.map((tenant) => [tenant.id, createTenantBusiness(tenant)])),
+    rolePermissions: structuredClone(fixture.rolePermissions ?? []),
+    // Objects of the storage buckets: "bucket/path" -> { contentType, cacheControl, bytes }.
+    storage: new Map(),
+    // Mails the hosted service "sent", newest last; the tests read them.
+    mailbox: [],
+    recoveryTokens: new Map(),
     requestLog: [],
     injections: [],
   };
+}
+
+export function userByLogin(world, username) {
+  const wanted = String(username ?? '').trim().toLowerCase();
+  if (!wanted) return null;
+  return [...world.usersById.values()].find((user) => user.username === wanted) ?? null;
 }
 
 export function readFixture(path) {

@@ -82,7 +82,8 @@ TEST(AppConfig, UpdateKeyIsTheBase64OfAMinisignPublicKeyFile) {
   ASSERT_EQ(line_end, 55u) << decoded;
   EXPECT_TRUE(decoded.starts_with("untrusted comment: minisign public key "));
   EXPECT_EQ(decoded.size(), 55u + 1 + 56 + 1);
-  EXPECT_TRUE(decoded.substr(56).starts_with("RWT")) << "an Ed25519 minisign key begins with 'Ed'";
+  // The key line is base64 of "Ed" + 8-byte key id + 32-byte key: 'E','d' encode as "RW".
+  EXPECT_TRUE(decoded.substr(56).starts_with("RW")) << "an Ed25519 minisign key begins with 'Ed'";
 }
 
 struct VersionCase {

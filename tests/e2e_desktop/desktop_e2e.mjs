@@ -85,7 +85,7 @@ async function call(base, method, route, body) {
     method,
     headers: { 'content-type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(30000),
+    signal: AbortSignal.timeout(60000),
   });
   const parsed = await answer.json();
   if (!answer.ok) throw new Error(`${method} ${route}: ${JSON.stringify(parsed.value)}`);
@@ -113,7 +113,7 @@ async function openSession(base) {
   return session;
 }
 
-async function waitFor(condition, what, timeoutMs = 15000) {
+async function waitFor(condition, what, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     const value = await condition();

@@ -34,6 +34,7 @@ TEST_P(ParseJsonRefuses, WithAText) {
   ASSERT_FALSE(value.ok());
   EXPECT_FALSE(value.error().empty());
   EXPECT_EQ(value.error().find("[json.exception"), std::string::npos);
+  EXPECT_TRUE(write_json_string(value.error()).ok()) << "the message itself must be writable as JSON";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,9 +22,8 @@ std::string answer_line(const Reply& reply) {
 }
 
 std::string rejection_line(std::string_view text) {
-  auto quoted = json::write_json_string(text);
-  // Only a parser's message that quotes bytes of a line that is not UTF-8 can fail here.
-  return "{\"err\":" + (quoted ? *quoted : std::string("\"malformed input line: the line is not UTF-8 text\"")) + "}";
+  // Every text given here is UTF-8 (the JSON reader masks input bytes it quotes), so writing cannot fail.
+  return "{\"err\":" + json::write_json_string(text).value() + "}";
 }
 
 std::string advance_clock(const JsonValue& args, offline_store::AdjustableClock& clock) {
