@@ -1,16 +1,29 @@
 import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+
+// The version and commit of the build, shown in the sidebar's version line.
+function buildCommit(): string {
+  try {
+    return execFileSync('git', ['rev-parse', 'HEAD'], { encoding: 'utf8' }).trim();
+  } catch {
+    return '0'.repeat(40);
+  }
+}
+const appVersion = (JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')) as { version: string }).version;
 
 // The "e2e" mode builds, next to the app, the page that the end-to-end tests
 // drive (e2e/harness/); the product build never contains it.
 export default defineConfig(({ mode }) => ({
   plugins: [react()],
+  define: { __TENDRAL_APP_VERSION__: JSON.stringify(appVersion), __TENDRAL_GIT_SHA__: JSON.stringify(buildCommit()) },
   build: {
     outDir: mode === 'e2e' ? 'dist-e2e' : 'dist',
     emptyOutDir: true,
     rollupOptions:
       mode === 'e2e'
-        ? { input: { app: 'index.html', harness: 'e2e/harness/index.html', sharedPieces: 'e2e/shared-pieces/index.html' } }
+        ? { input: { app: 'index.html', harness: 'e2e/harness/index.html', sharedPieces: 'e2e/shared-pieces/index.html', workspace: 'e2e/workspace/index.html' } }
         : undefined,
   },
   test: {

@@ -5,7 +5,10 @@
 //   offline_store_bench [--store-folder=<folder on the disk to measure>] [benchmark flags]
 //
 // Every figure is a real time per call; p50_ms and p99_ms are taken over
-// the calls of the run.
+// the calls of the run. The enqueue runs also take one floor sample before
+// each call (floor_p50_ms, floor_p99_ms): on a shared machine the disk's
+// latency drifts within seconds, and only a floor measured alongside is a
+// fair yardstick for the enqueue's own sync.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -61,17 +64,49 @@ class Samples {
     state.SetIterationTime(seconds);
     milliseconds_.push_back(seconds * 1000.0);
   }
-  void report(benchmark::State& state) {
+  // Times a call that is not part of the benchmark's own figure.
+  template <class Call>
+  void time_aside(Call&& call) {
+    const auto start = Clock::now();
+    call();
+    milliseconds_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  void report(benchmark::State& state, const std::string& prefix = "") {
     if (milliseconds_.empty()) return;
     std::sort(milliseconds_.begin(), milliseconds_.end());
     auto at = [&](double q) { return milliseconds_[static_cast<std::size_t>(q * (milliseconds_.size() - 1))]; };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = milliseconds_.back();
+    state.counters[prefix + "p50_ms"] = at(0.50);
+    state.counters[prefix + "p99_ms"] = at(0.99);
+    if (prefix.empty()) state.counters["max_ms"] = milliseconds_.back();
   }
 
  private:
   std::vector<double> milliseconds_;
+};
+
+// The raw floor: one 1 KiB write at the end of a file plus fdatasync.
+class FloorWriter {
+ public:
+  explicit FloorWriter(const std::filesystem::path& file)
+      : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd_ < 0) throw std::runtime_error("cannot create the floor file");
+    std::memset(block_, 'x', sizeof block_);
+  }
+  ~FloorWriter() { ::close(fd_); }
+  FloorWriter(const FloorWriter&) = delete;
+  FloorWriter& operator=(const FloorWriter&) = delete;
+
+  void write_and_sync() {
+    if (::pwrite(fd_, block_, sizeof block_, offset_) != static_cast<ssize_t>(sizeof block_) || ::fdatasync(fd_) != 0) {
+      throw std::runtime_error("write failed");
+    }
+    offset_ += sizeof block_;
+  }
+
+ private:
+  int fd_;
+  char block_[1024];
+  off_t offset_ = 0;
 };
 
 template <class T>
@@ -118,22 +153,9 @@ const json::JsonValue sale_payload = json::JsonValue::parse(
 
 void BM_FsyncFloor(benchmark::State& state) {
   BenchFolder folder;
-  const auto file = folder.path() / "floor.bin";
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::runtime_error("cannot create the floor file");
-  char block[1024];
-  std::memset(block, 'x', sizeof block);
+  FloorWriter floor(folder.path() / "floor.bin");
   Samples samples;
-  off_t offset = 0;
-  for (auto _ : state) {
-    samples.time(state, [&] {
-      if (::pwrite(fd, block, sizeof block, offset) != static_cast<ssize_t>(sizeof block) || ::fdatasync(fd) != 0) {
-        throw std::runtime_error("write failed");
-      }
-    });
-    offset += sizeof block;
-  }
-  ::close(fd);
+  for (auto _ : state) samples.time(state, [&] { floor.write_and_sync(); });
   samples.report(state);
 }
 
@@ -142,14 +164,18 @@ void BM_Enqueue(benchmark::State& state) {
   if (state.range(0) > 0) {
     HistorySeeder(bench.database(), bench.scope).add_operations(state.range(0), "accepted", "history:");
   }
+  FloorWriter floor(bench.folder.path() / "floor.bin");
   Samples samples;
+  Samples floor_samples;
   std::uint64_t n = 0;
   for (auto _ : state) {
     const EnqueueOperation input{std::nullopt, OperationKind::SaleCreate, "sale:" + std::to_string(n++), 0,
                                  std::nullopt, sale_payload};
+    floor_samples.time_aside([&] { floor.write_and_sync(); });
     samples.time(state, [&] { must(bench.store->enqueue(input), "enqueue"); });
   }
   samples.report(state);
+  floor_samples.report(state, "floor_");
 }
 
 void BM_Claim100(benchmark::State& state) {

@@ -12,9 +12,8 @@ std::string source(std::string_view scheme, std::string_view host) {
   return std::string(scheme) + "://" + std::string(host);
 }
 
-std::string every_subdomain(std::string_view scheme, std::string_view domain) {
-  return std::string(scheme) + "://*." + std::string(domain);
-}
+// The WebSocket origin of the same server: https gives wss, http gives ws.
+std::string socket_origin(std::string_view origin) { return "ws" + std::string(origin.substr(4)); }
 
 WindowConfig main_window() {
   WindowConfig window;
@@ -65,19 +64,28 @@ json::JsonValue updater_settings() {
 
 }  // namespace
 
-ContentSecurityPolicy build_content_security_policy() {
-  using namespace build_settings;
+ContentSecurityPolicy build_content_security_policy(const RemoteServices& services) {
+  const std::string project(services.hosted_project_origin);
   ContentSecurityPolicy policy;
-  policy.emplace("connect-src", "'self' " + source("https", api_host) + " " + source("https", support_host) + " " +
-                                    source("wss", voice_api_host) + " " + every_subdomain("https", supabase_domain) +
-                                    " " + every_subdomain("wss", supabase_domain));
+  policy.emplace("connect-src", "'self' " + std::string(services.api_origin) + " " +
+                                    std::string(services.support_origin) + " " +
+                                    source("wss", services.voice_api_host) + " " + project + " " +
+                                    socket_origin(project));
   policy.emplace("default-src", "'self'");
   policy.emplace("font-src", "'self' data:");
-  policy.emplace("img-src", "'self' asset: data: blob: " + every_subdomain("https", supabase_domain));
+  policy.emplace("img-src", "'self' asset: data: blob: " + project);
   policy.emplace("media-src", "'self' blob:");
   policy.emplace("script-src", "'self'");
   policy.emplace("style-src", "'self' 'unsafe-inline'");
   return policy;
+}
+
+ContentSecurityPolicy build_content_security_policy() {
+  using namespace build_settings;
+  return build_content_security_policy({.api_origin = api_origin,
+                                        .support_origin = support_origin,
+                                        .voice_api_host = voice_api_host,
+                                        .hosted_project_origin = hosted_project_origin});
 }
 
 std::string update_manifest_address() { return source("https", build_settings::download_host) + "/latest.json"; }

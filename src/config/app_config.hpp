@@ -1,6 +1,6 @@
 #pragma once
 // The configuration compiled into the program: built once at start, read-only
-// afterwards. The hosts inside it are build settings (config/build_settings.hpp).
+// afterwards. The remote services inside it are build settings (config/build_settings.hpp).
 
 #include <array>
 #include <string>
@@ -77,8 +77,18 @@ struct AppConfig {
 
 AppConfig build_app_config();
 
-// The seven directives of the window's content security policy.
+// The remote services the page may reach. Origins are http or https, a host and
+// an optional port, without a trailing slash (checked when the build is configured).
+struct RemoteServices {
+  std::string_view api_origin;
+  std::string_view support_origin;
+  std::string_view voice_api_host;         // reached over wss
+  std::string_view hosted_project_origin;  // also reached over its ws or wss counterpart
+};
+
+// The seven directives of the window's content security policy, for the build's services.
 ContentSecurityPolicy build_content_security_policy();
+ContentSecurityPolicy build_content_security_policy(const RemoteServices& services);
 
 // The https address of the update manifest on the download host.
 std::string update_manifest_address();

@@ -53,9 +53,21 @@ Result<std::unique_ptr<OfflineStore>> OfflineStore::open(const std::filesystem::
 
 Result<std::unique_ptr<OfflineStore>> OfflineStore::open(const std::filesystem::path& database_path,
                                                          const Clock& clock, RandomSource& random) {
+  return open_with(database_path, clock, random, nullptr);
+}
+
+Result<std::unique_ptr<OfflineStore>> OfflineStore::open_on_vfs(const std::filesystem::path& database_path,
+                                                                const Clock& clock, RandomSource& random,
+                                                                const std::string& vfs_name) {
+  return open_with(database_path, clock, random, vfs_name.c_str());
+}
+
+Result<std::unique_ptr<OfflineStore>> OfflineStore::open_with(const std::filesystem::path& database_path,
+                                                              const Clock& clock, RandomSource& random,
+                                                              const char* vfs_name) {
   if (auto folders = create_private_folders(database_path.parent_path()); !folders) return std::move(folders).take_error();
   create_private_file_if_missing(database_path);
-  auto connection = sqlite::open_connection(database_path.string());
+  auto connection = sqlite::open_connection(database_path.string(), vfs_name);
   if (!connection) return std::move(connection).take_error();
   // From here a failure drops the store, which closes the connection and so
   // rolls back an unfinished schema script.

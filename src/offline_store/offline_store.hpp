@@ -27,6 +27,11 @@ class OfflineStore {
   // The same with another source of random bytes; it must outlive the store.
   static Result<std::unique_ptr<OfflineStore>> open(const std::filesystem::path& database_path, const Clock& clock,
                                                     RandomSource& random);
+  // Tests only: the same through the SQLite VFS registered under `vfs_name`
+  // (the disk-fault tests' fault-injecting one). The program never calls it.
+  static Result<std::unique_ptr<OfflineStore>> open_on_vfs(const std::filesystem::path& database_path,
+                                                           const Clock& clock, RandomSource& random,
+                                                           const std::string& vfs_name);
 
   OfflineStore(const OfflineStore&) = delete;
   OfflineStore& operator=(const OfflineStore&) = delete;
@@ -53,6 +58,9 @@ class OfflineStore {
 
  private:
   OfflineStore(sqlite::Connection connection, const Clock& clock, RandomSource& random);
+  static Result<std::unique_ptr<OfflineStore>> open_with(const std::filesystem::path& database_path,
+                                                         const Clock& clock, RandomSource& random,
+                                                         const char* vfs_name);
 
   sqlite3* db() const { return connection_.get(); }
 

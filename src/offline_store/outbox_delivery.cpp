@@ -52,7 +52,9 @@ Result<std::vector<std::string>> select_claimable(sqlite3* db, const Clock& cloc
   // usable, and the unary plus keeps the sequence index from being chosen
   // for the order. Same rows, same order as the plain
   // "(state='pending' OR (state='retry_wait' AND next_attempt_at<=?4))
-  // ORDER BY device_sequence ASC".
+  // ORDER BY device_sequence ASC": the two conditions are one by the
+  // distributive law, also where next_attempt_at is NULL (state never is),
+  // and the sequence is unique within a scope, so the order has no ties.
   auto statement = Statement::prepare(
       db,
       "SELECT operation_id FROM outbox\n"

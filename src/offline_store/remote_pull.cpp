@@ -1,5 +1,11 @@
 // Pulled remote changes, the local projection read and the read-model cache.
 
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+#include <unordered_set>
+
 #include "offline_store/active_scope.hpp"
 #include "offline_store/cloud_status.hpp"
 #include "offline_store/field_rules.hpp"
@@ -18,68 +24,95 @@ namespace {
 
 constexpr std::size_t max_pull_changes = 1000;
 
-// The statements that each change of a batch runs, prepared once per batch.
-struct PullStatements {
-  Statement overlap;
-  Statement mark_conflict;
-};
+// Applies the changes of one batch inside its transaction. The statements
+// are prepared at their first use and kept for the rest of the batch.
+class PullBatchWriter {
+ public:
+  PullBatchWriter(sqlite3* db, const Clock& clock, const ActiveScope& scope) : db_(db), clock_(clock), scope_(scope) {}
 
-Result<PullStatements> prepare_pull_statements(sqlite3* db) {
-  auto overlap = Statement::prepare(
-      db,
-      "SELECT EXISTS(SELECT 1 FROM outbox\n"
-      "                     WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND aggregate_key=?4\n"
-      "                       AND state IN ('pending','in_flight','retry_wait','conflict'))");
-  if (!overlap) return std::move(overlap).take_error();
-  auto mark_conflict = Statement::prepare(
-      db,
-      "UPDATE outbox SET state='conflict', last_error='remote change overlaps unsynced local change',\n"
-      "                       server_value_json=?1, updated_at=?2\n"
-      "                     WHERE tenant_id=?3 AND user_id=?4 AND device_id=?5 AND aggregate_key=?6\n"
-      "                       AND state IN ('pending','in_flight','retry_wait')");
-  if (!mark_conflict) return std::move(mark_conflict).take_error();
-  return PullStatements{std::move(*overlap), std::move(*mark_conflict)};
-}
-
-// Whether the key has local work of any kind that the server has not accepted.
-Result<bool> has_unsynced_overlap(Statement& overlap, const ActiveScope& scope, const std::string& aggregate_key) {
-  overlap.reset();
-  overlap.bind(1, scope.tenant_id).bind(2, scope.user_id).bind(3, scope.device_id).bind(4, aggregate_key);
-  auto row = overlap.step();
-  if (!row) return std::move(row).take_error();
-  RowReader reader(overlap);
-  const bool overlaps = *row && reader.integer(0) != 0;
-  if (!reader.ok()) return reader.take_error();
-  return overlaps;
-}
-
-Status mark_overlapping_conflicts(Statement& mark_conflict, const Clock& clock, const ActiveScope& scope,
-                                  const std::string& aggregate_key, const std::string& server_value) {
-  mark_conflict.reset();
-  mark_conflict.bind(1, server_value)
-      .bind(2, now_rfc3339(clock))
-      .bind(3, scope.tenant_id)
-      .bind(4, scope.user_id)
-      .bind(5, scope.device_id)
-      .bind(6, aggregate_key);
-  return mark_conflict.run();
-}
-
-Status apply_change(sqlite3* db, const Clock& clock, PullStatements& statements, const ActiveScope& scope,
-                    const RemoteChange& change) {
-  if (auto key = validate_aggregate_key(change.aggregate_key); !key) return key;
-  auto payload_json = validate_payload_object(change.payload);
-  if (!payload_json) return std::move(payload_json).take_error();
-  if (change.aggregate_version > max_safe_integer) return error(std::string(texts::aggregate_version_unsafe));
-  auto overlaps = has_unsynced_overlap(statements.overlap, scope, change.aggregate_key);
-  if (!overlaps) return std::move(overlaps).take_error();
-  if (*overlaps) {
-    return mark_overlapping_conflicts(statements.mark_conflict, clock, scope, change.aggregate_key, *payload_json);
+  Status apply(const RemoteChange& change) {
+    if (auto key = validate_aggregate_key(change.aggregate_key); !key) return key;
+    auto payload_json = validate_payload_object(change.payload);
+    if (!payload_json) return std::move(payload_json).take_error();
+    if (change.aggregate_version > max_safe_integer) return error(std::string(texts::aggregate_version_unsafe));
+    auto overlaps = has_unsynced_overlap(change.aggregate_key);
+    if (!overlaps) return std::move(overlaps).take_error();
+    if (*overlaps) return mark_overlapping_conflicts(change.aggregate_key, *payload_json);
+    if (!projections_) {
+      auto prepared = ProjectionWriter::prepare(db_);
+      if (!prepared) return std::move(prepared).take_error();
+      projections_.emplace(std::move(*prepared));
+    }
+    const ProjectionWrite projection{change.kind,     change.aggregate_key, *payload_json, change.aggregate_version,
+                                     "synced", pulled_cloud_status(change.payload)};
+    return projections_->write(clock_, scope_, projection);
   }
-  const ProjectionWrite projection{change.kind,     change.aggregate_key, *payload_json, change.aggregate_version,
-                                   "synced", pulled_cloud_status(change.payload)};
-  return upsert_local_projection(db, clock, scope, projection);
-}
+
+ private:
+  // Whether the key has local work of any kind that the server has not
+  // accepted. The keys are read once per batch instead of once per change,
+  // since without an index on the key every read walks all the scope's
+  // unsynced operations. One read gives every change the answer a read of
+  // its own would: the transaction sees one snapshot throughout, and the
+  // batch's only outbox write turns unsynced work into 'conflict', which
+  // still counts. Keys are compared byte for byte, as the column's binary
+  // collation does; a stored non-text key never equals a bound text.
+  Result<bool> has_unsynced_overlap(const std::string& aggregate_key) {
+    if (!unsynced_keys_) {
+      auto read = read_unsynced_keys();
+      if (!read) return std::move(read).take_error();
+      unsynced_keys_.emplace(std::move(*read));
+    }
+    return unsynced_keys_->contains(aggregate_key);
+  }
+
+  Result<std::unordered_set<std::string>> read_unsynced_keys() {
+    auto statement = Statement::prepare(
+        db_,
+        "SELECT aggregate_key FROM outbox\n"
+        "                     WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3\n"
+        "                       AND state IN ('pending','in_flight','retry_wait','conflict')");
+    if (!statement) return std::move(statement).take_error();
+    statement->bind(1, scope_.tenant_id).bind(2, scope_.user_id).bind(3, scope_.device_id);
+    std::unordered_set<std::string> keys;
+    for (;;) {
+      auto row = statement->step();
+      if (!row) return std::move(row).take_error();
+      if (!*row) return keys;
+      if (sqlite3_column_type(statement->handle(), 0) != SQLITE_TEXT) continue;
+      RowReader reader(*statement);
+      keys.insert(reader.text(0));
+    }
+  }
+
+  Status mark_overlapping_conflicts(const std::string& aggregate_key, const std::string& server_value) {
+    if (!mark_conflict_) {
+      auto prepared = Statement::prepare(
+          db_,
+          "UPDATE outbox SET state='conflict', last_error='remote change overlaps unsynced local change',\n"
+          "                       server_value_json=?1, updated_at=?2\n"
+          "                     WHERE tenant_id=?3 AND user_id=?4 AND device_id=?5 AND aggregate_key=?6\n"
+          "                       AND state IN ('pending','in_flight','retry_wait')");
+      if (!prepared) return std::move(prepared).take_error();
+      mark_conflict_.emplace(std::move(*prepared));
+    }
+    mark_conflict_->reset();
+    mark_conflict_->bind(1, server_value)
+        .bind(2, now_rfc3339(clock_))
+        .bind(3, scope_.tenant_id)
+        .bind(4, scope_.user_id)
+        .bind(5, scope_.device_id)
+        .bind(6, aggregate_key);
+    return mark_conflict_->run();
+  }
+
+  sqlite3* db_;
+  const Clock& clock_;
+  const ActiveScope& scope_;
+  std::optional<std::unordered_set<std::string>> unsynced_keys_;
+  std::optional<Statement> mark_conflict_;
+  std::optional<ProjectionWriter> projections_;
+};
 
 Status check_cache_scope(sqlite3* db, const Clock& clock, const std::optional<ExpectedScope>& expected_scope) {
   if (!expected_scope) return {};
@@ -98,10 +131,11 @@ Status OfflineStore::apply_pull(const PullBatch& batch) {
 
   auto transaction = Transaction::begin(db());
   if (!transaction) return std::move(transaction).take_error();
-  auto statements = prepare_pull_statements(db());
-  if (!statements) return std::move(statements).take_error();
-  for (const RemoteChange& change : batch.events) {
-    if (auto applied = apply_change(db(), clock_, *statements, *scope, change); !applied) return applied;
+  {
+    PullBatchWriter writer(db(), clock_, *scope);
+    for (const RemoteChange& change : batch.events) {
+      if (auto applied = writer.apply(change); !applied) return applied;
+    }
   }
   if (auto cursor = upsert_core_cursor(db(), clock_, *scope, batch.next_cursor); !cursor) return cursor;
   return transaction->commit();

@@ -10,10 +10,10 @@ std::string sql_error_text(sqlite3* db) { return sqlite3_errmsg(db); }
 
 void ConnectionCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-Result<Connection> open_connection(const std::string& path) {
+Result<Connection> open_connection(const std::string& path, const char* vfs_name) {
   sqlite3* raw = nullptr;
   constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const int code = sqlite3_open_v2(path.c_str(), &raw, flags, vfs_name);
   Connection connection(raw);
   if (code != SQLITE_OK) {
     if (!raw) return error(sqlite3_errstr(code));

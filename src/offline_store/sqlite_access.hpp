@@ -27,8 +27,9 @@ struct ConnectionCloser {
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 
 // Opens read-write, create, URI names, no internal mutex (the store's own
-// lock serializes every use).
-Result<Connection> open_connection(const std::string& path);
+// lock serializes every use). `vfs_name` null means SQLite's default VFS,
+// the only one the program uses; tests name a fault-injecting one.
+Result<Connection> open_connection(const std::string& path, const char* vfs_name = nullptr);
 
 // Runs a batch of statements, one after the other, as one text.
 Status execute_batch(sqlite3* db, const char* sql);

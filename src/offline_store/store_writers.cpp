@@ -56,9 +56,8 @@ Result<OutboxOperation> OperationReader::load(const Clock& clock, std::string_vi
   return operation;
 }
 
-Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScope& scope,
-                               const ProjectionWrite& write) {
-  auto statement = Statement::prepare(
+Result<ProjectionWriter> ProjectionWriter::prepare(sqlite3* db) {
+  auto upsert = Statement::prepare(
       db,
       "INSERT INTO local_projections(\n"
       "           tenant_id,user_id,device_id,kind,aggregate_key,value_json,revision,sync_status,cloud_status,updated_at\n"
@@ -70,8 +69,13 @@ Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScop
       "           cloud_status=COALESCE(excluded.cloud_status,local_projections.cloud_status),\n"
       "           updated_at=excluded.updated_at\n"
       "         WHERE excluded.revision >= local_projections.revision");
-  if (!statement) return std::move(statement).take_error();
-  statement->bind(1, scope.tenant_id)
+  if (!upsert) return std::move(upsert).take_error();
+  return ProjectionWriter(std::move(*upsert));
+}
+
+Status ProjectionWriter::write(const Clock& clock, const ActiveScope& scope, const ProjectionWrite& write) {
+  upsert_.reset();
+  upsert_.bind(1, scope.tenant_id)
       .bind(2, scope.user_id)
       .bind(3, scope.device_id)
       .bind(4, operation_kind_text(write.kind))
@@ -81,7 +85,14 @@ Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScop
       .bind(8, write.sync_status)
       .bind_optional(9, write.cloud_status)
       .bind(10, now_rfc3339(clock));
-  return statement->run();
+  return upsert_.run();
+}
+
+Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScope& scope,
+                               const ProjectionWrite& write) {
+  auto writer = ProjectionWriter::prepare(db);
+  if (!writer) return std::move(writer).take_error();
+  return writer->write(clock, scope, write);
 }
 
 Status upsert_core_cursor(sqlite3* db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor) {

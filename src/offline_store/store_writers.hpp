@@ -47,6 +47,20 @@ struct ProjectionWrite {
 // ignored without error. A write without a cloud status keeps the stored one.
 Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScope& scope, const ProjectionWrite& write);
 
+// upsert_local_projection with its statement prepared once, for writing
+// every change of a pull batch within that one operation: preparing the
+// upsert costs more than running it.
+class ProjectionWriter {
+ public:
+  static Result<ProjectionWriter> prepare(sqlite3* db);
+  Status write(const Clock& clock, const ActiveScope& scope, const ProjectionWrite& write);
+
+ private:
+  explicit ProjectionWriter(sqlite::Statement upsert) : upsert_(std::move(upsert)) {}
+
+  sqlite::Statement upsert_;
+};
+
 // Sets the cursor, lower or higher than before.
 Status upsert_core_cursor(sqlite3* db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor);
 

@@ -1,3 +1,4 @@
+import { handleAccount, usernameLogin } from './accountRoutes.mjs';
 import { applyWrite, cashStatusOf } from './business.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
@@ -29,7 +30,9 @@ export function handleApi(world, req, res, url, body) {
   const route = `${req.method} ${url.pathname}`;
   if (route === 'GET /health/live') return sendJson(res, 200, { status: 'ok' });
   if (!url.pathname.startsWith('/v1/')) throw new HttpError(404, 'Ruta no encontrada.');
+  if (route === 'POST /v1/auth/username-login') return sendJson(res, 200, usernameLogin(world, body));
   const { user, tenant } = authorise(world, req);
+  if (handleAccount(world, route, res, user, body)) return;
 
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
   switch (route) {

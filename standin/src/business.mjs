@@ -67,6 +67,8 @@ export function createTenantBusiness(fixtureTenant) {
     id: fixtureTenant.id,
     name: fixtureTenant.name,
     cloudWorkerReady: fixtureTenant.cloudWorkerReady !== false,
+    branding: { tenant_id: fixtureTenant.id, updated_by: null, ...clone(fixtureTenant.branding ?? {}) },
+    operatorModules: clone(fixtureTenant.operatorModules ?? {}),
     commercial: clone(fixtureTenant.commercialBootstrap),
     inventory: clone(fixtureTenant.inventoryBootstrap),
     portfolio: clone(fixtureTenant.portfolio),

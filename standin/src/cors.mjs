@@ -15,7 +15,8 @@ export function allowedOrigins() {
   return new Set([...defaultOrigins, ...extra]);
 }
 
-const allowedHeaders = 'authorization, x-tenant-id, content-type, apikey, x-client-info, x-supabase-api-version';
+const allowedHeaders =
+  'authorization, x-tenant-id, content-type, apikey, x-client-info, x-supabase-api-version, prefer, accept-profile, content-profile, x-upsert, cache-control, x-metadata';
 
 // Returns false when a preflight was answered and nothing else is to be done.
 export function applyCors(req, res, origins) {
@@ -24,7 +25,7 @@ export function applyCors(req, res, origins) {
   if (allowed) {
     res.setHeader('Access-Control-Allow-Origin', origin);
     res.setHeader('Vary', 'Origin');
-    res.setHeader('Access-Control-Expose-Headers', 'x-supabase-api-version');
+    res.setHeader('Access-Control-Expose-Headers', 'x-supabase-api-version, content-range');
   }
   if (req.method !== 'OPTIONS') return true;
   if (!allowed) {

@@ -1,5 +1,6 @@
 import { randomBytes, randomUUID } from 'node:crypto';
 import { HttpError, sendJson } from './httpIo.mjs';
+import { requestRecovery, verifyRecovery } from './passwordRecovery.mjs';
 import { bearerToken, signToken, verifyToken } from './tokens.mjs';
 
 // The part of the hosted authentication service that supabase-js uses for a
@@ -19,13 +20,13 @@ function userRecord(user) {
   };
 }
 
-function authError(status, code, message) {
+export function authError(status, code, message) {
   const error = new HttpError(status, message);
   error.code = code;
   return error;
 }
 
-function issueSession(world, user, sessionId) {
+export function issueSession(world, user, sessionId = startSession(world, user)) {
   const now = Math.floor(Date.now() / 1000);
   const lifetime = world.fixture.tokenLifetimeSeconds ?? 3600;
   const refreshToken = randomBytes(24).toString('base64url');
@@ -57,15 +58,35 @@ export function authenticatedUser(world, req) {
   return world.usersById.get(claims.sub) ?? null;
 }
 
+function startSession(world, user) {
+  const sessionId = randomUUID();
+  world.sessions.set(sessionId, { userId: user.id });
+  return sessionId;
+}
+
 function passwordSignIn(world, body) {
   const email = String(body.email ?? '').trim().toLowerCase();
   const user = world.usersByEmail.get(email);
   if (!user || user.password !== body.password) {
     throw authError(400, 'invalid_credentials', 'Invalid login credentials');
   }
-  const sessionId = randomUUID();
-  world.sessions.set(sessionId, { userId: user.id });
-  return issueSession(world, user, sessionId);
+  return issueSession(world, user);
+}
+
+// The password change of the signed-in user (also the last step of a recovery).
+function updateUser(world, req, body) {
+  const user = authenticatedUser(world, req);
+  if (!user) throw authError(401, 'session_not_found', 'Session from session_id claim in JWT does not exist');
+  if (body.password !== undefined) {
+    if (typeof body.password !== 'string' || body.password.length < 6) {
+      throw authError(422, 'weak_password', 'Password should be at least 6 characters.');
+    }
+    if (body.password === user.password) {
+      throw authError(422, 'same_password', 'New password should be different from the old password.');
+    }
+    user.password = body.password;
+  }
+  return userRecord(user);
 }
 
 function refresh(world, body) {
@@ -87,6 +108,8 @@ function signOut(world, req, scope) {
 }
 
 export function handleHostedAuth(world, req, res, url, body) {
+  // The link of a recovery mail is opened by the browser itself, without the key.
+  if (req.method === 'GET' && url.pathname === '/auth/v1/verify') return verifyRecovery(world, res, url);
   if (req.headers.apikey !== world.fixture.publishableKey) {
     throw authError(401, 'no_api_key', 'No API key found in request');
   }
@@ -101,6 +124,11 @@ export function handleHostedAuth(world, req, res, url, body) {
     const user = authenticatedUser(world, req);
     if (!user) throw authError(403, 'session_not_found', 'Session from session_id claim in JWT does not exist');
     return sendJson(res, 200, userRecord(user));
+  }
+  if (route === 'PUT /auth/v1/user') return sendJson(res, 200, updateUser(world, req, body));
+  if (route === 'POST /auth/v1/recover') {
+    requestRecovery(world, url, body);
+    return sendJson(res, 200, {});
   }
   if (route === 'POST /auth/v1/logout') {
     signOut(world, req, url.searchParams.get('scope') ?? 'global');

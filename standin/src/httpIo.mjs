@@ -7,10 +7,10 @@ export class HttpError extends Error {
   }
 }
 
-export async function readBodyText(req) {
+export async function readBody(req) {
   const chunks = [];
   for await (const chunk of req) chunks.push(chunk);
-  return Buffer.concat(chunks).toString('utf8');
+  return Buffer.concat(chunks);
 }
 
 export function parseJsonBody(text) {

@@ -4,7 +4,9 @@ import { fileURLToPath } from 'node:url';
 import { handleApi } from './apiRoutes.mjs';
 import { allowedOrigins, applyCors } from './cors.mjs';
 import { handleHostedAuth } from './hostedAuth.mjs';
-import { HttpError, parseJsonBody, readBodyText, sendError, sendJson } from './httpIo.mjs';
+import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './httpIo.mjs';
+import { handleRest } from './restTables.mjs';
+import { handleStorage } from './storageBuckets.mjs';
 import { controlPrefix, handleControl, takeInjection } from './testControls.mjs';
 import { createWorld, readFixture } from './world.mjs';
 
@@ -22,9 +24,15 @@ function reset(seed) {
   world = createWorld(seed ?? fixture);
 }
 
-function dispatch(req, res, url, body) {
+function isStorage(url) {
+  return url.pathname.startsWith('/storage/v1/object/');
+}
+
+function dispatch(req, res, url, body, raw) {
   if (url.pathname.startsWith(controlPrefix)) return handleControl(world, req, res, url, body, reset);
   if (url.pathname.startsWith('/auth/v1/')) return handleHostedAuth(world, req, res, url, body);
+  if (url.pathname.startsWith('/rest/v1/')) return handleRest(world, req, res, url, body);
+  if (isStorage(url)) return handleStorage(world, req, res, url, body, raw);
   return handleApi(world, req, res, url, body);
 }
 
@@ -37,14 +45,16 @@ function sendFailure(res, url, error) {
     // The hosted service's own error form, as supabase-js reads it.
     return sendJson(res, error.status, { code: error.code, error_code: error.code, msg: error.message });
   }
+  if (error.rest) return sendJson(res, error.status, error.rest);
+  if (error.storage) return sendJson(res, error.status, error.storage);
   return sendError(res, error.status, error.message);
 }
 
 // Runs the handler against a throwaway answer: the call is applied, its answer never sent.
-function applyWithoutAnswer(req, url, body) {
+function applyWithoutAnswer(req, url, body, raw) {
   const sink = { writeHead() { return sink; }, setHeader() {}, end() {} };
   try {
-    dispatch(req, sink, url, body);
+    dispatch(req, sink, url, body, raw);
   } catch {
     // A dropped answer hides failures too.
   }
@@ -53,7 +63,9 @@ function applyWithoutAnswer(req, url, body) {
 async function handle(req, res) {
   const url = new URL(req.url ?? '/', `http://${req.headers.host ?? '127.0.0.1'}`);
   if (!applyCors(req, res, origins)) return;
-  const text = await readBodyText(req);
+  const raw = await readBody(req);
+  // Uploads keep their bytes; every other body is JSON text.
+  const text = isStorage(url) && req.method === 'POST' && !url.pathname.includes('/object/sign/') ? '' : raw.toString('utf8');
   const control = url.pathname.startsWith(controlPrefix);
   const injection = control ? undefined : takeInjection(world, req.method, url.pathname);
   if (!control) {
@@ -76,7 +88,7 @@ async function handle(req, res) {
   if (injection?.drop) {
     // The answer is cut after its first byte: a connection closed before any
     // byte would make the browser resend the request by itself.
-    applyWithoutAnswer(req, url, body);
+    applyWithoutAnswer(req, url, body, raw);
     res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': '64' });
     return res.write('{', () => req.socket.destroy());
   }
@@ -85,12 +97,12 @@ async function handle(req, res) {
     return res.end(injection.emptyBody || injection.body === undefined ? '' : JSON.stringify(injection.body));
   }
   if (injection?.emptyBody) {
-    applyWithoutAnswer(req, url, body);
+    applyWithoutAnswer(req, url, body, raw);
     res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8' });
     return res.end();
   }
   try {
-    dispatch(req, res, url, body);
+    dispatch(req, res, url, body, raw);
   } catch (error) {
     sendFailure(res, url, error);
   }

@@ -46,6 +46,10 @@ export function handleControl(world, req, res, url, body, reset) {
     case 'POST /inject':
       world.injections.push(validInjection(body));
       return sendJson(res, 200, { injected: world.injections.length });
+    case 'GET /mailbox': {
+      const to = (url.searchParams.get('to') ?? '').trim().toLowerCase();
+      return sendJson(res, 200, { messages: world.mailbox.filter((mail) => !to || mail.to === to) });
+    }
     case 'GET /requests':
       return sendJson(res, 200, { requests: world.requestLog });
     case 'GET /tenants': {

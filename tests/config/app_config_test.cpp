@@ -14,24 +14,58 @@
 namespace tendral::config {
 namespace {
 
-namespace hosts = build_settings;
+namespace settings = build_settings;
 
 std::string text(std::string_view view) { return std::string(view); }
 
-TEST(AppConfig, PolicyHasTheSevenDirectivesBuiltFromTheHostSettings) {
+struct PolicyCase {
+  std::string name;
+  RemoteServices services;
+  std::string connect_src;
+  std::string img_src;
+};
+void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
+
+class PolicyForServices : public testing::TestWithParam<PolicyCase> {};
+
+TEST_P(PolicyForServices, AllowsExactlyTheServiceOriginsAndTheProjectsSocket) {
   ContentSecurityPolicy expected{
-      {"connect-src", "'self' https://" + text(hosts::api_host) + " https://" + text(hosts::support_host) +
-                          " wss://" + text(hosts::voice_api_host) + " https://*." + text(hosts::supabase_domain) +
-                          " wss://*." + text(hosts::supabase_domain)},
+      {"connect-src", GetParam().connect_src},
       {"default-src", "'self'"},
       {"font-src", "'self' data:"},
-      {"img-src", "'self' asset: data: blob: https://*." + text(hosts::supabase_domain)},
+      {"img-src", GetParam().img_src},
       {"media-src", "'self' blob:"},
       {"script-src", "'self'"},
       {"style-src", "'self' 'unsafe-inline'"},
   };
+  EXPECT_EQ(build_content_security_policy(GetParam().services), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, PolicyForServices,
+    testing::Values(
+        PolicyCase{"production",
+                   {"https://api.tendral.com.co", "https://soporte.tendral.com.co", "api.elevenlabs.io",
+                    "https://abcdefgh.supabase.co"},
+                   "'self' https://api.tendral.com.co https://soporte.tendral.com.co wss://api.elevenlabs.io "
+                   "https://abcdefgh.supabase.co wss://abcdefgh.supabase.co",
+                   "'self' asset: data: blob: https://abcdefgh.supabase.co"},
+        PolicyCase{"local_stand_in",
+                   {"http://127.0.0.1:8787", "http://127.0.0.1:3100", "api.elevenlabs.io", "http://127.0.0.1:8787"},
+                   "'self' http://127.0.0.1:8787 http://127.0.0.1:3100 wss://api.elevenlabs.io "
+                   "http://127.0.0.1:8787 ws://127.0.0.1:8787",
+                   "'self' asset: data: blob: http://127.0.0.1:8787"}),
+    [](const testing::TestParamInfo<PolicyCase>& info) { return info.param.name; });
+
+TEST(AppConfig, SecuritySettingsUseThePolicyOfTheBuildsServices) {
   AppConfig config = build_app_config();
-  EXPECT_EQ(config.security.content_security_policy, expected);
+  EXPECT_EQ(config.security.content_security_policy,
+            build_content_security_policy({.api_origin = settings::api_origin,
+                                           .support_origin = settings::support_origin,
+                                           .voice_api_host = settings::voice_api_host,
+                                           .hosted_project_origin = settings::hosted_project_origin}));
+  const std::string connect_src = config.security.content_security_policy.at("connect-src");
+  EXPECT_NE(connect_src.find(" " + text(settings::api_origin) + " "), std::string::npos) << connect_src;
   EXPECT_TRUE(config.security.freeze_prototype);
   EXPECT_TRUE(config.security.policy_may_be_extended);
   EXPECT_FALSE(config.security.global_script_interface);
@@ -62,15 +96,15 @@ TEST(AppConfig, UpdaterSettingsHoldOneEndpointTheKeyAndPassiveMode) {
   ASSERT_EQ(config.plugins.size(), 1u);
   const json::JsonValue& updater = config.plugins.at("updater");
   json::JsonValue expected = {
-      {"endpoints", {"https://" + text(hosts::download_host) + "/latest.json"}},
-      {"pubkey", text(hosts::update_public_key)},
+      {"endpoints", {"https://" + text(settings::download_host) + "/latest.json"}},
+      {"pubkey", text(settings::update_public_key)},
       {"windows", {{"installMode", "passive"}}},
   };
   EXPECT_EQ(updater, expected);
 }
 
 TEST(AppConfig, UpdateKeyIsTheBase64OfAMinisignPublicKeyFile) {
-  std::string encoded = text(hosts::update_public_key);
+  std::string encoded = text(settings::update_public_key);
   ASSERT_EQ(encoded.size(), 152u);
   std::string decoded(encoded.size(), '\0');
   int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),

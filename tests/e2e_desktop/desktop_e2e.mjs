@@ -17,6 +17,9 @@ const options = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, item, index, all) => (index % 2 === 0 ? [...pairs, [item.replace(/^--/, ''), all[index + 1]]] : pairs), []),
 );
 const program = path.resolve(options.program);
+// The API origin the program was built with; when it is this machine, the stand-in is started there.
+const apiOrigin = options['api-origin'];
+const standInServer = options.standin && path.resolve(options.standin);
 const artifacts = path.resolve(options.artifacts);
 fs.mkdirSync(artifacts, { recursive: true });
 
@@ -77,6 +80,28 @@ async function startDriver() {
   }
   driver.kill();
   throw new Error('WebKitWebDriver did not start');
+}
+
+// Starts the stand-in of the remote services on the port of a loopback API origin
+// (outside CI one already listening there is used as it is); null for a remote origin.
+async function startStandIn() {
+  if (!apiOrigin) return null;
+  const address = new URL(apiOrigin);
+  if (address.protocol !== 'http:' || !['127.0.0.1', 'localhost'].includes(address.hostname)) return null;
+  const live = () => fetch(`${apiOrigin}/health/live`, { signal: AbortSignal.timeout(1000) }).then((r) => r.ok, () => false);
+  if (!process.env.CI && (await live())) return { kill() {} };
+  const standIn = spawn(process.execPath, [standInServer], {
+    env: { ...process.env, STANDIN_PORT: address.port || '80' },
+    stdio: ['ignore', 'inherit', 'inherit'],
+  });
+  let exited = false;
+  standIn.once('exit', () => { exited = true; });
+  for (let attempt = 0; attempt < 200 && !exited; attempt += 1) {
+    if (await live()) return standIn;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  standIn.kill();
+  throw new Error(`the stand-in did not start on ${apiOrigin}`);
 }
 
 // A session request for a program that does not allow automation hangs, hence the time-out.
@@ -193,6 +218,15 @@ async function firstRun(base) {
       assert.match(violation.blocked, /blocked\.example\.invalid/);
     });
 
+    if (!standIn) console.log(`skip - the API origin ${apiOrigin ?? '(not given)'} is not this machine`);
+    else await check('the policy lets the page reach the API server of the build', async () => {
+      const answer = await page.run(`return fetch(arguments[0] + '/health/live')
+        .then((r) => r.json().then((body) => ({ status: r.status, body })), (e) => ({ refused: String(e) }));`, apiOrigin);
+      assert.deepEqual(answer, { status: 200, body: { status: 'ok' } });
+      const violations = await page.run('return probe.violations();');
+      assert.deepEqual(violations.filter((v) => v.blocked.startsWith(apiOrigin)), []);
+    });
+
     await check('desktop_offline_device_id answers a quoted UUID', async () => {
       const reply = await page.invoke('desktop_offline_device_id', {});
       assert.equal(typeof reply.ok, 'string', JSON.stringify(reply));
@@ -304,6 +338,7 @@ async function secondRun(base, deviceId) {
   }
 }
 
+const standIn = await startStandIn();
 const { driver, base } = await startDriver();
 try {
   const deviceId = await firstRun(base);
@@ -313,6 +348,7 @@ try {
   console.log(`FAIL - the session itself\n       ${failure.stack || failure}`);
 } finally {
   driver.kill();
+  standIn?.kill();
   fs.rmSync(home, { recursive: true, force: true });
 }
 console.log(failures.length === 0 ? 'all desktop checks passed' : `${failures.length} desktop check(s) failed`);

@@ -6,7 +6,10 @@ import { startSyncTriggers } from './core/sync/syncTriggers';
 
 startSyncTriggers();
 
-createRoot(document.getElementById('root')!).render(
+const rootElement = document.getElementById('root');
+if (!rootElement) throw new Error('Root element not found.');
+
+createRoot(rootElement).render(
   <StrictMode>
     <AppRoot />
   </StrictMode>,

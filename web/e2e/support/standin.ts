@@ -9,13 +9,17 @@ export const fixturePath = fileURLToPath(new URL('../../../standin/fixtures/demo
 interface FixtureUser {
   id: string;
   email: string;
+  username: string;
   password: string;
-  tenantIds: string[];
+  memberships: { tenantId: string; role: string }[];
 }
 
-const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as { users: FixtureUser[] };
-export const demoUser = fixture.users[0]!;
-export const demoTenantId = demoUser.tenantIds[0]!;
+const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as { users: FixtureUser[]; tenants: { id: string; name: string }[] };
+// The operator of the demo tenant, the owner of another tenant, and the demo
+// tenant's owner, who also belongs to that other tenant.
+export const [demoUser, otherTenantOwner, demoOwner] = fixture.users as [FixtureUser, FixtureUser, FixtureUser];
+export const demoTenantId = demoUser.memberships[0]!.tenantId;
+export const [demoTenant, otherTenant] = fixture.tenants as [{ id: string; name: string }, { id: string; name: string }];
 
 async function control(method: string, path: string, body?: unknown): Promise<unknown> {
   const response = await fetch(`${standinOrigin}/__standin/${path}`, {
@@ -31,6 +35,8 @@ export const standin = {
   reset: () => control('POST', 'reset'),
   inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean }) =>
     control('POST', 'inject', injection),
+  mailbox: async (to: string) =>
+    ((await control('GET', `mailbox?to=${encodeURIComponent(to)}`)) as { messages: { to: string; subject: string; link: string | null }[] }).messages,
   requests: async () => ((await control('GET', 'requests')) as { requests: { method: string; path: string }[] }).requests,
   tenant: (id: string) =>
     control('GET', `tenants?id=${encodeURIComponent(id)}`) as Promise<{

@@ -26,6 +26,9 @@ function originSetting(value: string | undefined): string {
   return setting(value).replace(/\/+$/, '');
 }
 
+// Where the tenant-support service listens when no origin is configured.
+const localTenantSupportOrigin = 'http://127.0.0.1:3100';
+
 function colorsSetting(value: string | undefined): Record<string, string> {
   const text = setting(value);
   if (!text) return {};
@@ -46,7 +49,7 @@ export const buildSettings: BuildSettings = {
   hostedPublishableKey: setting(env.VITE_HOSTED_PUBLISHABLE_KEY),
   syntheticUsernameDomain: setting(env.VITE_SYNTHETIC_USERNAME_DOMAIN),
   legacyDataTenantId: setting(env.VITE_LEGACY_DATA_TENANT_ID),
-  tenantSupportBaseUrl: originSetting(env.VITE_TENANT_SUPPORT_BASE_URL),
+  tenantSupportBaseUrl: originSetting(env.VITE_TENANT_SUPPORT_BASE_URL) || localTenantSupportOrigin,
   builtInBrand: {
     name: setting(env.VITE_BUILT_IN_BRAND_NAME),
     logoUrl: setting(env.VITE_BUILT_IN_BRAND_LOGO_URL),

@@ -1,0 +1,18 @@
+// Who may see and change what: the row-level rules of the hosted tables and
+// buckets, the same for every route that serves tenant data.
+
+export function activeMembership(user, tenantId) {
+  return user?.memberships.find((entry) => entry.tenantId === tenantId && entry.status === 'active') ?? null;
+}
+
+export function isTenantMember(user, tenantId) {
+  return activeMembership(user, tenantId) !== null;
+}
+
+// Owners, and roles granted "tenant.manage", may change the tenant's brand and switches.
+export function canManageTenant(world, user, tenantId) {
+  const membership = activeMembership(user, tenantId);
+  if (!membership) return false;
+  if (membership.role === 'owner') return true;
+  return world.rolePermissions.some((row) => row.role_key === membership.role && row.permission_key === 'tenant.manage');
+}

@@ -1,0 +1,164 @@
+import { canManageTenant, isTenantMember } from './access.mjs';
+import { authenticatedUser } from './hostedAuth.mjs';
+import { HttpError, sendJson } from './httpIo.mjs';
+
+// The hosted tables the web application reads and writes directly, in the
+// PostgREST form supabase-js speaks: GET with filters and a `select` that may
+// embed related rows, PATCH with filters; rows a user may not see are simply
+// absent, as row-level security makes them.
+
+function restError(status, code, message) {
+  const error = new HttpError(status, message);
+  error.rest = { code, message, details: null, hint: null };
+  return error;
+}
+
+// "a,b,rel(c,other(*))" -> [{ name: 'a' }, { name: 'rel', inner: [...] }].
+function parseSelect(text) {
+  const items = [];
+  let depth = 0;
+  let start = 0;
+  const push = (part) => {
+    const trimmed = part.trim();
+    if (!trimmed) return;
+    const open = trimmed.indexOf('(');
+    items.push(open < 0 ? { name: trimmed } : { name: trimmed.slice(0, open), inner: parseSelect(trimmed.slice(open + 1, -1)) });
+  };
+  for (let index = 0; index < text.length; index += 1) {
+    if (text[index] === '(') depth += 1;
+    else if (text[index] === ')') depth -= 1;
+    else if (text[index] === ',' && depth === 0) {
+      push(text.slice(start, index));
+      start = index + 1;
+    }
+  }
+  push(text.slice(start));
+  return items;
+}
+
+function project(value, items) {
+  if (Array.isArray(value)) return value.map((entry) => project(entry, items));
+  if (value === null || typeof value !== 'object') return value;
+  const out = {};
+  for (const item of items) {
+    if (item.name === '*') {
+      for (const [key, field] of Object.entries(value)) if (field === null || typeof field !== 'object') out[key] = field;
+    } else if (item.inner) {
+      if (item.name in value) out[item.name] = project(value[item.name], item.inner);
+    } else if (item.name in value) {
+      out[item.name] = value[item.name];
+    }
+  }
+  return out;
+}
+
+function unquote(text) {
+  return text.startsWith('"') && text.endsWith('"') ? text.slice(1, -1) : text;
+}
+
+const reservedParams = new Set(['select', 'order', 'limit', 'offset', 'on_conflict', 'columns']);
+
+// Filters of the query: column=eq.value and column=in.(a,b).
+function filtersOf(url) {
+  const filters = [];
+  for (const [column, expression] of url.searchParams) {
+    if (reservedParams.has(column)) continue;
+    const dot = expression.indexOf('.');
+    const operator = expression.slice(0, dot);
+    const operand = expression.slice(dot + 1);
+    if (operator === 'eq') filters.push((row) => String(row[column]) === operand);
+    else if (operator === 'in') {
+      const values = operand.replace(/^\(|\)$/g, '').split(',').map(unquote);
+      filters.push((row) => values.includes(String(row[column])));
+    } else throw restError(400, 'PGRST100', `unsupported filter operator ${operator}`);
+  }
+  return (row) => filters.every((test) => test(row));
+}
+
+function membershipRows(world, user) {
+  return user.memberships.map((membership) => {
+    const tenant = world.tenants.get(membership.tenantId);
+    return {
+      user_id: user.id,
+      tenant_id: membership.tenantId,
+      role_key: membership.role,
+      status: membership.status,
+      tenants: tenant ? { id: tenant.id, display_name: tenant.name, tenant_branding: { ...tenant.branding } } : null,
+    };
+  });
+}
+
+// Each table: the rows a user may read, and which of them the user may change.
+const tables = {
+  tenant_memberships: {
+    rows: (world, user) => membershipRows(world, user),
+  },
+  role_permissions: {
+    rows: (world) => world.rolePermissions.map((row) => ({ ...row })),
+  },
+  tenant_branding: {
+    rows: (world, user) => [...world.tenants.values()].filter((tenant) => isTenantMember(user, tenant.id)).map((tenant) => tenant.branding),
+    columns: new Set(['logo_path', 'updated_by', 'tax_id', 'accent_color']),
+  },
+  tenant_operator_module_visibility: {
+    rows: (world, user) =>
+      [...world.tenants.values()]
+        .filter((tenant) => isTenantMember(user, tenant.id))
+        .map((tenant) => ({ tenant_id: tenant.id, visible_modules: tenant.operatorModules, updated_at: tenant.operatorModulesUpdatedAt ?? null, tenant })),
+    columns: new Set(['visible_modules', 'updated_at']),
+    write: (row, changes) => {
+      if ('visible_modules' in changes) row.tenant.operatorModules = changes.visible_modules;
+      if ('updated_at' in changes) row.tenant.operatorModulesUpdatedAt = changes.updated_at;
+    },
+  },
+};
+
+function stripInternal(row) {
+  const { tenant: _tenant, ...rest } = row;
+  return rest;
+}
+
+function answer(res, req, url, rows) {
+  const selected = project(rows.map(stripInternal), parseSelect(url.searchParams.get('select') ?? '*'));
+  if (String(req.headers.accept ?? '').includes('application/vnd.pgrst.object+json')) {
+    if (selected.length !== 1) {
+      throw restError(406, 'PGRST116', 'JSON object requested, multiple (or no) rows returned');
+    }
+    return sendJson(res, 200, selected[0]);
+  }
+  return sendJson(res, 200, selected);
+}
+
+function update(world, user, table, rows, body) {
+  for (const row of rows) {
+    if (!canManageTenant(world, user, row.tenant_id)) {
+      throw restError(403, '42501', 'new row violates row-level security policy');
+    }
+  }
+  for (const column of Object.keys(body)) {
+    if (!table.columns.has(column)) throw restError(400, 'PGRST204', `Could not find the '${column}' column`);
+  }
+  for (const row of rows) {
+    if (table.write) table.write(row, body);
+    else Object.assign(row, body);
+  }
+  // The rows as they read after the change.
+  return table.rows(world, user).filter((row) => rows.some((changed) => changed.tenant_id === row.tenant_id));
+}
+
+export function handleRest(world, req, res, url, body) {
+  if (req.headers.apikey !== world.fixture.publishableKey) throw restError(401, 'PGRST301', 'No API key found in request');
+  const table = tables[url.pathname.slice('/rest/v1/'.length)];
+  if (!table) throw restError(404, 'PGRST205', 'Could not find the table in the schema cache');
+  const user = authenticatedUser(world, req);
+  const rows = user ? table.rows(world, user).filter(filtersOf(url)) : [];
+  if (req.method === 'GET') return answer(res, req, url, rows);
+  if (req.method === 'PATCH' && table.columns) {
+    if (!user) throw restError(401, 'PGRST301', 'JWT expired or missing');
+    const changed = update(world, user, table, rows, body);
+    if (String(req.headers.prefer ?? '').includes('return=representation')) return answer(res, req, url, changed);
+    res.writeHead(204);
+    return res.end();
+  }
+  throw restError(405, 'PGRST105', 'method not allowed on this table');
+}

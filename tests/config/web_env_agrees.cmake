@@ -1,0 +1,27 @@
+# Fails when a default of the desktop build settings differs from the web
+# application's own default in web/.env for the same service.
+# Run as: cmake -DSOURCE_DIR=<repository> -P web_env_agrees.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${SOURCE_DIR}/cmake/build_settings.cmake)
+file(STRINGS ${SOURCE_DIR}/web/.env env_lines REGEX "^VITE_[A-Z_]+=")
+
+set(disagreements "")
+set(pairs ${tendral_web_build_settings})
+while(pairs)
+  list(POP_FRONT pairs web_name setting)
+  set(found FALSE)
+  foreach(line IN LISTS env_lines)
+    if(line MATCHES "^${web_name}=(.*)$")
+      set(found TRUE)
+      if(NOT CMAKE_MATCH_1 STREQUAL "${${setting}}")
+        string(APPEND disagreements "\n  ${setting}='${${setting}}' but web/.env ${web_name}='${CMAKE_MATCH_1}'")
+      endif()
+    endif()
+  endforeach()
+  if(NOT found)
+    string(APPEND disagreements "\n  web/.env has no ${web_name} (the desktop sets it from ${setting})")
+  endif()
+endwhile()
+if(disagreements)
+  message(FATAL_ERROR "the desktop build settings and web/.env disagree:${disagreements}")
+endif()

@@ -1,0 +1,79 @@
+import { expect, test, type Page } from '@playwright/test';
+import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
+import { expectWorkspaceOf, signIn } from './support/signInPage';
+import { demoTenant, demoTenantId, demoUser, standin } from './support/standin';
+
+// The gate against the real desktop bridge, relayed through tendral-ipc.
+test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
+
+let driver: DesktopDriver;
+test.beforeEach(async () => {
+  await standin.reset();
+  driver = new DesktopDriver();
+});
+test.afterEach(() => driver.close());
+
+// A window that reports itself offline from its first script on, as at a launch without a connection.
+async function openOffline(page: Page): Promise<void> {
+  await exposeDesktopBridge(page, driver);
+  await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
+  await page.goto('/');
+  await page.context().setOffline(true);
+}
+
+async function signInOnlineAndLeave(page: Page): Promise<void> {
+  await exposeDesktopBridge(page, driver);
+  await page.goto('/');
+  await signIn(page, demoUser.username, demoUser.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+  // The grant is sent on the next turn; the active offline session it made answers the status.
+  await expect.poll(async () => 'ok' in (await driver.call('desktop_offline_status', {}))).toBe(true);
+  // Closing the window ends the launch; the grant stays on the device.
+  expect(await driver.call('desktop_offline_logout', { revokeGrant: false })).toEqual({ ok: null });
+  await page.close();
+}
+
+test('an online sign-in leaves a grant that unlocks this device offline with the same password', async ({ context }) => {
+  await signInOnlineAndLeave(await context.newPage());
+  const page = await context.newPage();
+  await openOffline(page);
+  await expect(page.getByRole('heading', { name: 'Desbloquea este equipo' })).toBeVisible();
+  await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
+  await page.getByLabel('CLAVE').fill(demoUser.password);
+  await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
+  await expectWorkspaceOf(page, demoTenant.name);
+  await expect(page.getByText(demoUser.email, { exact: true })).toBeVisible();
+  await expect(page.getByRole('status', { name: /Sincronización: Sin conexión/ })).toBeVisible();
+  expect(await driver.call('desktop_offline_status', {})).toMatchObject({ ok: { pending: 0 } });
+  // The unlocked session acts for the tenant selected at the online sign-in.
+  await expect(page.getByRole('button', { name: 'Abrir Mi cuenta' })).toContainText(demoTenant.name);
+  expect(demoTenantId).toBe(demoTenant.id);
+});
+
+test('five wrong passwords block the unlock with the store\'s refusal', async ({ context }) => {
+  await signInOnlineAndLeave(await context.newPage());
+  const page = await context.newPage();
+  const refusals: string[] = [];
+  await exposeDesktopBridge(page, {
+    call: async (command: string, args: Record<string, unknown>) => {
+      const reply = await driver.call(command, args);
+      if (command === 'desktop_offline_resume' && 'err' in reply) refusals.push(reply.err);
+      return reply;
+    },
+  } as DesktopDriver);
+  await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
+  await page.goto('/');
+  await page.context().setOffline(true);
+
+  const attempt = async (password: string) => {
+    await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
+    await page.getByLabel('CLAVE').fill(password);
+    await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
+    await expect(page.getByRole('alert')).toHaveText('No pudimos desbloquear este equipo.');
+    await expect(page.getByRole('button', { name: /Entrar sin conexión/ })).toBeEnabled();
+  };
+  for (let count = 0; count < 5; count += 1) await attempt('clave-equivocada');
+  await attempt(demoUser.password);
+  expect(refusals.slice(0, 5)).toEqual(Array(5).fill('offline unlock secret is invalid'));
+  expect(refusals[5]).toBe('offline unlock is temporarily blocked after repeated failed attempts');
+});

@@ -1,0 +1,14 @@
+import { expect, type Page } from '@playwright/test';
+
+// Fills the sign-in screen of the app (or of the workspace probe) and submits it.
+export async function signIn(page: Page, identifier: string, password: string): Promise<void> {
+  await page.getByRole('textbox', { name: 'USUARIO' }).fill(identifier);
+  await page.getByLabel('CLAVE', { exact: true }).fill(password);
+  await page.getByRole('button', { name: /Abrir caja y empezar/ }).click();
+}
+
+export async function expectWorkspaceOf(page: Page, tenantName: string): Promise<void> {
+  await expect(page.getByRole('button', { name: 'Abrir Mi cuenta' })).toContainText(tenantName);
+}
+
+export const workspaceProbe = '/e2e/workspace/index.html';

@@ -1,0 +1,88 @@
+import { expect, test, type Page } from '@playwright/test';
+import { expectWorkspaceOf, signIn, workspaceProbe } from './support/signInPage';
+import { demoOwner, demoTenant, demoTenantId, demoUser, standin, standinOrigin } from './support/standin';
+
+// The real gate and workspace with probe pages standing in for the task pages.
+test.beforeEach(() => standin.reset());
+
+const navigation = (page: Page) => page.getByRole('navigation', { name: 'Módulos del punto de venta' });
+const tab = (page: Page, name: string) => page.getByRole('tab', { name, exact: true });
+
+async function setOperatorSwitches(modules: Record<string, boolean>): Promise<void> {
+  const login = await fetch(`${standinOrigin}/v1/auth/username-login`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ username: demoOwner.username, password: demoOwner.password }),
+  });
+  const { accessToken } = (await login.json()) as { accessToken: string };
+  const update = await fetch(`${standinOrigin}/rest/v1/tenant_operator_module_visibility?tenant_id=eq.${demoTenantId}`, {
+    method: 'PATCH',
+    headers: { apikey: 'standin-publishable-key', Authorization: `Bearer ${accessToken}`, 'Content-Type': 'application/json' },
+    body: JSON.stringify({ visible_modules: modules }),
+  });
+  expect(update.status).toBe(204);
+}
+
+test('an operator sees only the tasks of the switches, and a switch turned off closes its open tab', async ({ page }) => {
+  await page.goto(workspaceProbe);
+  await signIn(page, demoUser.username, demoUser.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+  const nav = navigation(page);
+  await expect(nav.getByRole('button', { name: 'Nueva venta' })).toBeVisible();
+  await expect(nav.getByRole('button', { name: 'Devoluciones' })).toBeVisible();
+  for (const hidden of ['Pedidos y rutas', 'Gestionar facturas', 'Crear productos', 'Reporte de ventas', 'Gestión de compras']) {
+    await expect(nav.getByRole('button', { name: hidden })).toHaveCount(0);
+  }
+  await expect(page.getByRole('button', { name: 'Configuración' })).toHaveCount(0);
+
+  await nav.getByRole('button', { name: 'Devoluciones' }).click();
+  await expect(tab(page, 'Devoluciones')).toHaveAttribute('aria-selected', 'true');
+
+  await setOperatorSwitches({ sales: true, orders: false, returns: false, customers: true, cash: true });
+  await page.evaluate((tenantId) => window.tendralProbe.publishDataChange(tenantId, ['operator-modules']), demoTenantId);
+  await expect(tab(page, 'Devoluciones')).toHaveCount(0);
+  await expect(tab(page, 'Facturación')).toHaveAttribute('aria-selected', 'true');
+  await expect(nav.getByRole('button', { name: 'Devoluciones' })).toHaveCount(0);
+
+  await setOperatorSwitches({ sales: false, customers: false, cash: false, advances: false });
+  await page.evaluate((tenantId) => window.tendralProbe.publishDataChange(tenantId, ['operator-modules']), demoTenantId);
+  await expect(page.getByText('Abre una tarea para comenzar')).toBeVisible();
+  await expect(page.getByRole('button', { name: 'Crear producto' })).toHaveCount(0);
+});
+
+test('tabs open, close in their order and keep their page state while hidden', async ({ page }) => {
+  await page.goto(workspaceProbe);
+  await signIn(page, demoOwner.username, demoOwner.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+  const firstPanel = page.locator('#workspace-panel-facturacion-1');
+  await firstPanel.getByLabel('Nota de prueba').fill('venta a medias');
+
+  // The same task again asks how to continue; a new tab is numbered after the first.
+  await navigation(page).getByRole('button', { name: 'Nueva venta' }).click();
+  await expect(page.getByRole('dialog', { name: '¿Cómo quieres continuar?' })).toBeVisible();
+  await page.getByRole('button', { name: 'Abrir nueva pestaña' }).click();
+  await expect(tab(page, 'Facturación 2')).toHaveAttribute('aria-selected', 'true');
+  await expect(firstPanel).toBeHidden();
+
+  await page.getByRole('button', { name: 'Abrir otra tarea' }).click();
+  await page.getByRole('menu', { name: 'Abrir tarea' }).getByRole('menuitem', { name: /Cuadre de caja/ }).click();
+  await page.getByRole('button', { name: 'Abrir otra tarea' }).click();
+  await page.getByRole('menu', { name: 'Abrir tarea' }).getByRole('menuitem', { name: /Compras/ }).first().click();
+  await expect(page.locator('.workspace-panel:not([hidden]) .probe-page')).toHaveAttribute('data-view', 'purchase');
+
+  // Closing the active third tab of four activates the second.
+  await tab(page, 'Cuadre de caja').click();
+  await page.getByRole('button', { name: 'Cerrar Cuadre de caja' }).click();
+  await expect(tab(page, 'Facturación 2')).toHaveAttribute('aria-selected', 'true');
+
+  // Keys move between tabs, wrapping around.
+  await tab(page, 'Facturación 2').press('ArrowRight');
+  await expect(tab(page, 'Compras')).toBeFocused();
+  await tab(page, 'Compras').press('ArrowRight');
+  await expect(tab(page, 'Facturación')).toHaveAttribute('aria-selected', 'true');
+  await expect(firstPanel.getByLabel('Nota de prueba')).toHaveValue('venta a medias');
+
+  await page.getByRole('button', { name: 'Cerrar Facturación', exact: true }).click();
+  await expect(tab(page, 'Facturación')).toHaveAttribute('aria-selected', 'true');
+  await expect(page.getByRole('tab')).toHaveCount(2);
+});

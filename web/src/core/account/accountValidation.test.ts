@@ -1,0 +1,41 @@
+import { describe, expect, it } from 'vitest';
+import { accountTexts } from './accountTexts';
+import { checkIdentityForm, logoFileProblem, newPasswordProblem } from './accountValidation';
+import { newPasswordProblem as recoveryPasswordProblem } from '../auth/NewPasswordScreen';
+
+const valid = { username: 'ana.gomez', email: 'ana@tienda.co', currentPassword: 'secreta' };
+
+describe('account dialog checks', () => {
+  it.each([
+    { name: 'two characters', username: 'ab', problem: accountTexts.usernameInvalid },
+    { name: 'leading underscore', username: '_ana', problem: accountTexts.usernameInvalid },
+    { name: 'forty-one characters', username: 'a'.repeat(41), problem: accountTexts.usernameInvalid },
+    { name: 'a point in the middle', username: 'ana.gomez', problem: null },
+  ])('username with $name', ({ username, problem }) => {
+    const result = checkIdentityForm({ ...valid, username });
+    expect(result.ok ? null : result.problem).toBe(problem);
+  });
+
+  it('saves capitals in lower case and checks e-mail before the current password', () => {
+    expect(checkIdentityForm({ ...valid, username: ' Ana.Gomez ', email: 'ANA@Tienda.CO' })).toEqual({
+      ok: true,
+      request: { username: 'ana.gomez', email: 'ana@tienda.co', currentPassword: 'secreta' },
+    });
+    expect(checkIdentityForm({ ...valid, email: 'ana@tienda', currentPassword: '' })).toEqual({ ok: false, problem: accountTexts.emailInvalid });
+    expect(checkIdentityForm({ ...valid, currentPassword: '' })).toEqual({ ok: false, problem: accountTexts.currentPasswordMissing });
+  });
+
+  it('a logo of exactly 2 MiB is accepted, one byte more is refused, and only PNG, JPEG and WebP', () => {
+    expect(logoFileProblem({ type: 'image/png', size: 2_097_152 })).toBeNull();
+    expect(logoFileProblem({ type: 'image/png', size: 2_097_153 })).toBe(accountTexts.logoTooLarge);
+    expect(logoFileProblem({ type: 'image/svg+xml', size: 10 })).toBe(accountTexts.logoWrongType);
+  });
+
+  it('the dialog asks 10 characters of a new password, the recovery screen 6', () => {
+    expect(newPasswordProblem('123456789', '123456789')).toBe(accountTexts.passwordTooShort);
+    expect(newPasswordProblem('1234567890', '1234567891')).toBe(accountTexts.passwordsDiffer);
+    expect(newPasswordProblem('1234567890', '1234567890')).toBeNull();
+    expect(recoveryPasswordProblem('123456', '123456')).toBeNull();
+    expect(recoveryPasswordProblem('12345', '12345')).toBe('Usa una clave de al menos 6 caracteres.');
+  });
+});

@@ -1,0 +1,62 @@
+import { useState, type FormEvent } from 'react';
+import { desktopOffline } from '../desktop/desktopOffline';
+import { authTexts } from './authTexts';
+import { isSnapshotValid, readPermissionSnapshot, type PermissionSnapshot } from './permissionSnapshot';
+import './auth.css';
+
+/** On the desktop without a connection: unlock with the username and password of the last online sign-in. */
+export function OfflineUnlockScreen({ onUnlocked }: { onUnlocked(snapshot: PermissionSnapshot): void }) {
+  const [identifier, setIdentifier] = useState('');
+  const [password, setPassword] = useState('');
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+
+  async function submit(event: FormEvent) {
+    event.preventDefault();
+    if (busy) return;
+    setBusy(true);
+    setError(null);
+    try {
+      const session = await desktopOffline.resume({ loginIdentifier: identifier.trim(), offlineUnlockSecret: password });
+      const snapshot = readPermissionSnapshot(session.permissionSnapshot);
+      if (!isSnapshotValid(snapshot, new Date())) {
+        setError(authTexts.offlineExpired);
+        setBusy(false);
+        return;
+      }
+      onUnlocked(snapshot);
+    } catch {
+      setError(authTexts.offlineRefused);
+      setBusy(false);
+    }
+  }
+
+  return (
+    <div className="auth-card-page">
+      <section className="auth-card">
+        <span className="auth-card-mark" aria-hidden="true">TD</span>
+        <p className="page-kicker">MODO SIN CONEXIÓN</p>
+        <h1>Desbloquea este equipo</h1>
+        <p>Usa el mismo usuario y clave. Se validan en este equipo y nunca se guardan.</p>
+        <form className="auth-form" onSubmit={submit} noValidate>
+          <label className="auth-field">
+            <span>USUARIO</span>
+            <input autoComplete="username" value={identifier} onChange={(event) => setIdentifier(event.target.value)} />
+          </label>
+          <label className="auth-field">
+            <span>CLAVE</span>
+            <input type="password" minLength={6} autoComplete="current-password" value={password} onChange={(event) => setPassword(event.target.value)} />
+          </label>
+          <button type="submit" className="primary-button auth-submit" disabled={busy}>
+            {busy ? 'Verificando…' : 'Entrar sin conexión'} <span aria-hidden="true">→</span>
+          </button>
+        </form>
+        {error ? (
+          <p className="form-message error-message" role="alert">
+            {error}
+          </p>
+        ) : null}
+      </section>
+    </div>
+  );
+}

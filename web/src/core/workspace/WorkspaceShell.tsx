@@ -1,0 +1,223 @@
+import { useCallback, useEffect, useMemo, useState, type CSSProperties } from 'react';
+import { AccountDialog } from '../account/AccountDialog';
+import { checkApiHealth } from '../api/apiHealth';
+import { loadCommercialBootstrap } from '../api/bootstrapCaches';
+import type { TenantSession } from '../auth/tenantSession';
+import { subscribeDataChange } from '../bus/dataChangeBus';
+import { WorkspaceSidebar, type ApiState } from '../sidebar/WorkspaceSidebar';
+import { useSyncStatus } from '../sync/useSyncStatus';
+import { attachWorkspaceSync } from '../sync/workspaceSync';
+import { brandCssVariables } from '../theme/brandCssVariables';
+import { OpenTaskDialog } from './OpenTaskDialog';
+import { defaultOperatorModules, loadOperatorModules, type OperatorModules } from './operatorModules';
+import type { PageContext } from './pageInputs';
+import { hasFullAccess, isTaskOffered, offeredTasks, type TaskAccess } from './taskAccess';
+import { builtTaskPages, type TaskPages } from './taskPages';
+import { WorkspaceTabBar } from './WorkspaceTabBar';
+import { WorkspaceTaskPage } from './WorkspaceTaskPage';
+import {
+  activateTab,
+  activateTask,
+  cancelPendingTask,
+  closeInvisibleTabs,
+  closeTab,
+  initialTabs,
+  openNewTab,
+  openTask,
+} from './workspaceTabs';
+import { workspaceTasks, type TaskId } from './workspaceTasks';
+import './workspace.css';
+
+/** One workspace per tenant, user and role: a change of any of them starts a fresh one. */
+export function workspaceSessionKey(session: TenantSession): string {
+  return `${session.tenantId}:${session.userId}:${session.role}`;
+}
+
+interface WorkspaceShellProps {
+  session: TenantSession;
+  signOut(): void;
+  pages?: TaskPages;
+}
+
+function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
+  const settings = bootstrap.creditSettings as { enabled?: unknown } | undefined;
+  return settings?.enabled === true;
+}
+
+export function WorkspaceShell({ session, signOut, pages = builtTaskPages }: WorkspaceShellProps) {
+  const { tenantId, isOfflineSession } = session;
+  const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
+  const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
+  const [tabs, setTabs] = useState(initialTabs);
+  const [apiState, setApiState] = useState<ApiState>('checking');
+  const [creditEnabled, setCreditEnabled] = useState(false);
+  const [accountOpen, setAccountOpen] = useState(false);
+  const [shownEmail, setShownEmail] = useState(session.email);
+  const [branding, setBranding] = useState(session.branding);
+  const syncStatus = useSyncStatus(tenantId);
+
+  const access = useMemo<TaskAccess>(
+    () => ({ builtTasks: new Set(Object.keys(pages) as TaskId[]), operatorModules: fullAccess ? null : modules }),
+    [pages, fullAccess, modules],
+  );
+  const offered = useCallback((taskId: TaskId) => isTaskOffered(taskId, access), [access]);
+
+  useEffect(() => {
+    setTabs((state) => closeInvisibleTabs(state, offered));
+  }, [offered, tabs.activeTabId]);
+
+  useEffect(() => {
+    const probe = new AbortController();
+    checkApiHealth(probe.signal).then(
+      () => setApiState('online'),
+      () => {
+        if (!probe.signal.aborted) setApiState('unavailable');
+      },
+    );
+    return () => probe.abort();
+  }, []);
+
+  useEffect(() => {
+    if (fullAccess) return undefined;
+    let current = true;
+    const load = () =>
+      loadOperatorModules(tenantId).then(
+        (loaded) => current && setModules(loaded),
+        () => current && setModules(defaultOperatorModules),
+      );
+    void load();
+    const unsubscribe = subscribeDataChange(tenantId, ['operator-modules'], () => void load());
+    return () => {
+      current = false;
+      unsubscribe();
+    };
+  }, [fullAccess, tenantId]);
+
+  useEffect(() => {
+    let current = true;
+    const load = () =>
+      loadCommercialBootstrap(tenantId).then(
+        (bootstrap) => current && setCreditEnabled(creditEnabledOf(bootstrap)),
+        () => current && setCreditEnabled(false),
+      );
+    void load();
+    const unsubscribe = subscribeDataChange(tenantId, ['commercial'], () => void load());
+    return () => {
+      current = false;
+      unsubscribe();
+    };
+  }, [tenantId]);
+
+  useEffect(() => attachWorkspaceSync(tenantId, isOfflineSession), [tenantId, isOfflineSession]);
+
+  useEffect(() => setShownEmail(session.email), [session.email]);
+  useEffect(() => {
+    setBranding(session.branding);
+    setAccountOpen(false);
+  }, [session.branding, session.tenantId]);
+
+  const openWorkspaceTask = useCallback((taskId: TaskId) => {
+    if (offered(taskId)) setTabs((state) => openTask(state, taskId));
+  }, [offered]);
+  const openNewWorkspaceTab = useCallback((taskId: TaskId) => {
+    if (offered(taskId)) setTabs((state) => openNewTab(state, taskId));
+  }, [offered]);
+  const activateWorkspaceTask = useCallback((taskId: TaskId) => {
+    if (offered(taskId)) setTabs((state) => activateTask(state, taskId));
+  }, [offered]);
+  const openOrderInvoiceTab = useCallback((order: unknown) => setTabs((state) => openNewTab(state, 'facturacion', order)), []);
+  const openAccount = useCallback(() => setAccountOpen(true), []);
+
+  const activeTab = tabs.tabs.find((tab) => tab.id === tabs.activeTabId) ?? null;
+
+  return (
+    <div className="workspace-shell" style={brandCssVariables(branding) as CSSProperties}>
+      <WorkspaceSidebar
+        activeTaskId={activeTab?.taskId ?? null}
+        apiState={apiState}
+        branding={branding}
+        creditEnabled={creditEnabled}
+        isOffered={offered}
+        syncStatus={syncStatus}
+        tenantName={session.tenantName}
+        userEmail={shownEmail}
+        onOpenAccount={openAccount}
+        onSelect={openWorkspaceTask}
+        onSignOut={signOut}
+      />
+      <div className="workspace-column">
+        <WorkspaceTabBar
+          tabs={tabs.tabs}
+          activeTabId={tabs.activeTabId}
+          menuTasks={offeredTasks(access)}
+          onActivate={(tabId) => setTabs((state) => activateTab(state, tabId))}
+          onClose={(tabId) => setTabs((state) => closeTab(state, tabId))}
+          onOpenTask={openWorkspaceTask}
+        />
+        <main id="main-content" className="workspace-main">
+          {tabs.tabs.map((tab) => {
+            const isActive = tab.id === tabs.activeTabId;
+            const context: PageContext = {
+              session,
+              branding,
+              isActive,
+              access,
+              order: tabs.orders[tab.id],
+              openTask: openWorkspaceTask,
+              activateTask: activateWorkspaceTask,
+              openAccount,
+              invoiceOrder: openOrderInvoiceTab,
+            };
+            return (
+              <section
+                key={tab.id}
+                id={`workspace-panel-${tab.id}`}
+                role="tabpanel"
+                aria-labelledby={`workspace-tab-${tab.id}`}
+                className={`workspace-panel workspace-panel-${tab.taskId}`}
+                hidden={!isActive}
+              >
+                <WorkspaceTaskPage taskId={tab.taskId} pages={pages} context={context} />
+              </section>
+            );
+          })}
+          {tabs.tabs.length === 0 ? (
+            <div className="workspace-empty">
+              <p className="page-kicker">Sin tareas abiertas</p>
+              <h1>Abre una tarea para comenzar</h1>
+              <p>Usa el menú lateral o el botón + de la barra superior.</p>
+              {offered('crear') ? (
+                <button type="button" className="primary-button" onClick={() => openWorkspaceTask('crear')}>
+                  Crear producto
+                </button>
+              ) : null}
+            </div>
+          ) : null}
+        </main>
+      </div>
+      {tabs.pendingTaskId ? (
+        <OpenTaskDialog
+          label={workspaceTasks[tabs.pendingTaskId].label}
+          onContinue={() => activateWorkspaceTask(tabs.pendingTaskId!)}
+          onOpenNew={() => openNewWorkspaceTab(tabs.pendingTaskId!)}
+          onCancel={() => setTabs(cancelPendingTask)}
+        />
+      ) : null}
+      {accountOpen ? (
+        <AccountDialog
+          branding={branding}
+          canManageBrand={session.canManageBrand}
+          role={session.role}
+          tenantId={tenantId}
+          tenantName={session.tenantName}
+          userEmail={shownEmail}
+          userId={session.userId}
+          onBrandingChange={setBranding}
+          onIdentityChange={(identity) => setShownEmail(identity.email)}
+          onClose={() => setAccountOpen(false)}
+          onSignOut={signOut}
+        />
+      ) : null}
+    </div>
+  );
+}

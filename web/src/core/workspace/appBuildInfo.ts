@@ -1,0 +1,10 @@
+// Replaced by the build with the package version and the commit (vite.config.ts).
+declare const __TENDRAL_APP_VERSION__: string;
+declare const __TENDRAL_GIT_SHA__: string;
+
+// What the sidebar's version line shows of this build.
+export const appBuildInfo = {
+  environment: 'production',
+  gitSha: __TENDRAL_GIT_SHA__,
+  version: __TENDRAL_APP_VERSION__,
+} as const;
