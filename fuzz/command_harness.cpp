@@ -1,7 +1,7 @@
 #include "fuzz/command_harness.hpp"
 
 #include <sqlite3.h>
-#include <stdlib.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +21,7 @@
 #include "shell/bridge/page_invoke.hpp"
 #include "shell/bridge/shell_platform.hpp"
 #include "shell/runtime/async_runtime.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tendral::fuzz {
 namespace {
@@ -47,25 +48,9 @@ class QuietPlatform final : public shell::ShellPlatform {
 };
 
 // In memory-backed /dev/shm when there is one: every store commit syncs.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const fs::path parent = ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (parent / "tendral-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+fs::path scratch_parent() {
+  return ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
 
 // The single reply of one call, however late and from whichever thread it comes.
 struct ReplySlot {
@@ -225,7 +210,7 @@ class Harness {
             "DELETE FROM read_model_cache; DELETE FROM sync_cursors; PRAGMA wal_checkpoint(TRUNCATE);");
   }
 
-  ScratchFolder folder_;
+  test_support::TempFolder folder_{"tendral-fuzz", scratch_parent()};
   FixedClock clock_;
   QuietPlatform platform_;
   shell::runtime::AsyncRuntime runtime_;

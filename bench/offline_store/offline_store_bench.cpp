@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +26,8 @@
 
 #include "history_seeding.hpp"
 #include "offline_store/offline_store.hpp"
+#include "tests/support/rfc3339_text.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tendral::offline_store::bench {
 namespace {
@@ -36,21 +37,8 @@ using Clock = std::chrono::steady_clock;
 std::filesystem::path store_root = std::filesystem::current_path();
 
 // A fresh folder for one benchmark, removed when it ends.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (store_root / "offline-store-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed in " + store_root.string());
-    path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+struct BenchFolder : test_support::TempFolder {
+  BenchFolder() : TempFolder("offline-store-bench", store_root) {}
 };
 
 // Collects the time of each timed call and reports its percentiles.
@@ -132,19 +120,12 @@ struct BenchStore {
     store = must(OfflineStore::open(database(), clock), "open");
     const auto expires = std::chrono::system_clock::now() + std::chrono::hours(24);
     const auto session = must(store->grant({"tenant-bench", "user-bench", "ana", secret,
-                                            json::JsonValue{{"sales", true}}, rfc3339(expires)}),
+                                            json::JsonValue{{"sales", true}}, test_support::rfc3339_utc(expires)}),
                               "grant");
     scope = {session.tenant_id, session.user_id, session.device_id};
   }
   std::filesystem::path database() const { return folder.path() / "offline-core.sqlite3"; }
 
-  static std::string rfc3339(std::chrono::system_clock::time_point time) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
-    return text;
-  }
 };
 
 const json::JsonValue sale_payload = json::JsonValue::parse(
@@ -215,7 +196,7 @@ void BM_ApplyPull1000(benchmark::State& state) {
 void BM_Grant(benchmark::State& state) {
   BenchStore bench;
   Samples samples;
-  const std::string expires = BenchStore::rfc3339(std::chrono::system_clock::now() + std::chrono::hours(24));
+  const std::string expires = test_support::rfc3339_utc(std::chrono::system_clock::now() + std::chrono::hours(24));
   for (auto _ : state) {
     samples.time(state, [&] {
       must(bench.store->grant({"tenant-bench", "user-bench", "ana", secret, json::JsonValue{{"sales", true}}, expires}),

@@ -98,18 +98,28 @@ struct OperationTarget {
   std::string aggregate_key;
 };
 
-Result<std::optional<OperationTarget>> select_operation_target(sqlite3* db, const ActiveScope& scope,
-                                                               const std::string& operation_id) {
-  auto statement = Statement::prepare(db,
-                                      "SELECT kind, aggregate_key FROM outbox\n"
-                                      "                 WHERE operation_id=?1 AND tenant_id=?2 AND user_id=?3 AND "
-                                      "device_id=?4");
+// The columns of the scope's outbox row of the operation, stepped onto that
+// row; none when the scope has no such operation.
+Result<std::optional<Statement>> select_own_operation(sqlite3* db, const ActiveScope& scope,
+                                                      const std::string& operation_id, std::string_view columns) {
+  auto statement = Statement::prepare(db, "SELECT " + std::string(columns) +
+                                              " FROM outbox\n"
+                                              "                 WHERE operation_id=?1 AND tenant_id=?2 AND user_id=?3 "
+                                              "AND device_id=?4");
   if (!statement) return std::move(statement).take_error();
   statement->bind(1, operation_id).bind(2, scope.tenant_id).bind(3, scope.user_id).bind(4, scope.device_id);
   auto row = statement->step();
   if (!row) return std::move(row).take_error();
+  if (!*row) return std::optional<Statement>();
+  return std::optional<Statement>(std::move(statement).value());
+}
+
+Result<std::optional<OperationTarget>> select_operation_target(sqlite3* db, const ActiveScope& scope,
+                                                               const std::string& operation_id) {
+  auto row = select_own_operation(db, scope, operation_id, "kind, aggregate_key");
+  if (!row) return std::move(row).take_error();
   if (!*row) return std::optional<OperationTarget>();
-  RowReader reader(*statement);
+  RowReader reader(**row);
   OperationTarget target{reader.text(0), reader.text(1)};
   if (!reader.ok()) return reader.take_error();
   return std::optional<OperationTarget>(std::move(target));
@@ -147,16 +157,10 @@ Status mark_projection_accepted(sqlite3* db, const Clock& clock, const ActiveSco
 
 Result<std::optional<std::uint32_t>> select_attempts(sqlite3* db, const ActiveScope& scope,
                                                      const std::string& operation_id) {
-  auto statement = Statement::prepare(db,
-                                      "SELECT attempts FROM outbox\n"
-                                      "                 WHERE operation_id=?1 AND tenant_id=?2 AND user_id=?3 AND "
-                                      "device_id=?4");
-  if (!statement) return std::move(statement).take_error();
-  statement->bind(1, operation_id).bind(2, scope.tenant_id).bind(3, scope.user_id).bind(4, scope.device_id);
-  auto row = statement->step();
+  auto row = select_own_operation(db, scope, operation_id, "attempts");
   if (!row) return std::move(row).take_error();
   if (!*row) return std::optional<std::uint32_t>();
-  RowReader reader(*statement);
+  RowReader reader(**row);
   const std::uint32_t attempts = reader.unsigned_32(0);
   if (!reader.ok()) return reader.take_error();
   return std::optional<std::uint32_t>(attempts);

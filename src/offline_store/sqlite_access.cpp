@@ -22,6 +22,22 @@ Result<Connection> open_connection(const std::string& path, const char* vfs_name
   return connection;
 }
 
+namespace {
+
+// A commit whose sync of the write-ahead log failed can still have put all
+// its frames into the log. SQLite has rolled it back, but the first opening
+// of the file after a crash would find those frames whole and bring back the
+// change that was reported as failed (a sale queued twice once the page sends
+// it again). Checkpointing what is committed and truncating the log drops
+// them. Best effort: on a disk that keeps failing the checkpoint fails too.
+void drop_log_frames_of_failed_commit(sqlite3* db) {
+  if (sqlite3_get_autocommit(db)) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool failed_on_io(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR; }
+
+}  // namespace
+
 Status execute_batch(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return error(sql_error_text(db));
   return {};
@@ -87,8 +103,11 @@ Result<bool> Statement::step() {
       return true;
     case SQLITE_DONE:
       return false;
-    default:
-      return error(sql_error_text(db_));
+    default: {
+      ErrorText failure = error(sql_error_text(db_));
+      if (failed_on_io(db_)) drop_log_frames_of_failed_commit(db_);
+      return failure;
+    }
   }
 }
 
@@ -191,7 +210,10 @@ void Transaction::roll_back() {
 Status Transaction::commit() {
   if (auto committed = execute_batch(db_, "COMMIT"); !committed) {
     auto failure = std::move(committed).take_error();
+    const bool io_error = failed_on_io(db_);
+    sqlite3* db = db_;
     roll_back();
+    if (io_error) drop_log_frames_of_failed_commit(db);
     return failure;
   }
   db_ = nullptr;

@@ -120,37 +120,10 @@ TEST(AppConfig, UpdateKeyIsTheBase64OfAMinisignPublicKeyFile) {
   EXPECT_TRUE(decoded.substr(56).starts_with("RW")) << "an Ed25519 minisign key begins with 'Ed'";
 }
 
-struct VersionCase {
-  std::string name;
-  std::string text;
-  bool valid;
-};
-void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
-
-class VersionText : public testing::TestWithParam<VersionCase> {};
-
-TEST_P(VersionText, ParsesOnlyPlainSemanticVersions) {
-  if (GetParam().valid) {
-    EXPECT_NO_THROW((void)parse_semantic_version(GetParam().text));
-  } else {
-    EXPECT_THROW((void)parse_semantic_version(GetParam().text), std::invalid_argument);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, VersionText,
-                         testing::Values(VersionCase{"product", "0.27.93", true}, VersionCase{"zeros", "0.0.0", true},
-                                         VersionCase{"two_parts", "0.27", false},
-                                         VersionCase{"leading_zero", "0.027.93", false},
-                                         VersionCase{"pre_release", "0.27.93-beta", false},
-                                         VersionCase{"empty_part", "0..93", false},
-                                         VersionCase{"four_parts", "0.27.93.1", false},
-                                         VersionCase{"sign", "+1.2.3", false}),
-                         [](const testing::TestParamInfo<VersionCase>& info) { return info.param.name; });
-
 TEST(AppContext, CarriesPackageInformationTheAssetsAndTheWindowIcon) {
   AppContext context = app_context_thread_main(embedded_asset_table);
   EXPECT_EQ(context.package_info.name, "Tendral POS");
-  EXPECT_EQ(context.package_info.version, (SemanticVersion{0, 27, 93}));
+  EXPECT_EQ(context.package_info.version, (updater::SemanticVersion{0, 27, 93, {}, {}}));
   EXPECT_EQ(context.package_info.authors, "TendralIA");
   EXPECT_EQ(context.package_info.description, "Tendral POS desktop application with a bundled local frontend");
   EXPECT_EQ(context.package_info.code_package_name, "tendral-pos-desktop");

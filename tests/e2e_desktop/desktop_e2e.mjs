@@ -7,15 +7,12 @@
 // Everything the program writes goes to a temporary home that is removed at the end.
 
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
-import os from 'node:os';
 import path from 'node:path';
+import { checkReport, freshHome, keepScreenshot, openSession as openDriverSession, readOptions, startDriver, startStandIn, waitFor } from './webdriver_harness.mjs';
 
-const options = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, item, index, all) => (index % 2 === 0 ? [...pairs, [item.replace(/^--/, ''), all[index + 1]]] : pairs), []),
-);
+const options = readOptions(process.argv.slice(2));
 const program = path.resolve(options.program);
 // The API origin the program was built with; when it is this machine, the stand-in is started there.
 const apiOrigin = options['api-origin'];
@@ -23,21 +20,17 @@ const standInServer = options.standin && path.resolve(options.standin);
 const artifacts = path.resolve(options.artifacts);
 fs.mkdirSync(artifacts, { recursive: true });
 
-const home = fs.mkdtempSync(path.join(os.tmpdir(), 'tendral-e2e-'));
+const fresh = freshHome();
 const dirs = {
-  data: path.join(home, 'data'),
-  cache: path.join(home, 'cache'),
-  config: path.join(home, 'config'),
-  downloads: path.join(home, 'Descargas'),
-  printed: path.join(home, 'ticket.pdf'),
-  opened: path.join(home, 'opened-urls.txt'),
+  ...fresh.dirs,
+  downloads: path.join(fresh.dirs.home, 'Descargas'),
+  printed: path.join(fresh.dirs.home, 'ticket.pdf'),
+  opened: path.join(fresh.dirs.home, 'opened-urls.txt'),
 };
-for (const folder of [dirs.data, dirs.cache, dirs.config, path.join(dirs.data, 'applications')]) {
-  fs.mkdirSync(folder, { recursive: true });
-}
+fs.mkdirSync(path.join(dirs.data, 'applications'), { recursive: true });
 fs.writeFileSync(path.join(dirs.config, 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Descargas"\n');
 // A stand-in default browser: GIO hands it the address, it writes it down.
-const browser = path.join(home, 'fake-browser.sh');
+const browser = path.join(dirs.home, 'fake-browser.sh');
 fs.writeFileSync(browser, `#!/bin/sh\nprintf '%s\\n' "$1" >> '${dirs.opened}'\n`, { mode: 0o755 });
 fs.writeFileSync(
   path.join(dirs.data, 'applications', 'fake-browser.desktop'),
@@ -45,119 +38,11 @@ fs.writeFileSync(
 );
 fs.writeFileSync(path.join(dirs.config, 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n');
 
-const programEnv = {
-  ...process.env,
-  HOME: home,
-  XDG_DATA_HOME: dirs.data,
-  XDG_CACHE_HOME: dirs.cache,
-  XDG_CONFIG_HOME: dirs.config,
-  TENDRAL_TEST_PRINT_TO: dirs.printed,
-};
+const programEnv = { ...fresh.env, TENDRAL_TEST_PRINT_TO: dirs.printed };
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
+const openSession = (base) => openDriverSession(base, program, 'return typeof window.probe === "object";');
 
-async function startDriver() {
-  const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env: programEnv, stdio: ['ignore', 'inherit', 'inherit'] });
-  const base = `http://127.0.0.1:${port}`;
-  for (let attempt = 0; attempt < 200; attempt += 1) {
-    try {
-      const answer = await fetch(`${base}/status`, { signal: AbortSignal.timeout(1000) });
-      if (answer.ok) return { driver, base };
-    } catch {
-      // not listening yet
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  driver.kill();
-  throw new Error('WebKitWebDriver did not start');
-}
-
-// Starts the stand-in of the remote services on the port of a loopback API origin
-// (outside CI one already listening there is used as it is); null for a remote origin.
-async function startStandIn() {
-  if (!apiOrigin) return null;
-  const address = new URL(apiOrigin);
-  if (address.protocol !== 'http:' || !['127.0.0.1', 'localhost'].includes(address.hostname)) return null;
-  const live = () => fetch(`${apiOrigin}/health/live`, { signal: AbortSignal.timeout(1000) }).then((r) => r.ok, () => false);
-  if (!process.env.CI && (await live())) return { kill() {} };
-  const standIn = spawn(process.execPath, [standInServer], {
-    env: { ...process.env, STANDIN_PORT: address.port || '80' },
-    stdio: ['ignore', 'inherit', 'inherit'],
-  });
-  let exited = false;
-  standIn.once('exit', () => { exited = true; });
-  for (let attempt = 0; attempt < 200 && !exited; attempt += 1) {
-    if (await live()) return standIn;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  standIn.kill();
-  throw new Error(`the stand-in did not start on ${apiOrigin}`);
-}
-
-// A session request for a program that does not allow automation hangs, hence the time-out.
-async function call(base, method, route, body) {
-  const answer = await fetch(base + route, {
-    method,
-    headers: { 'content-type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(60000),
-  });
-  const parsed = await answer.json();
-  if (!answer.ok) throw new Error(`${method} ${route}: ${JSON.stringify(parsed.value)}`);
-  return parsed.value;
-}
-
-async function openSession(base) {
-  const created = await call(base, 'POST', '/session', {
-    capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: program, args: [] } } },
-  });
-  const route = `/session/${created.sessionId}`;
-  const session = {
-    run: (script, ...args) => call(base, 'POST', `${route}/execute/sync`, { script, args }),
-    invoke: (command, args) =>
-      call(base, 'POST', `${route}/execute/async`, {
-        script: `const done = arguments[arguments.length - 1];
-          window.__TENDRAL_IPC__.invoke(arguments[0], arguments[1]).then((v) => done({ ok: v }), (e) => done({ err: e }));`,
-        args: [command, args],
-      }),
-    screenshot: () => call(base, 'GET', `${route}/screenshot`),
-    close: () => call(base, 'DELETE', route),
-  };
-  // The first command waits for the initial load; the module script may still be on its way.
-  await waitFor(() => session.run('return typeof window.probe === "object";'), 'the probe page to load');
-  return session;
-}
-
-async function waitFor(condition, what, timeoutMs = 30000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await condition();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-}
-
-const failures = [];
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`ok   - ${name}`);
-  } catch (failure) {
-    failures.push(name);
-    console.log(`FAIL - ${name}\n       ${String(failure.stack || failure).split('\n').join('\n       ')}`);
-  }
-}
+const { check, fail, finish } = checkReport();
 
 const uuid = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 const grantInput = {
@@ -308,8 +193,7 @@ async function firstRun(base) {
     });
 
     await check('a screenshot of the window is kept', async () => {
-      const png = Buffer.from(await page.screenshot(), 'base64');
-      fs.writeFileSync(path.join(artifacts, 'desktop-window.png'), png);
+      const png = keepScreenshot(artifacts, 'desktop-window.png', await page.screenshot());
       assert.equal(png.subarray(1, 4).toString(), 'PNG');
     });
 
@@ -338,18 +222,16 @@ async function secondRun(base, deviceId) {
   }
 }
 
-const standIn = await startStandIn();
-const { driver, base } = await startDriver();
+const standIn = await startStandIn(apiOrigin, standInServer);
+const { driver, base } = await startDriver(programEnv);
 try {
   const deviceId = await firstRun(base);
   await secondRun(base, deviceId);
 } catch (failure) {
-  failures.push('the session itself');
-  console.log(`FAIL - the session itself\n       ${failure.stack || failure}`);
+  fail('the session itself', failure);
 } finally {
   driver.kill();
   standIn?.kill();
-  fs.rmSync(home, { recursive: true, force: true });
+  fresh.remove();
 }
-console.log(failures.length === 0 ? 'all desktop checks passed' : `${failures.length} desktop check(s) failed`);
-process.exit(failures.length === 0 ? 0 : 1);
+finish('desktop');

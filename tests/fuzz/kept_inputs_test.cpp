@@ -28,6 +28,7 @@ void PrintTo(const KeptInput& c, std::ostream* os) { *os << c.name; }
 std::vector<KeptInput> kept_inputs() {
   std::vector<KeptInput> inputs;
   for (const auto& [folder, prefix] : {std::pair{TENDRAL_FUZZ_SEEDS, "seed_"}, std::pair{TENDRAL_FUZZ_REGRESSIONS, ""}}) {
+    if (!fs::is_directory(folder)) continue;
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (!entry.is_regular_file() || entry.path().filename().string().starts_with(".")) continue;
       std::string name = prefix + entry.path().filename().string();

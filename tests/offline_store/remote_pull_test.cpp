@@ -83,6 +83,15 @@ TEST_F(RemotePull, OverlapWithUnsyncedWorkTurnsItIntoConflicts) {
   EXPECT_EQ(cursor(), 20);
 }
 
+TEST_F(RemotePull, LaterChangeOfAKeyTurnedConflictInTheSameBatchStillOverlaps) {
+  const std::string sale_id = "00000000-0000-4000-8000-000000000004";
+  ASSERT_TRUE(store().enqueue({sale_id, OperationKind::SaleCreate, "twice:1", 1, {}, parse(R"({"local":1})")}));
+  ASSERT_TRUE(store().apply_pull({7, {change("twice:1", R"({"remote":1})", 3), change("twice:1", R"({"remote":2})", 4)}}));
+  EXPECT_EQ(raw().text("SELECT state || '|' || server_value_json FROM outbox WHERE operation_id='" + sale_id + "'"),
+            "conflict|{\"remote\":1}");
+  EXPECT_EQ(projection_text("twice:1"), R"({"local":1} 1 pending null)") << "local work is never overwritten";
+}
+
 struct BadBatchCase {
   std::string name;
   PullBatch batch;

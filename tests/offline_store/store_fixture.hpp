@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 
 #include "offline_store/clock.hpp"
 #include "offline_store/offline_store.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tendral::offline_store::testing {
 
@@ -30,22 +30,7 @@ class FixedClock final : public Clock {
 
 inline constexpr const char* fixed_clock_text = "2030-01-02T03:04:05+00:00";
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendral-store-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 // A second connection to the database file, for setting up and reading rows.
 class RawDatabase {
@@ -132,7 +117,7 @@ class StoreTest : public ::testing::Test {
     return *granted;
   }
 
-  TempFolder folder_;
+  TempFolder folder_{"tendral-store"};
   FixedClock clock_;
   std::unique_ptr<OfflineStore> store_;
   std::unique_ptr<RawDatabase> raw_;

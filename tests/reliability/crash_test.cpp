@@ -18,7 +18,6 @@
 #include <iterator>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -164,12 +163,12 @@ class CrashLoop : public ::testing::Test {
     const auto started = Clock::now();
     auto deadline = started + milliseconds(std::uniform_int_distribution<int>(0, 150)(random_));
     Unanswered unanswered{Unanswered::grant, ""};
-    bool alive = child.send(R"({"cmd":"desktop_offline_grant","args":{"input":{"tenantId":"tienda-1",)"
-                            R"("userId":"cajera-1","loginIdentifier":"cajera@tienda.co",)"
-                            R"("offlineUnlockSecret":")" + std::string(unlock_secret) +
-                            R"(","permissionSnapshot":{"sales":true},"expiresAt":")" + in_a_day() + R"("}}})");
+    ASSERT_TRUE(child.send(R"({"cmd":"desktop_offline_grant","args":{"input":{"tenantId":"tienda-1",)"
+                           R"("userId":"cajera-1","loginIdentifier":"cajera@tienda.co",)"
+                           R"("offlineUnlockSecret":")" + std::string(unlock_secret) +
+                           R"(","permissionSnapshot":{"sales":true},"expiresAt":")" + in_a_day() + R"("}}})"));
     if (!kill_during_start) deadline = Clock::time_point::max();
-    while (alive) {
+    for (;;) {
       std::string answer;
       const auto waited = child.next_answer(deadline, answer);
       if (waited == DriverChild::Wait::deadline) break;
@@ -180,7 +179,7 @@ class CrashLoop : public ::testing::Test {
       if (first_answer && !kill_during_start) {
         deadline = Clock::now() + milliseconds(std::uniform_int_distribution<int>(0, 80)(random_));
       }
-      alive = child.send(next_command(unanswered));
+      ASSERT_TRUE(child.send(next_command(unanswered))) << "the driver died by itself";
     }
     for (const std::string& answer : child.kill_and_collect()) take_answer(answer, unanswered);
     unanswered_ = unanswered;

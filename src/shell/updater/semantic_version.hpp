@@ -20,6 +20,7 @@ struct SemanticVersion {
   std::uint64_t patch = 0;
   std::vector<std::string> pre_release;  // dot-separated identifiers; empty: a release
   std::string build;
+  friend bool operator==(const SemanticVersion&, const SemanticVersion&) = default;
 };
 
 [[nodiscard]] Result<SemanticVersion> parse_semantic_version(std::string_view text);

@@ -1,7 +1,8 @@
 // Every store operation that writes, run with the k-th write or sync of the
 // disk failing, for every k the operation reaches: it answers SQLite's error
-// text, leaves the database exactly as it was, and the same store object then
-// runs the operation again to exactly the state a run without fault gives.
+// text, leaves the database exactly as it was (also as a crash right after
+// would find it), and the same store object then runs the operation again to
+// exactly the state a run without the fault gives.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -195,6 +195,19 @@ class DiskFaults : public ::testing::TestWithParam<FaultCase> {
 
   fs::path database_path() const { return run_folder_->path() / "offline-core.sqlite3"; }
 
+  // What the next start would find if the process died now: the database
+  // file and its write-ahead log as they are (the shared-memory index is
+  // rebuilt from the log by the first connection after a crash).
+  std::string dump_after_crash_now() {
+    TempFolder crash;
+    for (const char* suffix : {"", "-wal"}) {
+      const fs::path file = database_path().string() + suffix;
+      if (fs::exists(file)) fs::copy_file(file, (crash.path() / "offline-core.sqlite3").string() + suffix);
+    }
+    RawDatabase crashed(crash.path() / "offline-core.sqlite3");
+    return dump(crashed);
+  }
+
   FixedClock clock_;
   SystemRandomSource random_;
   std::unique_ptr<TempFolder> run_folder_;
@@ -236,15 +249,7 @@ TEST_P(DiskFaults, EveryFailingWriteOrSyncLeavesNothingAndTheStoreGoesOn) {
       EXPECT_EQ(dump(*raw_), before) << "the failed operation left a trace";
       EXPECT_EQ(operations_without_projection(*raw_), orphans_before);
       expect_sound_database(*raw_);
-      {
-        // PROBE: what a crash right now would leave.
-        TempFolder crash;
-        for (const char* suffix : {"", "-wal"}) {
-          if (fs::exists(database_path().string() + suffix)) fs::copy_file(database_path().string() + suffix, (crash.path() / "offline-core.sqlite3").string() + suffix);
-        }
-        RawDatabase crashed(crash.path() / "offline-core.sqlite3");
-        EXPECT_EQ(dump(crashed), before) << "PROBE resurrected";
-      }
+      EXPECT_EQ(dump_after_crash_now(), before) << "a crash now would bring the failed change back";
 
       // The same store object serves on: the operation now runs as if nothing had happened.
       const Status again = c.operation(*store_);

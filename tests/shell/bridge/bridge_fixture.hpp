@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -19,6 +17,8 @@
 #include "shell/bridge/app_handle.hpp"
 #include "shell/bridge/page_invoke.hpp"
 #include "shell/runtime/async_runtime.hpp"
+#include "tests/support/rfc3339_text.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "fault_injecting_offline_state.hpp"
 #include "recording_platform.hpp"
 
@@ -32,24 +32,7 @@ inline void PrintTo(const Reply& reply, std::ostream* os) { *os << (reply.ok ? "
 
 namespace tendral::shell::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendral-bridge-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 inline json::JsonValue json_of(std::string_view text) {
   auto value = json::parse_json(text);
@@ -59,17 +42,6 @@ inline json::JsonValue json_of(std::string_view text) {
 
 // The failure reply that carries this text.
 inline Reply failure_of(std::string_view text) { return Reply{false, *json::write_json_string(text)}; }
-
-
-// An RFC 3339 text of the clock's time moved by `from_now`, as the web application would send.
-inline std::string rfc3339_from_now(const offline_store::Clock& clock, std::chrono::seconds from_now) {
-  std::time_t seconds = std::chrono::system_clock::to_time_t(clock.now() + from_now);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
 
 class BridgeFixture : public ::testing::Test {
  protected:
@@ -100,10 +72,10 @@ class BridgeFixture : public ::testing::Test {
     return R"({"input":{"tenantId":")" + std::string(tenant) + R"(","userId":")" + std::string(user) +
            R"(","loginIdentifier":"Cajera@Tienda.co","offlineUnlockSecret":"secreto-123",)"
            R"("permissionSnapshot":{"role":"cashier"},"expiresAt":")" +
-           rfc3339_from_now(clock_, std::chrono::hours(24)) + R"("}})";
+           test_support::rfc3339_utc(clock_.now() + std::chrono::hours(24)) + R"("}})";
   }
 
-  TempFolder folder_;
+  TempFolder folder_{"tendral-bridge"};
   offline_store::AdjustableClock clock_;
   RecordingPlatform platform_;
   runtime::AsyncRuntime runtime_;

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <regex>
 
 #include "driver_process.hpp"
 #include "json/json_text.hpp"
+#include "tests/support/rfc3339_text.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace tendral::shell::testing {
 namespace {
@@ -22,31 +23,18 @@ JsonValue parsed(const std::string& line) {
   return std::move(*value);
 }
 
-std::string rfc3339_in(std::chrono::hours from_now) {
-  std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + from_now);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
-
 class TendralIpc : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendral-ipc-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    work_ = pattern;
-    std::filesystem::create_directories(work_ / "home");
-  }
-  void TearDown() override { std::filesystem::remove_all(work_); }
+  void SetUp() override { std::filesystem::create_directories(work() / "home"); }
 
   DriverRun run(const std::vector<std::string>& lines) {
-    return run_driver(work_.string(), lines, {"HOME=" + (work_ / "home").string(), "XDG_DATA_HOME=" + data_home()});
+    return run_driver(work().string(), lines, {"HOME=" + (work() / "home").string(), "XDG_DATA_HOME=" + data_home()});
   }
-  std::string data_home() const { return (work_ / "data").string(); }
+  std::string data_home() const { return (work() / "data").string(); }
 
-  std::filesystem::path work_;
+  const std::filesystem::path& work() const { return folder_.path(); }
+
+  test_support::TempFolder folder_{"tendral-ipc"};
 };
 
 TEST_F(TendralIpc, AnswersEveryLineInOrderAndEndsCleanly) {
@@ -97,15 +85,15 @@ TEST_F(TendralIpc, AnswersEveryLineInOrderAndEndsCleanly) {
 }
 
 TEST_F(TendralIpc, WithoutXdgDataHomeUsesTheHomeFolder) {
-  auto home = work_ / "home";
-  auto result = run_driver(work_.string(), {R"({"cmd":"desktop_offline_device_id"})"}, {"HOME=" + home.string()});
+  auto home = work() / "home";
+  auto result = run_driver(work().string(), {R"({"cmd":"desktop_offline_device_id"})"}, {"HOME=" + home.string()});
   ASSERT_EQ(result.exit_code, 0) << result.diagnostics;
   ASSERT_EQ(result.answers.size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(home / ".local/share/com.tendral.pos/offline-core.sqlite3"));
 }
 
 TEST_F(TendralIpc, UnresolvableDataFolderEndsTheStartWithTheSetupText) {
-  auto result = run_driver(work_.string(), {R"({"cmd":"desktop_offline_device_id"})"}, {});
+  auto result = run_driver(work().string(), {R"({"cmd":"desktop_offline_device_id"})"}, {});
   EXPECT_NE(result.exit_code, 0);
   EXPECT_TRUE(result.answers.empty());
   EXPECT_EQ(result.diagnostics,
@@ -117,7 +105,7 @@ TEST_F(TendralIpc, GrantResumeEnqueueClaimAcceptStatus) {
   const std::string grant = R"({"cmd":"desktop_offline_grant","args":{"input":{"tenantId":"tenant-1","userId":"user-1",)"
                             R"("loginIdentifier":"Cajera@Tienda.co","offlineUnlockSecret":"secreto-123",)"
                             R"("permissionSnapshot":{"modules":["facturacion"]},"expiresAt":")" +
-                            rfc3339_in(std::chrono::hours(24)) + R"("}}})";
+                            test_support::rfc3339_utc(std::chrono::system_clock::now() + std::chrono::hours(24)) + R"("}}})";
   const std::string wrong = R"({"cmd":"desktop_offline_resume","args":{"input":{"loginIdentifier":" cajera@tienda.co ","offlineUnlockSecret":"otra-clave"}}})";
   const std::string right = R"({"cmd":"desktop_offline_resume","args":{"input":["CAJERA@tienda.co","secreto-123"]}})";
   const std::string operation_id = "0b6f6a52-5f0e-4a53-9d0c-2f7b1a9c3e11";

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/scratch_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "support/test_files.hpp"
 
 namespace tendral::updater {
@@ -43,7 +43,7 @@ std::vector<std::string> folder_entries(const std::filesystem::path& folder) {
 }
 
 TEST(ExecutableHandover, ReplacesTheExecutableWithTheCheckedBytesThenHandsOver) {
-  ScratchFolder folder;
+  test_support::TempFolder folder;
   const auto target = folder / "tendral-pos";
   write_file(target, "old program");
   Recorded recorded;
@@ -68,7 +68,7 @@ TEST(ExecutableHandover, ReplacesTheExecutableWithTheCheckedBytesThenHandsOver) 
 }
 
 TEST(ExecutableHandover, AFailedCheckLeavesTheExecutableAndRemovesTheTemporaryFile) {
-  ScratchFolder folder;
+  test_support::TempFolder folder;
   const auto target = folder / "tendral-pos";
   write_file(target, "old program");
   Recorded recorded;
@@ -106,7 +106,7 @@ TEST(ExecutableHandover, AFolderThatCannotTakeTheProgramFailsBeforeTheDownload) 
 }
 
 TEST(StartDetached, StartsTheProgramInASessionOfItsOwn) {
-  ScratchFolder folder;
+  test_support::TempFolder folder;
   const auto fifo = folder / "started";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const auto program = folder / "new-program";
@@ -132,7 +132,7 @@ TEST(StartDetached, StartsTheProgramInASessionOfItsOwn) {
 }
 
 TEST(StartDetached, ReportsAProgramThatCannotRun) {
-  ScratchFolder folder;
+  test_support::TempFolder folder;
   const Status started = start_detached(folder / "missing-program");
   ASSERT_FALSE(started);
   EXPECT_EQ(started.error(), "cannot start the new program: No such file or directory");

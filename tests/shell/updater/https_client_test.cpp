@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/https_test_server.hpp"
-#include "support/scratch_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "support/test_files.hpp"
 
 namespace tendral::updater {
@@ -27,7 +27,7 @@ class HttpsClient : public ::testing::Test {
   }
   std::filesystem::path root() const { return folder_ / "root"; }
 
-  ScratchFolder folder_;
+  test_support::TempFolder folder_;
   std::optional<HttpsTestServer> server_;
   HttpsOptions trusted_;
 };

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/minisign_tool.hpp"
-#include "support/scratch_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "support/test_files.hpp"
 
 namespace tendral::updater {
@@ -20,7 +20,7 @@ using namespace testing;
 class MinisignFixtures : public ::testing::Test {
  public:
   static void SetUpTestSuite() {
-    folder_ = std::make_unique<ScratchFolder>();
+    folder_ = std::make_unique<test_support::TempFolder>();
     signer_ = make_minisign_key_pair(folder_->path(), "signer");
     stranger_ = make_minisign_key_pair(folder_->path(), "stranger");
     package_ = *folder_ / "tendral-pos";
@@ -28,12 +28,12 @@ class MinisignFixtures : public ::testing::Test {
   }
   static void TearDownTestSuite() { folder_.reset(); }
 
-  static std::unique_ptr<ScratchFolder> folder_;
+  static std::unique_ptr<test_support::TempFolder> folder_;
   static MinisignKeyPair signer_;
   static MinisignKeyPair stranger_;
   static std::filesystem::path package_;
 };
-std::unique_ptr<ScratchFolder> MinisignFixtures::folder_;
+std::unique_ptr<test_support::TempFolder> MinisignFixtures::folder_;
 MinisignKeyPair MinisignFixtures::signer_;
 MinisignKeyPair MinisignFixtures::stranger_;
 std::filesystem::path MinisignFixtures::package_;

@@ -55,7 +55,7 @@ TEST(SemanticVersionParse, ReadsEveryPart) {
 TEST(SemanticVersionParse, RefusesWhatSemverRefuses) {
   for (const char* text : {"", "0.27", "0.27.93.1", "v0.27.93", "00.27.93", "0.027.93", "0.27.93-",
                            "0.27.93-01", "0.27.93-rc..1", "0.27.93+", "0.27.93-rc_1", " 0.27.93",
-                           "18446744073709551616.0.0", "0.27.x"}) {
+                           "18446744073709551616.0.0", "0.27.x", "0..93", "+1.2.3"}) {
     auto version = parse_semantic_version(text);
     ASSERT_FALSE(version) << text;
     EXPECT_EQ(version.error(), "not a semantic version: \"" + std::string(text) + "\"");

@@ -9,7 +9,7 @@
 
 #include "support/https_test_server.hpp"
 #include "support/minisign_tool.hpp"
-#include "support/scratch_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "support/test_files.hpp"
 
 namespace tendral::updater {
@@ -83,7 +83,7 @@ class UpdateCheck : public ::testing::Test {
     EXPECT_EQ(installed, std::vector<std::string>{"tendral-pos"});
   }
 
-  ScratchFolder folder_;
+  test_support::TempFolder folder_;
   MinisignKeyPair signer_;
   std::optional<HttpsTestServer> server_;
   std::vector<std::filesystem::path> started_;

@@ -31,9 +31,15 @@ function freshData<T>(entry: MemoryEntry<unknown> | undefined): T | undefined {
   return entry && entry.expiresAt > Date.now() ? (entry.data as T) : undefined;
 }
 
-// Removes an in-flight entry only while it is still the registered one.
-function settle(map: Map<string, Promise<unknown>>, key: string, request: Promise<unknown>): void {
-  if (map.get(key) === request) map.delete(key);
+// Registers the request in flight for its key until it settles; the entry is
+// removed only while it is still the registered one.
+function trackInFlight<T>(map: Map<string, Promise<unknown>>, key: string, request: Promise<T>): Promise<T> {
+  map.set(key, request);
+  const settle = () => {
+    if (map.get(key) === request) map.delete(key);
+  };
+  void request.then(settle, settle);
+  return request;
 }
 
 export async function loadInventoryBootstrap(
@@ -61,12 +67,7 @@ export async function loadInventoryBootstrap(
     inventoryMemory.set(memoryKey, { data, expiresAt: Date.now() + inventoryLifetimeMs });
     return data;
   });
-  inventoryInFlight.set(memoryKey, request);
-  void request.then(
-    () => settle(inventoryInFlight, memoryKey, request),
-    () => settle(inventoryInFlight, memoryKey, request),
-  );
-  return request;
+  return trackInFlight(inventoryInFlight, memoryKey, request);
 }
 
 export function invalidateInventoryBootstrap(tenantId: string): void {
@@ -96,12 +97,7 @@ export async function loadCommercialBootstrap(tenantId: string): Promise<Commerc
     }
     return data;
   });
-  commercialInFlight.set(memoryKey, request);
-  void request.then(
-    () => settle(commercialInFlight, memoryKey, request),
-    () => settle(commercialInFlight, memoryKey, request),
-  );
-  return request;
+  return trackInFlight(commercialInFlight, memoryKey, request);
 }
 
 export function invalidateCommercialBootstrap(tenantId: string): void {

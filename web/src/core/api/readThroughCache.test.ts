@@ -1,25 +1,18 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeDesktop, removeFakeDesktop, setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
+import { removeFakeDesktop, setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
 import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
-import { rememberGrantScope } from '../desktop/offlineGrantScope';
+import { installSignedInDesktop, removeSignedInDesktop, signedInScope as scope } from '../../test-support/signedInDesktop';
 import { ApiNetworkError, ApiResponseError } from './apiErrors';
 import { readThroughCache } from './readThroughCache';
 
 vi.mock('./hostedClient', () => import('../../test-support/fakeHostedClient'));
 
-const scope = { tenantId: 't1', userId: 'user-1' };
 let desktop: FakeDesktop;
 
 beforeEach(() => {
-  setHostedSession(fakeSession('user-1'));
-  setBrowserOnline(true);
-  desktop = installFakeDesktop(scope);
-  rememberGrantScope(scope);
+  desktop = installSignedInDesktop(true);
 });
-afterEach(() => {
-  removeFakeDesktop();
-  sessionStorage.clear();
-});
+afterEach(removeSignedInDesktop);
 
 describe('readThroughCache', () => {
   it('never touches a cache outside the desktop shell', async () => {

@@ -3,13 +3,22 @@ import { authTexts } from './authTexts';
 import type { PermissionSnapshot } from './permissionSnapshot';
 import type { TenantMembership, TenantSession } from './tenantSession';
 
-export function onlineTenantSession(membership: TenantMembership, session: Session): TenantSession {
+type MembershipPart = Pick<TenantSession, 'tenantId' | 'tenantName' | 'role' | 'branding' | 'canManageBrand'>;
+
+// What a session takes from the membership, online or offline alike.
+function membershipPart(membership: TenantMembership): MembershipPart {
   return {
     tenantId: membership.tenantId,
     tenantName: membership.tenantName,
     role: membership.role,
     branding: membership.branding,
     canManageBrand: membership.canManageBrand,
+  };
+}
+
+export function onlineTenantSession(membership: TenantMembership, session: Session): TenantSession {
+  return {
+    ...membershipPart(membership),
     email: session.user.email || authTexts.unnamedUser,
     userId: session.user.id,
     isSuperAdmin: session.user.app_metadata?.platform_role === 'super_admin',
@@ -20,11 +29,7 @@ export function onlineTenantSession(membership: TenantMembership, session: Sessi
 
 export function offlineTenantSession(membership: TenantMembership, snapshot: PermissionSnapshot): TenantSession {
   return {
-    tenantId: membership.tenantId,
-    tenantName: membership.tenantName,
-    role: membership.role,
-    branding: membership.branding,
-    canManageBrand: membership.canManageBrand,
+    ...membershipPart(membership),
     email: snapshot.email,
     userId: snapshot.userId,
     isSuperAdmin: false,

@@ -1,7 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeDesktop, removeFakeDesktop, setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
-import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
-import { rememberGrantScope } from '../desktop/offlineGrantScope';
+import { setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
+import { installSignedInDesktop, removeSignedInDesktop } from '../../test-support/signedInDesktop';
 import type { CashStatus } from '../records/cashRecords';
 import type { CreateSaleRequest } from '../records/writeRequests';
 import { isOfflineQueued } from '../sync/syncRecords';
@@ -9,7 +8,6 @@ import { closeCashRegister, createSale, openCashRegister, recordPortfolioPayment
 
 vi.mock('../api/hostedClient', () => import('../../test-support/fakeHostedClient'));
 
-const scope = { tenantId: 't1', userId: 'user-1' };
 const sale: CreateSaleRequest = {
   requestId: 'page-request',
   branchId: 'b1',
@@ -32,14 +30,10 @@ const cachedStatus = {
 let desktop: FakeDesktop;
 
 beforeEach(() => {
-  setBrowserOnline(false);
-  setHostedSession(fakeSession('user-1'));
-  desktop = installFakeDesktop(scope);
-  rememberGrantScope(scope);
+  desktop = installSignedInDesktop(false);
 });
 afterEach(() => {
-  removeFakeDesktop();
-  sessionStorage.clear();
+  removeSignedInDesktop();
   localStorage.clear();
   vi.useRealTimers();
   vi.unstubAllGlobals();

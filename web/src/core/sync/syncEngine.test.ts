@@ -1,15 +1,14 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeDesktop, removeFakeDesktop, setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
+import { removeFakeDesktop, setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
 import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
+import { installSignedInDesktop, removeSignedInDesktop } from '../../test-support/signedInDesktop';
 import { ApiResponseError } from '../api/apiErrors';
 import { subscribeDataChange } from '../bus/dataChangeBus';
-import { rememberGrantScope } from '../desktop/offlineGrantScope';
 import { SyncEngine } from './syncEngine';
 import type { CloudSyncTransport, OfflinePullPage, OfflinePushResult } from './syncRecords';
 
 vi.mock('../api/hostedClient', () => import('../../test-support/fakeHostedClient'));
 
-const scope = { tenantId: 't1', userId: 'user-1' };
 const emptyPage: OfflinePullPage = { events: [], hasMore: false, nextCursor: 0 };
 let desktop: FakeDesktop;
 
@@ -32,15 +31,9 @@ function engineWith(cloud: CloudSyncTransport): SyncEngine {
 const states = () => Object.fromEntries([...desktop.operations].map(([id, entry]) => [id, entry.state]));
 
 beforeEach(() => {
-  setBrowserOnline(true);
-  setHostedSession(fakeSession('user-1'));
-  desktop = installFakeDesktop(scope);
-  rememberGrantScope(scope);
+  desktop = installSignedInDesktop(true);
 });
-afterEach(() => {
-  removeFakeDesktop();
-  sessionStorage.clear();
-});
+afterEach(removeSignedInDesktop);
 
 describe('a sync run reports each claimed operation', () => {
   it('accepts, conflicts and retries by the result of each operation', async () => {
@@ -178,6 +171,13 @@ describe('when a run pushes at all', () => {
     await engine.flush();
     expect(cloud.push).not.toHaveBeenCalled();
     expect(engine.getSnapshot()).toMatchObject({ phase: 'offline', pendingCount: 2 });
+  });
+
+  it('before the offline grant exists the status shows nothing to review', async () => {
+    desktop.activeScope = null;
+    const engine = engineWith(transport(async () => ({ results: [] })));
+    await engine.flush();
+    expect(engine.getSnapshot()).toEqual({ conflictCount: 0, errorCount: 0, pendingCount: 0, phase: 'synced', tenantId: 't1' });
   });
 
   it('outside the desktop shell reports only online or offline', async () => {

@@ -105,11 +105,22 @@ export class SyncEngine {
 
   async refreshStatus(): Promise<void> {
     const online = isBrowserOnline();
-    if (!isDesktopShell()) {
+    const nothingQueued = () =>
       this.update({ conflictCount: 0, errorCount: 0, pendingCount: 0, phase: online ? 'synced' : 'offline', tenantId: this.tenantId });
+    if (!isDesktopShell()) {
+      nothingQueued();
       return;
     }
-    const status = await desktopOffline.status();
+    // Before the grant of this launch exists the desktop has no outbox session to
+    // count; that is no failure to show the operator as work to review.
+    const status = await desktopOffline.status().catch((failure: unknown) => {
+      if (failure === syncTexts.noActiveOfflineSession) return null;
+      throw failure;
+    });
+    if (!status) {
+      nothingQueued();
+      return;
+    }
     const pendingCount = status.pending + status.inFlight + status.retryWait;
     const phase = !online
       ? 'offline'

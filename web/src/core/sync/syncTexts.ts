@@ -9,4 +9,6 @@ export const syncTexts = {
   advanceNeedsConnection: 'Conéctate para usar un anticipo. El saldo debe verificarse antes de guardar la venta.',
   cashNeverOpenedOnline: 'Abre esta caja una vez con conexión antes de usarla offline.',
   cashNotOpenHere: 'No encontramos esta caja abierta en este equipo.',
+  // The desktop store's own refusal when this launch holds no offline session yet.
+  noActiveOfflineSession: 'no active offline session',
 } as const;
