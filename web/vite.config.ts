@@ -23,7 +23,7 @@ export default defineConfig(({ mode }) => ({
     emptyOutDir: true,
     rollupOptions:
       mode === 'e2e'
-        ? { input: { app: 'index.html', harness: 'e2e/harness/index.html', sharedPieces: 'e2e/shared-pieces/index.html', workspace: 'e2e/workspace/index.html' } }
+        ? { input: { app: 'index.html', harness: 'e2e/harness/index.html', sharedUi: 'e2e/shared-ui/index.html', workspace: 'e2e/workspace/index.html' } }
         : undefined,
   },
   test: {

@@ -41,7 +41,7 @@ async function openFixtureInDesktopShell(page: Page): Promise<void> {
       throw new Error('the desktop shell prints, not the page');
     };
   });
-  await page.goto('/e2e/shared-pieces/index.html');
+  await page.goto('/e2e/shared-ui/index.html');
   await expect(page.locator('body[data-ready="true"]')).toBeAttached();
 }
 

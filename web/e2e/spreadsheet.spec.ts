@@ -7,7 +7,7 @@ import { join } from 'node:path';
 test('a workbook reaches the browser as a download with its clean file name', async ({ page }) => {
   const folder = mkdtempSync(join(tmpdir(), 'tendral-download-'));
   try {
-    await page.goto('/e2e/shared-pieces/index.html?view=download');
+    await page.goto('/e2e/shared-ui/index.html?view=download');
     const [download] = await Promise.all([
       page.waitForEvent('download'),
       page.getByRole('button', { name: 'Descargar libro' }).click(),
