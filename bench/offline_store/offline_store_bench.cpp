@@ -125,7 +125,6 @@ struct BenchStore {
     scope = {session.tenant_id, session.user_id, session.device_id};
   }
   std::filesystem::path database() const { return folder.path() / "offline-core.sqlite3"; }
-
 };
 
 const json::JsonValue sale_payload = json::JsonValue::parse(

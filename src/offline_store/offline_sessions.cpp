@@ -258,15 +258,13 @@ Status OfflineStore::logout(bool revoke_grant, const std::optional<ExpectedScope
   if (expected_scope) {
     if (auto tenant = validate_scope_field(expected_scope->tenant_id, "tenantId"); !tenant) return tenant;
     if (auto user = validate_scope_field(expected_scope->user_id, "userId"); !user) return user;
-    auto session = read_active_session(db());
-    if (!session) return std::move(session).take_error();
-    if (*session) {
-      if (auto matches = check_expected_scope(*expected_scope, **session); !matches) return matches;
-    }
   }
   auto session = read_active_session(db());
   if (!session) return std::move(session).take_error();
   if (!*session) return {};
+  if (expected_scope) {
+    if (auto matches = check_expected_scope(*expected_scope, **session); !matches) return matches;
+  }
   const ActiveScope& scope = **session;
 
   auto transaction = Transaction::begin(db());

@@ -86,8 +86,8 @@ Status mark_claimed(sqlite3* db, const Clock& clock, const ActiveScope& scope, c
   if (!statement) return std::move(statement).take_error();
   for (const std::string& id : ids) {
     statement->reset();
-    statement->bind(1, now_rfc3339(clock)).bind(2, id).bind(3, scope.tenant_id).bind(4, scope.user_id).bind(5,
-                                                                                                        scope.device_id);
+    // Each claimed row takes its own time, as every other step of the store does.
+    statement->bind(1, now_rfc3339(clock)).bind(2, id).bind(3, scope.tenant_id).bind(4, scope.user_id).bind(5, scope.device_id);
     if (auto ran = statement->run(); !ran) return ran;
   }
   return {};

@@ -114,11 +114,21 @@ class PullBatchWriter {
   std::optional<ProjectionWriter> projections_;
 };
 
-Status check_cache_scope(sqlite3* db, const Clock& clock, const std::optional<ExpectedScope>& expected_scope) {
-  if (!expected_scope) return {};
+// With an expected scope, the active grant is checked and compared before
+// the input is; the scope found then serves the whole call.
+Result<std::optional<ActiveScope>> check_cache_scope(sqlite3* db, const Clock& clock,
+                                                     const std::optional<ExpectedScope>& expected_scope) {
+  if (!expected_scope) return std::optional<ActiveScope>();
   auto scope = require_active_grant(db, clock);
   if (!scope) return std::move(scope).take_error();
-  return check_expected_scope(*expected_scope, *scope);
+  if (auto matches = check_expected_scope(*expected_scope, *scope); !matches) return std::move(matches).take_error();
+  return std::optional<ActiveScope>(std::move(*scope));
+}
+
+// The scope checked up front, or else the active grant checked now.
+Result<ActiveScope> cache_scope(sqlite3* db, const Clock& clock, std::optional<ActiveScope> checked) {
+  if (checked) return std::move(*checked);
+  return require_active_grant(db, clock);
 }
 
 }  // namespace
@@ -174,11 +184,12 @@ Result<std::optional<LocalProjection>> OfflineStore::projection(OperationKind ki
 }
 
 Status OfflineStore::cache_put(const CacheWrite& input, const std::optional<ExpectedScope>& expected_scope) {
-  if (auto checked = check_cache_scope(db(), clock_, expected_scope); !checked) return checked;
+  auto checked = check_cache_scope(db(), clock_, expected_scope);
+  if (!checked) return std::move(checked).take_error();
   if (auto key = validate_cache_key(input.key); !key) return key;
   auto value_json = validate_payload_object(input.value);
   if (!value_json) return std::move(value_json).take_error();
-  auto scope = require_active_grant(db(), clock_);
+  auto scope = cache_scope(db(), clock_, std::move(*checked));
   if (!scope) return std::move(scope).take_error();
   auto statement = Statement::prepare(
       db(),
@@ -198,9 +209,10 @@ Status OfflineStore::cache_put(const CacheWrite& input, const std::optional<Expe
 
 Result<std::optional<JsonValue>> OfflineStore::cache_get(const std::string& key,
                                                          const std::optional<ExpectedScope>& expected_scope) {
-  if (auto checked = check_cache_scope(db(), clock_, expected_scope); !checked) return std::move(checked).take_error();
+  auto checked = check_cache_scope(db(), clock_, expected_scope);
+  if (!checked) return std::move(checked).take_error();
   if (auto valid = validate_cache_key(key); !valid) return std::move(valid).take_error();
-  auto scope = require_active_grant(db(), clock_);
+  auto scope = cache_scope(db(), clock_, std::move(*checked));
   if (!scope) return std::move(scope).take_error();
   auto statement = Statement::prepare(db(),
                                       "SELECT value_json FROM read_model_cache\n"

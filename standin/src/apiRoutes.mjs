@@ -1,3 +1,4 @@
+import { isTenantMember } from './access.mjs';
 import { handleAccount, usernameLogin } from './accountRoutes.mjs';
 import { applyWrite, cashStatusOf } from './business.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
@@ -20,7 +21,7 @@ function authorise(world, req) {
   if (!user) throw new HttpError(401, 'La sesión no es válida. Inicia sesión de nuevo.');
   const tenantId = req.headers['x-tenant-id'];
   const tenant = typeof tenantId === 'string' ? world.tenants.get(tenantId) : undefined;
-  if (!tenant || !user.tenantIds.includes(tenantId)) {
+  if (!tenant || !isTenantMember(user, tenantId)) {
     throw new HttpError(403, 'No tienes acceso a este negocio.');
   }
   return { user, tenant };

@@ -105,7 +105,6 @@ function createSale(tenant, body, user) {
   requireText(body.branchId, 'La venta necesita una sede.');
   requireText(body.locationId, 'La venta necesita una bodega.');
   const lines = requireLines(body.lines);
-  lines.forEach((line) => productOf(tenant, line.productId));
   const saleLines = lines.map((line, index) => {
     const product = productOf(tenant, line.productId);
     const gross = line.quantity * line.unitPriceCop;

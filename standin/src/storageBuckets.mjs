@@ -16,7 +16,7 @@ function storageError(status, code, message) {
   return error;
 }
 
-// "/storage/v1/object/sign/tenant-branding/t/logos/x" -> { signed, bucket, path }.
+// "/storage/v1/object/sign/tenant-branding/t/logos/x" -> { signed, bucket, path, key, tenantId }.
 function objectAddress(url) {
   const rest = url.pathname.slice('/storage/v1/object/'.length);
   const signed = rest.startsWith('sign/');
@@ -25,7 +25,8 @@ function objectAddress(url) {
   if (!buckets.has(bucket) || pathSegments.length === 0 || pathSegments.some((part) => !part || part === '..')) {
     throw storageError(400, 404, 'Bucket not found');
   }
-  return { signed, bucket, path: pathSegments.join('/'), tenantId: pathSegments[0] };
+  const path = pathSegments.join('/');
+  return { signed, bucket, path, key: `${bucket}/${path}`, tenantId: pathSegments[0] };
 }
 
 function upload(world, req, res, address, raw) {
@@ -33,7 +34,7 @@ function upload(world, req, res, address, raw) {
   if (!user || !canManageTenant(world, user, address.tenantId)) {
     throw storageError(403, 403, 'new row violates row-level security policy');
   }
-  const key = `${address.bucket}/${address.path}`;
+  const { key } = address;
   if (world.storage.has(key) && req.headers['x-upsert'] !== 'true') {
     throw storageError(400, 409, 'The resource already exists');
   }
@@ -47,7 +48,7 @@ function upload(world, req, res, address, raw) {
 
 function sign(world, req, res, address, body) {
   const user = authenticatedUser(world, req);
-  const key = `${address.bucket}/${address.path}`;
+  const { key } = address;
   if (!user || !isTenantMember(user, address.tenantId) || !world.storage.has(key)) {
     throw storageError(400, 404, 'Object not found');
   }
@@ -58,7 +59,7 @@ function sign(world, req, res, address, body) {
 }
 
 function download(world, res, address, url) {
-  const key = `${address.bucket}/${address.path}`;
+  const { key } = address;
   const claims = verifyToken(url.searchParams.get('token'));
   const stored = world.storage.get(key);
   if (!claims || claims.url !== key || !stored) throw storageError(400, 400, 'InvalidSignature');

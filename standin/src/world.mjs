@@ -2,15 +2,12 @@ import { readFileSync } from 'node:fs';
 import { createTenantBusiness } from './business.mjs';
 
 function userOf(fixtureUser) {
-  const memberships = fixtureUser.memberships.map((entry) => ({ status: 'active', ...entry }));
   return {
     ...fixtureUser,
     email: fixtureUser.email.toLowerCase(),
     username: (fixtureUser.username ?? '').toLowerCase(),
     pendingEmail: null,
-    memberships,
-    // The tenants the remote API server lets this user act for.
-    tenantIds: memberships.filter((entry) => entry.status === 'active').map((entry) => entry.tenantId),
+    memberships: fixtureUser.memberships.map((entry) => ({ status: 'active', ...entry })),
   };
 }
 

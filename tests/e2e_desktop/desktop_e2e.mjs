@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { checkReport, freshHome, keepScreenshot, openSession as openDriverSession, readOptions, startDriver, startStandIn, waitFor } from './webdriver_harness.mjs';
+import { checkReport, freshHome, keepScreenshot, openSession as openDriverSession, readOptions, startStandIn, waitFor, withDriver } from './webdriver_harness.mjs';
 
 const options = readOptions(process.argv.slice(2));
 const program = path.resolve(options.program);
@@ -223,14 +223,12 @@ async function secondRun(base, deviceId) {
 }
 
 const standIn = await startStandIn(apiOrigin, standInServer);
-const { driver, base } = await startDriver(programEnv);
 try {
-  const deviceId = await firstRun(base);
-  await secondRun(base, deviceId);
-} catch (failure) {
-  fail('the session itself', failure);
+  await withDriver(programEnv, fail, async (base) => {
+    const deviceId = await firstRun(base);
+    await secondRun(base, deviceId);
+  });
 } finally {
-  driver.kill();
   standIn?.kill();
   fresh.remove();
 }

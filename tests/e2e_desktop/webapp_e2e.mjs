@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { checkReport, freshHome, keepScreenshot, openSession, readOptions, startDriver, startStandIn, waitFor } from './webdriver_harness.mjs';
+import { checkReport, freshHome, keepScreenshot, openSession, readOptions, startStandIn, waitFor, withDriver } from './webdriver_harness.mjs';
 
 const options = readOptions(process.argv.slice(2));
 const program = path.resolve(options.program);
@@ -131,16 +131,7 @@ async function signInAndReachWorkspace(base, logStart) {
 const fresh = freshHome();
 const standIn = await startStandIn(apiOrigin, options.standin && path.resolve(options.standin));
 if (!standIn) console.log(`skip - the API origin ${apiOrigin ?? '(not given)'} is not this machine: nobody to sign in against`);
-else {
-  const { driver, base } = await startDriver(fresh.env);
-  try {
-    await signInAndReachWorkspace(base, (await requestLog()).length);
-  } catch (failure) {
-    fail('the session itself', failure);
-  } finally {
-    driver.kill();
-  }
-}
+else await withDriver(fresh.env, fail, async (base) => signInAndReachWorkspace(base, (await requestLog()).length));
 standIn?.kill();
 fresh.remove();
 finish('web application');

@@ -46,7 +46,7 @@ export async function waitFor(condition, what, timeoutMs = 30000) {
   }
 }
 
-export async function startDriver(env) {
+async function startDriver(env) {
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: ['ignore', 'inherit', 'inherit'] });
   const base = `http://127.0.0.1:${port}`;
@@ -58,6 +58,19 @@ export async function startDriver(env) {
     throw failure;
   }
   return { driver, base };
+}
+
+// Runs `session` with the address of a fresh WebKitWebDriver and stops the driver
+// afterwards; a failure of the session itself is reported as a failed check.
+export async function withDriver(env, fail, session) {
+  const { driver, base } = await startDriver(env);
+  try {
+    await session(base);
+  } catch (failure) {
+    fail('the session itself', failure);
+  } finally {
+    driver.kill();
+  }
 }
 
 // Starts the stand-in of the remote services on the port of a loopback API origin

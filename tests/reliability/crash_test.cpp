@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +27,7 @@
 #include "offline_store/clock.hpp"
 #include "offline_store/offline_store.hpp"
 #include "store_fixture.hpp"
+#include "tests/support/rfc3339_text.hpp"
 
 namespace tendral::reliability {
 namespace {
@@ -51,13 +51,7 @@ std::string operation_id(int n) {
 }
 
 std::string in_a_day() {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() +
-                                                                   std::chrono::hours(24));
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
+  return test_support::rfc3339_utc(std::chrono::system_clock::now() + std::chrono::hours(24));
 }
 
 const char* const restart_text = "desktop restarted before server acknowledgement";

@@ -21,13 +21,10 @@ std::string sha256_hex(std::string_view text) {
   require_sodium();
   std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
   crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(text.data()), text.size());
-  constexpr std::string_view hex_digits = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(digest.size() * 2);
-  for (unsigned char byte : digest) {
-    hex.push_back(hex_digits[byte >> 4]);
-    hex.push_back(hex_digits[byte & 0x0f]);
-  }
+  // Lower-case digits and a terminating NUL, which is dropped.
+  std::string hex(digest.size() * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+  hex.pop_back();
   return hex;
 }
 

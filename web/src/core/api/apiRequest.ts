@@ -1,6 +1,6 @@
 import { buildSettings } from '../config/buildSettings';
-import { apiAccessGeneration, resetApiAccess } from './apiAccess';
-import { ApiNetworkError, ApiResponseError, permissionsChangedError } from './apiErrors';
+import { apiAccessGeneration, failIfAccessChanged, resetApiAccess } from './apiAccess';
+import { ApiNetworkError, ApiResponseError } from './apiErrors';
 import { apiTexts } from './apiTexts';
 import { getSupabaseClient } from './hostedClient';
 
@@ -75,7 +75,7 @@ export async function apiRequest<T = unknown>(path: string, tenantId: string, op
   }
   if (isUnusableSuccess(body)) throw new Error(apiTexts.invalidAnswer);
   const method = (options.method ?? 'GET').toUpperCase();
-  if (apiAccessGeneration !== generation && method === 'GET') throw permissionsChangedError();
+  if (method === 'GET') failIfAccessChanged(generation);
   return body as T;
 }
 

@@ -1,7 +1,7 @@
 import type { Session } from '@supabase/supabase-js';
 import type { CommercialBootstrap, InventoryBootstrap } from '../records/bootstrapRecords';
-import { apiAccessGeneration } from './apiAccess';
-import { ApiResponseError, permissionsChangedError } from './apiErrors';
+import { apiAccessGeneration, failIfAccessChanged } from './apiAccess';
+import { ApiResponseError } from './apiErrors';
 import { apiRequest } from './apiRequest';
 import { apiTexts } from './apiTexts';
 import {
@@ -63,7 +63,7 @@ export async function loadInventoryBootstrap(
     () => apiRequest<InventoryBootstrap>('/v1/inventory/bootstrap', tenantId, {}),
     tenantId,
   ).then((data) => {
-    if (apiAccessGeneration !== generation) throw permissionsChangedError();
+    failIfAccessChanged(generation);
     inventoryMemory.set(memoryKey, { data, expiresAt: Date.now() + inventoryLifetimeMs });
     return data;
   });
@@ -90,7 +90,7 @@ export async function loadCommercialBootstrap(tenantId: string): Promise<Commerc
     () => apiRequest<CommercialBootstrap>('/v1/commercial/bootstrap', tenantId, { cache: 'no-store' }),
     tenantId,
   ).then((data) => {
-    if (apiAccessGeneration !== generation) throw permissionsChangedError();
+    failIfAccessChanged(generation);
     // An answer asked for before an invalidation reaches its callers but is not kept.
     if ((commercialInvalidations.get(tenantId) ?? 0) === invalidation) {
       commercialMemory.set(memoryKey, { data, expiresAt: Date.now() + commercialLifetimeMs });

@@ -2,13 +2,19 @@ import { isBrowserOnline, isDesktopShell, isScopeMismatch } from '../desktop/des
 import { desktopOffline } from '../desktop/desktopOffline';
 import type { ExpectedScope, JsonObject } from '../desktop/desktopRecords';
 import { isGrantScope } from '../desktop/offlineGrantScope';
-import { apiAccessGeneration } from './apiAccess';
-import { ApiResponseError, isRetryableApiError, permissionsChangedError, sessionChangedError } from './apiErrors';
+import { apiAccessGeneration, failIfAccessChanged } from './apiAccess';
+import { ApiResponseError, isRetryableApiError, sessionChangedError } from './apiErrors';
 import { apiTexts } from './apiTexts';
 import { readHostedSession } from './hostedClient';
 
-function failIfAccessChanged(generation: number): void {
-  if (apiAccessGeneration !== generation) throw permissionsChangedError();
+// Keeps an answer in the grant's read cache; a refusal other than a changed
+// scope leaves it uncached but still answered.
+export async function putInReadCache(key: string, value: unknown, scope: ExpectedScope): Promise<void> {
+  try {
+    await desktopOffline.cachePut(key, value as JsonObject, scope);
+  } catch (refusal) {
+    if (isScopeMismatch(refusal)) throw sessionChangedError();
+  }
 }
 
 async function readOnline<T>(key: string, fetcher: () => Promise<T>, scope: ExpectedScope, generation: number) {
@@ -23,11 +29,7 @@ async function readOnline<T>(key: string, fetcher: () => Promise<T>, scope: Expe
     throw error;
   }
   failIfAccessChanged(generation);
-  try {
-    await desktopOffline.cachePut(key, value as JsonObject, scope);
-  } catch (refusal) {
-    if (isScopeMismatch(refusal)) throw sessionChangedError();
-  }
+  await putInReadCache(key, value, scope);
   failIfAccessChanged(generation);
   return value;
 }

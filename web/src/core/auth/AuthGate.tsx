@@ -35,6 +35,12 @@ function signedOutState(): AuthGateState {
   return isOfflineDesktop() ? { kind: 'offline-unlock' } : { kind: 'signed-out' };
 }
 
+async function signOutHosted(client: SupabaseClient, scope: 'global' | 'local'): Promise<void> {
+  const result = await client.auth.signOut({ scope }).catch((error: unknown) => ({ error }));
+  // Unreachable hosted service: drop the session on this device all the same.
+  if (result.error) localStorage.removeItem(hostedSessionStorageKey);
+}
+
 export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: AuthGateProps) {
   const client = useMemo(() => (hostedClient === undefined ? getSupabaseClient() : hostedClient), [hostedClient]);
   const [state, setState] = useState<AuthGateState>(() => (client ? { kind: 'checking' } : { kind: 'configuration-error' }));
@@ -172,11 +178,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         // The hosted sign-out still happens: signing out never fails for the operator.
       }
     }
-    if (client) {
-      const result = await client.auth.signOut({ scope: 'local' }).catch((error: unknown) => ({ error }));
-      // Unreachable hosted service: drop the session on this device all the same.
-      if (result.error) localStorage.removeItem(hostedSessionStorageKey);
-    }
+    if (client) await signOutHosted(client, 'local');
     void resolveSession(null);
   }, [client, forceLoginOnLaunch, resolveSession]);
 
@@ -186,10 +188,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
 
   const finishRecovery = useCallback(
     async (scope: 'global' | 'local') => {
-      if (client) {
-        const result = await client.auth.signOut({ scope }).catch((error: unknown) => ({ error }));
-        if (result.error) localStorage.removeItem(hostedSessionStorageKey);
-      }
+      if (client) await signOutHosted(client, scope);
       void resolveSession(null);
     },
     [client, resolveSession],

@@ -52,8 +52,13 @@ export function PanelHead({ eyebrow, heading, intro }: { eyebrow: string; headin
   );
 }
 
+export interface FormNotice {
+  text: string;
+  tone: 'success' | 'error';
+}
+
 /** The message under a form: a status for good news, an alert otherwise. */
-export function FormMessage({ message }: { message: { text: string; tone: 'success' | 'error' } | null }) {
+export function FormMessage({ message }: { message: FormNotice | null }) {
   if (!message) return null;
   return message.tone === 'success' ? (
     <p className="form-message success-message" role="status">

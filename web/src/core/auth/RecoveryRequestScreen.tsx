@@ -1,6 +1,6 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { useState, type FormEvent } from 'react';
-import { AuthLayout, FormMessage, PanelHead } from './AuthLayout';
+import { AuthLayout, FormMessage, PanelHead, type FormNotice } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { recoveryRail } from './signInRail';
 
@@ -14,7 +14,7 @@ export function recoveryReturnAddress(origin: string): string {
 export function RecoveryRequestScreen({ client, onBack }: { client: SupabaseClient | null; onBack(): void }) {
   const [email, setEmail] = useState('');
   const [busy, setBusy] = useState(false);
-  const [message, setMessage] = useState<{ text: string; tone: 'success' | 'error' } | null>(null);
+  const [message, setMessage] = useState<FormNotice | null>(null);
 
   async function submit(event: FormEvent) {
     event.preventDefault();

@@ -3,7 +3,7 @@ import { useEffect, useMemo, useState, type FormEvent } from 'react';
 import { checkApiHealth } from '../api/apiHealth';
 import { preconnectRemoteOrigins } from '../api/warmUp';
 import { isBrowserOnline } from '../desktop/desktopBridge';
-import { AuthLayout, FormMessage, PanelHead } from './AuthLayout';
+import { AuthLayout, FormMessage, PanelHead, type FormNotice } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { rememberedLogin } from './authStorage';
 import { RecoveryRequestScreen } from './RecoveryRequestScreen';
@@ -25,7 +25,7 @@ export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
   const [remember, setRemember] = useState(true);
   const [showPassword, setShowPassword] = useState(false);
   const [busy, setBusy] = useState(false);
-  const [message, setMessage] = useState<{ text: string; tone: 'success' | 'error' } | null>(null);
+  const [message, setMessage] = useState<FormNotice | null>(null);
   const rail = useMemo(() => signInRail(new Date().getHours()), []);
 
   useEffect(() => {

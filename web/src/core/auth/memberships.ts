@@ -1,8 +1,7 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { brandingFromRow, withSignedLogo } from '../theme/brandTheme';
+import { logoAddressSeconds, logoBucket } from '../theme/logoFile';
 import type { TenantMembership } from './tenantSession';
-
-const logoAddressSeconds = 3600;
 
 function firstOf(value: unknown): unknown {
   return Array.isArray(value) ? value[0] : value;
@@ -56,7 +55,7 @@ async function signedLogo(client: SupabaseClient, membership: TenantMembership):
   const path = membership.branding.logoPath;
   if (!path) return membership;
   try {
-    const { data } = await client.storage.from('tenant-branding').createSignedUrl(path, logoAddressSeconds);
+    const { data } = await client.storage.from(logoBucket).createSignedUrl(path, logoAddressSeconds);
     return { ...membership, branding: withSignedLogo(membership.branding, data?.signedUrl) };
   } catch {
     return membership;

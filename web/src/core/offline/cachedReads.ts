@@ -1,11 +1,8 @@
-import { apiAccessGeneration } from '../api/apiAccess';
-import { permissionsChangedError, sessionChangedError } from '../api/apiErrors';
+import { apiAccessGeneration, failIfAccessChanged } from '../api/apiAccess';
 import { apiRequest } from '../api/apiRequest';
 import { readHostedSession } from '../api/hostedClient';
-import { readThroughCache } from '../api/readThroughCache';
-import { isBrowserOnline, isDesktopShell, isScopeMismatch } from '../desktop/desktopBridge';
-import { desktopOffline } from '../desktop/desktopOffline';
-import type { JsonObject } from '../desktop/desktopRecords';
+import { putInReadCache, readThroughCache } from '../api/readThroughCache';
+import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
 import { isGrantScope } from '../desktop/offlineGrantScope';
 import type { CashStatus } from '../records/cashRecords';
 import { branchCashStatusKey, currentCashStatusKey, portfolioKey } from './cacheKeys';
@@ -25,13 +22,9 @@ export async function loadCashStatus(branchId: string, tenantId: string): Promis
   if (isDesktopShell() && isBrowserOnline()) {
     const userId = (await readHostedSession())?.user?.id;
     if (userId && isGrantScope(tenantId, userId)) {
-      try {
-        await desktopOffline.cachePut(currentCashStatusKey(tenantId), status as unknown as JsonObject, { tenantId, userId });
-      } catch (refusal) {
-        if (isScopeMismatch(refusal)) throw sessionChangedError();
-      }
+      await putInReadCache(currentCashStatusKey(tenantId), status, { tenantId, userId });
     }
   }
-  if (apiAccessGeneration !== generation) throw permissionsChangedError();
+  failIfAccessChanged(generation);
   return status;
 }

@@ -1,8 +1,7 @@
 import { builtInBrandName, builtInBrandTheme } from './builtInBrand';
-import { brandColorFields, defaultBrandTheme, type TenantBranding } from './tenantBranding';
+import { brandColorFields, brandColorOf, defaultBrandTheme, type TenantBranding } from './tenantBranding';
 
 const combiningMarks = /[\u0300-\u036f]/g;
-const hexColor = /^#[0-9a-fA-F]{6}$/;
 
 function foldName(name: string): string {
   return name.normalize('NFD').replace(combiningMarks, '').toLocaleLowerCase('es-CO');
@@ -44,8 +43,8 @@ export function brandingFromRow(row: unknown, tenantName: string): TenantBrandin
   const branding: TenantBranding = { ...base };
   if (!ignoreColors) {
     for (const { field, column } of brandColorFields) {
-      const value = columns[column];
-      if (typeof value === 'string' && hexColor.test(value)) branding[field] = value.toUpperCase();
+      const color = brandColorOf(columns[column]);
+      if (color !== null) branding[field] = color;
     }
   }
   branding.logoPath = trimmedText(columns.logo_path);

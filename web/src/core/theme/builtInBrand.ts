@@ -1,10 +1,8 @@
 import { buildSettings } from '../config/buildSettings';
-import { brandColorFields, defaultBrandTheme, type TenantBranding } from './tenantBranding';
+import { brandColorFields, brandColorOf, defaultBrandTheme, type TenantBranding } from './tenantBranding';
 
 // The one brand built into the application, chosen by tenant name; its values are build settings.
 // A colour the settings leave out (or give in another form than "#RRGGBB") is the default theme's.
-const hexColor = /^#[0-9a-fA-F]{6}$/;
-
 function builtInTheme(): Readonly<TenantBranding> {
   const { logoUrl, taxIdText, colors } = buildSettings.builtInBrand;
   const theme: TenantBranding = {
@@ -14,8 +12,8 @@ function builtInTheme(): Readonly<TenantBranding> {
     taxId: taxIdText || null,
   };
   for (const { field } of brandColorFields) {
-    const configured = colors[field];
-    if (configured !== undefined && hexColor.test(configured)) theme[field] = configured.toUpperCase();
+    const configured = brandColorOf(colors[field]);
+    if (configured !== null) theme[field] = configured;
   }
   return Object.freeze(theme);
 }

@@ -19,6 +19,13 @@ export interface TenantBranding {
   taxId: string | null;
 }
 
+const hexColor = /^#[0-9a-fA-F]{6}$/;
+
+/** A colour given as "#RRGGBB" in its stored upper-case form; null for any other value. */
+export function brandColorOf(value: unknown): string | null {
+  return typeof value === 'string' && hexColor.test(value) ? value.toUpperCase() : null;
+}
+
 export type BrandColorField = Exclude<keyof TenantBranding, 'logoPath' | 'logoUrl' | 'taxId'>;
 
 /** Each brand colour with its column in `tenant_branding` and its stylesheet variable. */

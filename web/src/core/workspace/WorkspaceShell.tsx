@@ -3,7 +3,6 @@ import { AccountDialog } from '../account/AccountDialog';
 import { checkApiHealth } from '../api/apiHealth';
 import { loadCommercialBootstrap } from '../api/bootstrapCaches';
 import type { TenantSession } from '../auth/tenantSession';
-import { subscribeDataChange } from '../bus/dataChangeBus';
 import { WorkspaceSidebar, type ApiState } from '../sidebar/WorkspaceSidebar';
 import { useSyncStatus } from '../sync/useSyncStatus';
 import { attachWorkspaceSync } from '../sync/workspaceSync';
@@ -15,6 +14,7 @@ import { hasFullAccess, isTaskOffered, offeredTasks, type TaskAccess } from './t
 import { builtTaskPages, type TaskPages } from './taskPages';
 import { WorkspaceTabBar } from './WorkspaceTabBar';
 import { WorkspaceTaskPage } from './WorkspaceTaskPage';
+import { watchTenantData } from './watchTenantData';
 import {
   activateTab,
   activateTask,
@@ -79,34 +79,13 @@ export function WorkspaceShell({ session, signOut, pages = builtTaskPages }: Wor
 
   useEffect(() => {
     if (fullAccess) return undefined;
-    let current = true;
-    const load = () =>
-      loadOperatorModules(tenantId).then(
-        (loaded) => current && setModules(loaded),
-        () => current && setModules(defaultOperatorModules),
-      );
-    void load();
-    const unsubscribe = subscribeDataChange(tenantId, ['operator-modules'], () => void load());
-    return () => {
-      current = false;
-      unsubscribe();
-    };
+    return watchTenantData(tenantId, ['operator-modules'], () => loadOperatorModules(tenantId), setModules, defaultOperatorModules);
   }, [fullAccess, tenantId]);
 
-  useEffect(() => {
-    let current = true;
-    const load = () =>
-      loadCommercialBootstrap(tenantId).then(
-        (bootstrap) => current && setCreditEnabled(creditEnabledOf(bootstrap)),
-        () => current && setCreditEnabled(false),
-      );
-    void load();
-    const unsubscribe = subscribeDataChange(tenantId, ['commercial'], () => void load());
-    return () => {
-      current = false;
-      unsubscribe();
-    };
-  }, [tenantId]);
+  useEffect(
+    () => watchTenantData(tenantId, ['commercial'], () => loadCommercialBootstrap(tenantId).then(creditEnabledOf), setCreditEnabled, false),
+    [tenantId],
+  );
 
   useEffect(() => attachWorkspaceSync(tenantId, isOfflineSession), [tenantId, isOfflineSession]);
 
