@@ -1,14 +1,12 @@
 import type { ComponentType, LazyExoticComponent } from 'react';
+import type { TaskPageInputs } from './pageInputs';
 import type { TaskId } from './workspaceTasks';
 
-// The page of each task, loaded on first use. A task is offered in the
-// sidebar, the task menu and the tabs only once its page is listed here; a
-// subsystem adds its page with one line, for example
-//   facturacion: lazy(() => import('../../selling/InvoicePage')),
-// and the page receives the inputs that `pageInputsFor` gives its task.
-// Each page declares its own inputs, so the table holds them untyped.
-export type TaskPage = LazyExoticComponent<ComponentType<any>> | ComponentType<any>;
+// The page of a task, usually loaded on first use. Its props must accept the
+// inputs of its task, so a page that expects other inputs fails the type check.
+export type TaskPage<K extends TaskId> =
+  | LazyExoticComponent<ComponentType<TaskPageInputs[K]>>
+  | ComponentType<TaskPageInputs[K]>;
 
-export type TaskPages = Partial<Record<TaskId, TaskPage>>;
-
-export const builtTaskPages: TaskPages = {};
+/** The page table: a task is offered in the sidebar, the task menu and the tabs only once its page is listed. */
+export type TaskPages = { [K in TaskId]?: TaskPage<K> };

@@ -7,14 +7,15 @@ import { WorkspaceSidebar, type ApiState } from '../sidebar/WorkspaceSidebar';
 import { useSyncStatus } from '../sync/useSyncStatus';
 import { attachWorkspaceSync } from '../sync/workspaceSync';
 import { brandCssVariables } from '../theme/brandCssVariables';
-import { OpenTaskDialog } from './OpenTaskDialog';
-import { defaultOperatorModules, loadOperatorModules, type OperatorModules } from './operatorModules';
-import type { PageContext } from './pageInputs';
-import { hasFullAccess, isTaskOffered, offeredTasks, type TaskAccess } from './taskAccess';
-import { builtTaskPages, type TaskPages } from './taskPages';
-import { WorkspaceTabBar } from './WorkspaceTabBar';
-import { WorkspaceTaskPage } from './WorkspaceTaskPage';
-import { watchTenantData } from './watchTenantData';
+import { PageActivityProvider } from '../ui/pageActivity';
+import { OpenTaskDialog } from '../workspace/OpenTaskDialog';
+import { defaultOperatorModules, loadOperatorModules, type OperatorModules } from '../workspace/operatorModules';
+import type { PageContext } from '../workspace/pageInputs';
+import { hasFullAccess, isTaskOffered, offeredTasks, type TaskAccess } from '../workspace/taskAccess';
+import type { TaskPages } from '../workspace/taskPages';
+import { WorkspaceTabBar } from '../workspace/WorkspaceTabBar';
+import { WorkspaceTaskPage } from '../workspace/WorkspaceTaskPage';
+import { watchTenantData } from '../workspace/watchTenantData';
 import {
   activateTab,
   activateTask,
@@ -24,9 +25,10 @@ import {
   initialTabs,
   openNewTab,
   openTask,
-} from './workspaceTabs';
-import { workspaceTasks, type TaskId } from './workspaceTasks';
-import './workspace.css';
+} from '../workspace/workspaceTabs';
+import { workspaceTasks, type TaskId } from '../workspace/workspaceTasks';
+import '../workspace/workspace.css';
+import { TaskPageBoundary } from './TaskPageBoundary';
 
 /** One workspace per tenant, user and role: a change of any of them starts a fresh one. */
 export function workspaceSessionKey(session: TenantSession): string {
@@ -36,7 +38,8 @@ export function workspaceSessionKey(session: TenantSession): string {
 interface WorkspaceShellProps {
   session: TenantSession;
   signOut(): void;
-  pages?: TaskPages;
+  /** The page of each task, given by the application's composition root. */
+  pages: TaskPages;
 }
 
 function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
@@ -44,7 +47,7 @@ function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
   return settings?.enabled === true;
 }
 
-export function WorkspaceShell({ session, signOut, pages = builtTaskPages }: WorkspaceShellProps) {
+export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps) {
   const { tenantId, isOfflineSession } = session;
   const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
   const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
@@ -156,7 +159,11 @@ export function WorkspaceShell({ session, signOut, pages = builtTaskPages }: Wor
                 className={`workspace-panel workspace-panel-${tab.taskId}`}
                 hidden={!isActive}
               >
-                <WorkspaceTaskPage taskId={tab.taskId} pages={pages} context={context} />
+                <PageActivityProvider isActive={isActive}>
+                  <TaskPageBoundary taskId={tab.taskId}>
+                    <WorkspaceTaskPage taskId={tab.taskId} pages={pages} context={context} />
+                  </TaskPageBoundary>
+                </PageActivityProvider>
               </section>
             );
           })}

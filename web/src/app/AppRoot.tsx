@@ -1,8 +1,10 @@
 import { Suspense, useLayoutEffect, type ComponentType, type LazyExoticComponent } from 'react';
-import { AuthGate } from './auth/AuthGate';
-import { isTenantSetupRoute } from './appRoute';
-import { WorkspaceShell, workspaceSessionKey } from './workspace/WorkspaceShell';
-import { builtTaskPages, type TaskPages } from './workspace/taskPages';
+import { AuthGate } from '../core/auth/AuthGate';
+import { isTenantSetupRoute } from '../core/appRoute';
+import { AppFailureBoundary } from '../core/shell/AppFailureBoundary';
+import { WorkspaceShell, workspaceSessionKey } from '../core/shell/WorkspaceShell';
+import type { TaskPages } from '../core/workspace/taskPages';
+import { pageTable } from './pageTable';
 
 const setupRouteClass = 'tenant-setup-route';
 
@@ -14,7 +16,15 @@ interface AppRootProps {
 
 // The root: the tenant setup wizard for its route, else the authentication
 // gate, which shows the workspace of the signed-in tenant.
-export function AppRoot({ setupPage = null, pages = builtTaskPages }: AppRootProps) {
+export function AppRoot({ setupPage = null, pages = pageTable }: AppRootProps) {
+  return (
+    <AppFailureBoundary>
+      <RootRoute setupPage={setupPage} pages={pages} />
+    </AppFailureBoundary>
+  );
+}
+
+function RootRoute({ setupPage, pages }: Required<AppRootProps>) {
   const SetupPage = isTenantSetupRoute(window.location.pathname, window.location.search) ? setupPage : null;
   useLayoutEffect(() => {
     for (const element of [document.documentElement, document.body]) element.classList.toggle(setupRouteClass, SetupPage !== null);
