@@ -86,3 +86,38 @@ test('tabs open, close in their order and keep their page state while hidden', a
   await expect(tab(page, 'Facturación')).toHaveAttribute('aria-selected', 'true');
   await expect(page.getByRole('tab')).toHaveCount(2);
 });
+
+test('a page that fails shows its error card in its own tab while the other tabs keep their work', async ({ page }) => {
+  const consoleErrors: string[] = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') consoleErrors.push(message.text());
+  });
+  await page.goto(workspaceProbe);
+  await signIn(page, demoOwner.username, demoOwner.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+  const salePanel = page.locator('#workspace-panel-facturacion-1');
+  await salePanel.getByLabel('Nota de prueba').fill('venta a medias');
+
+  await page.getByRole('button', { name: 'Abrir otra tarea' }).click();
+  await page.getByRole('menu', { name: 'Abrir tarea' }).getByRole('menuitem', { name: /Cuadre de caja/ }).click();
+  const cashPanel = page.locator('.workspace-panel-cuadre-caja');
+  await expect(cashPanel.locator('.probe-page')).toHaveAttribute('data-active', 'true');
+  await expect(salePanel.locator('.probe-page')).toHaveAttribute('data-active', 'false');
+  await cashPanel.getByLabel('Nota de prueba').fill('conteo');
+  await cashPanel.getByRole('button', { name: 'Provocar fallo' }).click();
+
+  const card = cashPanel.getByRole('alert');
+  await expect(card).toContainText('Esta tarea tuvo un problema');
+  await expect(navigation(page)).toBeVisible();
+  await expect(page.getByRole('tab')).toHaveCount(2);
+  expect(consoleErrors.some((text) => text.includes('"cuadre-caja"'))).toBe(true);
+
+  await tab(page, 'Facturación').click();
+  await expect(salePanel.getByLabel('Nota de prueba')).toHaveValue('venta a medias');
+
+  // Retrying mounts the failed page afresh.
+  await tab(page, 'Cuadre de caja').click();
+  await card.getByRole('button', { name: 'Reintentar' }).click();
+  await expect(card).toHaveCount(0);
+  await expect(cashPanel.getByLabel('Nota de prueba')).toHaveValue('');
+});
