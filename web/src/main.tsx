@@ -1,6 +1,6 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import './core/theme/globalStyles';
+import './core/globalStyles';
 import { AppRoot } from './app/AppRoot';
 import { startSyncTriggers } from './core/sync/syncTriggers';
 

@@ -3,7 +3,7 @@
 // ?view=download a button that downloads a workbook.
 import type { ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
-import '../../src/core/theme/globalStyles';
+import '../../src/core/globalStyles';
 import { printInventoryTicket } from '../../src/core/print/printInventoryTicket';
 import type { PrintFormat } from '../../src/core/print/printFormat';
 import { PrintPageStyle } from '../../src/core/print/PrintPageStyle';

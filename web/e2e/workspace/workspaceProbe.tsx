@@ -3,7 +3,7 @@
 // make one page fail while it is drawn.
 import { StrictMode, useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import '../../src/core/theme/globalStyles';
+import '../../src/core/globalStyles';
 import { AppRoot } from '../../src/app/AppRoot';
 import { publishDataChange } from '../../src/core/bus/dataChangeBus';
 import { usePageIsActive } from '../../src/core/ui/pageActivity';

@@ -130,6 +130,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
       }, 0);
     });
     if (forceLoginOnLaunch && !launchFlag.isSet()) {
+      // eslint-disable-next-line react-hooks/set-state-in-effect -- the launch rule skips the stored session, so the gate starts signed out
       setState(signedOutState());
     } else {
       void client.auth.getSession().then(({ data: stored }) => {
@@ -242,6 +243,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
               onChange={state.kind === 'ready' ? switchTenant : undefined}
             />
           ) : null}
+          {/* eslint-disable-next-line react-hooks/refs -- the workspace signs out from event handlers only, never while drawing */}
           {children(tenantSession.session, signOutOperation)}
         </>
       );

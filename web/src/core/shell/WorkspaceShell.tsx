@@ -65,9 +65,9 @@ export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps)
   );
   const offered = useCallback((taskId: TaskId) => isTaskOffered(taskId, access), [access]);
 
-  useEffect(() => {
-    setTabs((state) => closeInvisibleTabs(state, offered));
-  }, [offered, tabs.activeTabId]);
+  // Tabs whose task is no longer offered close before they are drawn again.
+  const visibleTabs = closeInvisibleTabs(tabs, offered);
+  if (visibleTabs !== tabs) setTabs(visibleTabs);
 
   useEffect(() => {
     const probe = new AbortController();
@@ -92,11 +92,16 @@ export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps)
 
   useEffect(() => attachWorkspaceSync(tenantId, isOfflineSession), [tenantId, isOfflineSession]);
 
-  useEffect(() => setShownEmail(session.email), [session.email]);
-  useEffect(() => {
-    setBranding(session.branding);
-    setAccountOpen(false);
-  }, [session.branding, session.tenantId]);
+  // The shown e-mail and branding follow the session's; a new branding closes the account dialog.
+  const [sessionSeen, setSessionSeen] = useState(session);
+  if (sessionSeen !== session) {
+    setSessionSeen(session);
+    if (session.email !== sessionSeen.email) setShownEmail(session.email);
+    if (session.branding !== sessionSeen.branding || session.tenantId !== sessionSeen.tenantId) {
+      setBranding(session.branding);
+      setAccountOpen(false);
+    }
+  }
 
   const openWorkspaceTask = useCallback((taskId: TaskId) => {
     if (offered(taskId)) setTabs((state) => openTask(state, taskId));

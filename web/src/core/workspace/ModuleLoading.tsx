@@ -10,9 +10,11 @@ function kickerOf(key: ModuleLoadingKey): string {
 export function ModuleLoading({ taskId, compact = false }: { taskId: ModuleLoadingKey; compact?: boolean }) {
   const [slow, setSlow] = useState(false);
   useEffect(() => {
-    setSlow(false);
     const timer = window.setTimeout(() => setSlow(true), slowLoadingAfterMs);
-    return () => window.clearTimeout(timer);
+    return () => {
+      window.clearTimeout(timer);
+      setSlow(false);
+    };
   }, [taskId]);
   const texts = moduleLoadingTexts[taskId];
   return (

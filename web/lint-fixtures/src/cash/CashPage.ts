@@ -1,0 +1,3 @@
+import { formatPesos } from '../core/money/formatPesos';
+
+export const CashPage = formatPesos(2);

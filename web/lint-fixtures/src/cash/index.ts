@@ -1,0 +1,1 @@
+export { cashRecord } from './cashRecord';

@@ -1,0 +1,3 @@
+import { fakeNow } from '../../test-support/fakeClock';
+
+export const now = fakeNow;

@@ -1,0 +1,3 @@
+import { taskLabel } from '../workspace/tasks';
+
+export const menu = [taskLabel];

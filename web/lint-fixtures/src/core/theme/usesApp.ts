@@ -1,0 +1,3 @@
+import { pageTable } from '../../app/pageTable';
+
+export const fromApp = pageTable;

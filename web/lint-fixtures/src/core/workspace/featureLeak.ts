@@ -1,0 +1,3 @@
+import { CustomerDialog } from '../../selling/index';
+
+export const leak = CustomerDialog;

@@ -1,0 +1,3 @@
+import { formatPesos } from '../money/formatPesos';
+
+export const taskLabel = formatPesos(0);

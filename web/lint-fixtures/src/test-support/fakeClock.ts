@@ -1,0 +1,1 @@
+export const fakeNow = 0;
