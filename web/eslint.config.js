@@ -18,6 +18,8 @@ export default defineConfig(
         'error',
         { argsIgnorePattern: '^_', varsIgnorePattern: '^_', destructuredArrayIgnorePattern: '^_', ignoreRestSiblings: true },
       ],
+      // Only matters to the React Compiler, which this build does not run.
+      'react-hooks/incompatible-library': 'off',
     },
   },
   {

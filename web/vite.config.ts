@@ -30,5 +30,6 @@ export default defineConfig(({ mode }) => ({
     environment: 'jsdom',
     globals: true,
     include: ['src/**/*.test.{ts,tsx}', 'lint-fixtures/*.test.ts'],
+    setupFiles: ['src/core/ui/testing/jsdomDialog.ts'],
   },
 }));

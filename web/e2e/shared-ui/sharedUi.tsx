@@ -1,6 +1,7 @@
 // The shared pieces in a real page for the end-to-end tests: by default a workspace-like page
 // with a dialog holding a long ticket and a letter, each with its print toolbar; with
-// ?view=download a button that downloads a workbook.
+// ?view=download a button that downloads a workbook; with ?view=table a catalogue of ten thousand
+// rows; with ?view=dialog a dialog taller than the window.
 import type { ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../../src/core/globalStyles';
@@ -12,6 +13,8 @@ import { TendralPrintFooter } from '../../src/core/print/TendralPrintFooter';
 import { TicketDocumentHeader } from '../../src/core/print/TicketDocumentHeader';
 import { downloadXlsxWorkbook } from '../../src/core/spreadsheet/xlsxWriter';
 import { defaultBrandTheme } from '../../src/core/theme/tenantBranding';
+import { KitDialogPage } from './KitDialogPage';
+import { KitTablePage } from './KitTablePage';
 
 function print(trigger: HTMLButtonElement) {
   printInventoryTicket(trigger).catch((refusal: unknown) => {
@@ -89,6 +92,11 @@ function DownloadPage() {
   );
 }
 
-const view = new URLSearchParams(window.location.search).get('view');
-createRoot(document.getElementById('root')!).render(view === 'download' ? <DownloadPage /> : <PrintPage />);
+const views: Record<string, () => ReactNode> = {
+  download: () => <DownloadPage />,
+  table: () => <KitTablePage />,
+  dialog: () => <KitDialogPage />,
+};
+const view = views[new URLSearchParams(window.location.search).get('view') ?? ''];
+createRoot(document.getElementById('root')!).render(view ? view() : <PrintPage />);
 document.body.dataset.ready = 'true';

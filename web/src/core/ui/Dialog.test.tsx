@@ -1,0 +1,101 @@
+import { render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { useState } from 'react';
+import { Dialog } from './Dialog';
+import { PageActivityProvider } from './pageActivity';
+
+function Harness({ busy = false, pageActive = true }: { busy?: boolean; pageActive?: boolean }) {
+  const [open, setOpen] = useState(false);
+  return (
+    <PageActivityProvider isActive={pageActive}>
+      <button type="button" onClick={() => setOpen(true)}>
+        Abrir cuenta
+      </button>
+      <button type="button">Otro botón de la página</button>
+      {open ? (
+        <Dialog
+          title="Mi cuenta"
+          closeLabel="Cerrar Mi cuenta"
+          busy={busy}
+          onClose={() => setOpen(false)}
+          footer={
+            <>
+              <button type="button">Guardar</button>
+              <button type="button">Cerrar sesión</button>
+            </>
+          }
+        >
+          <label>
+            Usuario <input />
+          </label>
+          <input
+            aria-label="Lista propia"
+            onKeyDown={(event) => {
+              if (event.key === 'Escape') event.preventDefault();
+            }}
+          />
+        </Dialog>
+      ) : null}
+    </PageActivityProvider>
+  );
+}
+
+async function openDialog(props: { busy?: boolean } = {}) {
+  const user = userEvent.setup();
+  const view = render(<Harness {...props} />);
+  await user.click(screen.getByRole('button', { name: 'Abrir cuenta' }));
+  return { user, view };
+}
+
+describe('Dialog', () => {
+  it('moves the focus to the first control of its body and keeps Tab inside', async () => {
+    const { user } = await openDialog();
+    const dialog = screen.getByRole('dialog', { name: 'Mi cuenta' });
+    expect(dialog).toHaveProperty('open', true);
+    expect(document.activeElement).toBe(screen.getByLabelText('Usuario'));
+
+    screen.getByRole('button', { name: 'Cerrar sesión' }).focus();
+    await user.tab();
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Cerrar Mi cuenta' }));
+    await user.tab({ shift: true });
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Cerrar sesión' }));
+    await user.tab({ shift: true });
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Guardar' }));
+  });
+
+  it.each([
+    ['Escape', (user: ReturnType<typeof userEvent.setup>) => user.keyboard('{Escape}')],
+    ['the close button', (user: ReturnType<typeof userEvent.setup>) => user.click(screen.getByRole('button', { name: 'Cerrar Mi cuenta' }))],
+  ])('closes with %s and gives the focus back to the opener', async (_how, close) => {
+    const { user } = await openDialog();
+    await close(user);
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(document.activeElement).toBe(screen.getByRole('button', { name: 'Abrir cuenta' }));
+  });
+
+  it('stays open on Escape while the caller is saving, and its close button is disabled', async () => {
+    const { user } = await openDialog({ busy: true });
+    await user.keyboard('{Escape}');
+    expect(screen.getByRole('dialog', { name: 'Mi cuenta' })).toBeTruthy();
+    expect(screen.getByRole('button', { name: 'Cerrar Mi cuenta' })).toHaveProperty('disabled', true);
+  });
+
+  it('leaves an Escape that a control inside has already handled to that control', async () => {
+    const { user } = await openDialog();
+    await user.click(screen.getByLabelText('Lista propia'));
+    await user.keyboard('{Escape}');
+    expect(screen.getByRole('dialog', { name: 'Mi cuenta' })).toBeTruthy();
+  });
+
+  it('leaves the top layer while its tab is hidden and keeps what was typed', async () => {
+    const { user, view } = await openDialog();
+    await user.type(screen.getByLabelText('Usuario'), 'ana');
+    view.rerender(<Harness pageActive={false} />);
+    const dialog = view.container.querySelector('dialog');
+    expect(dialog).toHaveProperty('open', false);
+
+    view.rerender(<Harness pageActive />);
+    expect(dialog).toHaveProperty('open', true);
+    expect(screen.getByLabelText('Usuario')).toHaveProperty('value', 'ana');
+  });
+});

@@ -1,0 +1,40 @@
+import type { ReactNode } from 'react';
+
+export interface DataTableColumn<Row> {
+  key: string;
+  header: ReactNode;
+  cell(row: Row): ReactNode;
+  /** The value the column sorts by; without it the column does not sort. */
+  sortValue?(row: Row): string | number;
+  align?: 'start' | 'end';
+  /** A CSS width; the table lays out its columns fixed so that rows scrolled in keep them. */
+  width?: string;
+}
+
+export type SortDirection = 'ascending' | 'descending';
+
+export interface DataTableSort {
+  key: string;
+  direction: SortDirection;
+}
+
+const spanish = new Intl.Collator('es', { sensitivity: 'base', numeric: true });
+
+/** A sorted copy: numbers by value, texts in Spanish order ignoring accents and case; ties keep their order. */
+export function sortRows<Row>(rows: readonly Row[], column: DataTableColumn<Row> | undefined, direction: SortDirection): readonly Row[] {
+  const value = column?.sortValue;
+  if (!value) return rows;
+  const sign = direction === 'ascending' ? 1 : -1;
+  return [...rows].sort((a, b) => {
+    const left = value(a);
+    const right = value(b);
+    const order = typeof left === 'number' && typeof right === 'number' ? left - right : spanish.compare(String(left), String(right));
+    return order * sign;
+  });
+}
+
+/** The next sort after a click on a column's header: ascending first, then the other way. */
+export function nextSort(current: DataTableSort | null, key: string): DataTableSort {
+  if (current?.key === key) return { key, direction: current.direction === 'ascending' ? 'descending' : 'ascending' };
+  return { key, direction: 'ascending' };
+}
