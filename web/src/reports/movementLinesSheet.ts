@@ -1,0 +1,54 @@
+import type { WorkbookCell, WorkbookSheet } from '../core/spreadsheet/workbookSheet';
+import { whenCostsVisible } from './costColumns';
+import type { ReportMovement } from './inventoryRecords';
+import { reportDateTime } from './reportDates';
+import { labelOf, movementKindLabels } from './reportLabels';
+
+/** One row per line of every movement, in the given order, each with its movement's document data. */
+export function movementLinesSheet(name: string, movements: readonly ReportMovement[], costsVisible: boolean): WorkbookSheet {
+  const header = [
+    'Consecutivo',
+    'Tipo',
+    'Fecha efectiva',
+    'Fecha de registro',
+    'Bodega',
+    'Producto',
+    'Referencia',
+    'Código de barras',
+    'Cantidad',
+    ...whenCostsVisible(costsVisible, ['Costo unitario', 'Total']),
+    'Lote',
+    'Vencimiento',
+    'Factura / motivo',
+    'Nota',
+  ];
+  const rows: WorkbookCell[][] = [];
+  for (const movement of movements) {
+    const kind = labelOf(movementKindLabels, movement.kind) ?? '';
+    const registeredAt = reportDateTime(movement.createdAt);
+    const invoiceOrReason = movement.invoiceNumber || movement.reason || '';
+    for (const line of movement.lines) {
+      rows.push([
+        movement.number,
+        kind,
+        movement.effectiveDate,
+        registeredAt,
+        movement.locationName,
+        line.productName,
+        line.productReference,
+        line.barcode,
+        line.quantity,
+        ...whenCostsVisible(costsVisible, [line.unitCostCop, line.totalValueCop]),
+        line.lot ?? '',
+        line.expiresOn ?? '',
+        invoiceOrReason,
+        movement.note ?? '',
+      ]);
+    }
+  }
+  return {
+    name,
+    columns: [16, 18, 18, 20, 18, 24, 16, 22, 16, ...whenCostsVisible(costsVisible, [14, 16]), 16, 16, 18],
+    rows: [header, ...rows],
+  };
+}
