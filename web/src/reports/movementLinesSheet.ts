@@ -28,7 +28,7 @@ export function movementLinesSheet(name: string, movements: readonly ReportMovem
     const registeredAt = reportDateTime(movement.createdAt);
     const invoiceOrReason = movement.invoiceNumber || movement.reason || '';
     for (const line of movement.lines) {
-      rows.push([
+      const row: WorkbookCell[] = [
         movement.number,
         kind,
         movement.effectiveDate,
@@ -38,12 +38,11 @@ export function movementLinesSheet(name: string, movements: readonly ReportMovem
         line.productReference,
         line.barcode,
         line.quantity,
-        ...whenCostsVisible(costsVisible, [line.unitCostCop, line.totalValueCop]),
-        line.lot ?? '',
-        line.expiresOn ?? '',
-        invoiceOrReason,
-        movement.note ?? '',
-      ]);
+      ];
+      // Pushed rather than spread: a period may hold tens of thousands of lines.
+      if (costsVisible) row.push(line.unitCostCop, line.totalValueCop);
+      row.push(line.lot ?? '', line.expiresOn ?? '', invoiceOrReason, movement.note ?? '');
+      rows.push(row);
     }
   }
   return {

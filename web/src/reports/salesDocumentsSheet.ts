@@ -1,4 +1,4 @@
-import type { WorkbookSheet } from '../core/spreadsheet/workbookSheet';
+import type { WorkbookCell, WorkbookSheet } from '../core/spreadsheet/workbookSheet';
 import { whenCostsVisible } from './costColumns';
 import { reportDateTime } from './reportDates';
 import { isCancelledSale, type ReportSale } from './salesRecords';
@@ -37,25 +37,28 @@ export function salesDocumentsSheet(name: string, sales: readonly ReportSale[], 
     'Medios de pago',
     'Observaciones',
   ];
-  const rows = sales.map((sale) => [
-    sale.number,
-    reportDateTime(sale.soldAt),
-    sale.customerName,
-    sale.customerDocumentNumber,
-    sale.branchName,
-    sale.locationName,
-    sale.sellerName,
-    sale.priceListName,
-    sale.totalQuantity,
-    sale.grossTotalCop,
-    sale.totalDiscountCop,
-    sale.subtotalCop,
-    sale.taxCop,
-    sale.totalCop,
-    ...whenCostsVisible(costsVisible, [sale.costCop, sale.profitCop]),
-    paymentsText(sale),
-    notesText(sale),
-  ]);
+  const rows = sales.map((sale) => {
+    const row: WorkbookCell[] = [
+      sale.number,
+      reportDateTime(sale.soldAt),
+      sale.customerName,
+      sale.customerDocumentNumber,
+      sale.branchName,
+      sale.locationName,
+      sale.sellerName,
+      sale.priceListName,
+      sale.totalQuantity,
+      sale.grossTotalCop,
+      sale.totalDiscountCop,
+      sale.subtotalCop,
+      sale.taxCop,
+      sale.totalCop,
+    ];
+    // Pushed rather than spread: a year holds tens of thousands of rows.
+    if (costsVisible) row.push(sale.costCop, sale.profitCop);
+    row.push(paymentsText(sale), notesText(sale));
+    return row;
+  });
   return {
     name,
     columns: [17, 20, 22, 18, 20, 18, 18, 20, 14, 16, 16, 16, 16, 16],

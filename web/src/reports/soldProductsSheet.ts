@@ -27,7 +27,7 @@ export function soldProductsSheet(sales: readonly ReportSale[], costsVisible: bo
     const typeLabel = labelOf(documentTypeLabels, sale.documentType) ?? '';
     const soldAt = reportDateTime(sale.soldAt);
     for (const line of sale.lines) {
-      rows.push([
+      const row: WorkbookCell[] = [
         sale.number,
         typeLabel,
         soldAt,
@@ -39,8 +39,10 @@ export function soldProductsSheet(sales: readonly ReportSale[], costsVisible: bo
         numberOrZero(line.lineDiscountCop) + numberOrZero(line.invoiceDiscountCop),
         line.lineTaxCop,
         line.lineTotalCop,
-        ...whenCostsVisible(costsVisible, [line.lineCostCop]),
-      ]);
+      ];
+      // Pushed rather than spread: a year holds tens of thousands of sold lines.
+      if (costsVisible) row.push(line.lineCostCop);
+      rows.push(row);
     }
   }
   return {
