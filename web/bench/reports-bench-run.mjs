@@ -6,7 +6,7 @@ import { salesReportData } from './sales-report-data.mjs';
 const [reportsModule, writerModule] = process.argv.slice(2);
 const { buildSalesReportWorkbook } = await import(pathToFileURL(reportsModule).href);
 const { buildXlsxWorkbook } = await import(pathToFileURL(writerModule).href);
-const runs = 3;
+const runs = 5;
 
 const { sales, returns } = salesReportData();
 globalThis.gc();
@@ -27,7 +27,11 @@ for (let r = 0; r < runs; r += 1) {
   fileBytes = bytes.byteLength;
   rowCount = sheets.reduce((total, sheet) => total + sheet.rows.length, 0);
 }
-const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.length / 2)];
+// The first run is what an operator meets (cold code); the median and best show the steady cost.
+function figures(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  return { medianMs: sorted[Math.floor(sorted.length / 2)], bestMs: sorted[0], firstMs: times[0] };
+}
 process.stdout.write(
   JSON.stringify({
     sales: sales.length,
@@ -35,11 +39,9 @@ process.stdout.write(
     returns: returns.length,
     rowCount,
     runs,
-    sheetsMs: median(sheetTimes),
-    sheetsFirstMs: sheetTimes[0],
-    bytesMs: median(bytesTimes),
-    bytesFirstMs: bytesTimes[0],
-    totalMs: median(sheetTimes.map((time, r) => time + bytesTimes[r])),
+    sheets: figures(sheetTimes),
+    bytes: figures(bytesTimes),
+    total: figures(sheetTimes.map((time, r) => time + bytesTimes[r])),
     fileBytes,
     dataRssBytes,
     peakRssBytes: process.resourceUsage().maxRSS * 1024,

@@ -37,14 +37,17 @@ try {
 
   const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MiB`;
   const ms = (time) => `${time.toFixed(0)} ms`;
+  const line = (label, f, target) =>
+    `${label.padEnd(34)} ${ms(f.medianMs).padStart(8)} (best ${ms(f.bestMs)}, first ${ms(f.firstMs)})` +
+    (target ? `  target <= ${target} ms` : '');
   console.log(
     `Sales workbook: ${r.sales.toLocaleString('en-US')} sales, ${r.lines.toLocaleString('en-US')} lines, ` +
-      `${r.returns.toLocaleString('en-US')} returns -> ${r.rowCount.toLocaleString('en-US')} rows; ${availableParallelism()} cores; ` +
-      `median of ${r.runs} runs (first run)`,
+      `${r.returns.toLocaleString('en-US')} returns -> ${r.rowCount.toLocaleString('en-US')} rows; ` +
+      `${availableParallelism()} cores; ${r.runs} runs, median`,
   );
-  console.log(`Sheets (buildSalesReportWorkbook)   ${ms(r.sheetsMs).padStart(8)} (${ms(r.sheetsFirstMs)})  target <= 400 ms`);
-  console.log(`Bytes  (buildXlsxWorkbook)          ${ms(r.bytesMs).padStart(8)} (${ms(r.bytesFirstMs)})`);
-  console.log(`Sheets and bytes together           ${ms(r.totalMs).padStart(8)}  target <= 2000 ms`);
+  console.log(line('Sheets (buildSalesReportWorkbook)', r.sheets, 400));
+  console.log(line('Bytes (buildXlsxWorkbook)', r.bytes));
+  console.log(line('Sheets and bytes together', r.total, 2000));
   console.log(`File ${mb(r.fileBytes)}  peak RSS ${mb(r.peakRssBytes)} (data alone ${mb(r.dataRssBytes)})`);
 } finally {
   rmSync(outDir, { recursive: true, force: true });
