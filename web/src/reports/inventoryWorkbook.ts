@@ -16,7 +16,7 @@ export interface InventoryWorkbookInput {
   to: string;
 }
 
-export const inventoryNoteText =
+const inventoryNoteText =
   'La hoja Inventario actual es una fotografía al momento de descargar; el rango elegido aplica a las hojas de movimientos.';
 
 /** Stock valued at cost, rounded to whole pesos since stock may carry decimals. */

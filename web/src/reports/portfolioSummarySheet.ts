@@ -3,7 +3,7 @@ import type { ReportPortfolioPayment, ReportReceivable } from './portfolioRecord
 import { ageingBucket } from './reportDates';
 import { sumOf } from './sumOf';
 
-export const portfolioNoteText =
+const portfolioNoteText =
   'La antigüedad facilita conciliación y evaluación de deterioro; el saldo mostrado es el saldo actual registrado en Tendral POS.';
 
 /** The portfolio's indicators over the period's receivables and standing payments. */

@@ -1,5 +1,11 @@
 import type { WorkbookSheet } from '../core/spreadsheet/workbookSheet';
-import { voidedPaymentStatus, type ReportPaymentBehavior, type ReportPortfolio, type ReportPortfolioPayment, type ReportReceivable } from './portfolioRecords';
+import {
+  voidedPaymentStatus,
+  type ReportPaymentBehavior,
+  type ReportPortfolio,
+  type ReportPortfolioPayment,
+  type ReportReceivable,
+} from './portfolioRecords';
 import { portfolioSummarySheet } from './portfolioSummarySheet';
 import { ageingBucket, daysPastDue, inDateRange, reportDate, reportDateTime } from './reportDates';
 import { labelOf, receivableStatusLabel } from './reportLabels';

@@ -3,7 +3,7 @@ import { whenCostsVisible } from './costColumns';
 import { reportDateTime } from './reportDates';
 import { isCancelledSale, type ReportSale } from './salesRecords';
 
-export const cancelledSaleNotePrefix = 'ANULADA · excluida de totales. ';
+const cancelledSaleNotePrefix = 'ANULADA · excluida de totales. ';
 
 function paymentsText(sale: ReportSale): string {
   const payments = sale.payments ?? [];

@@ -75,7 +75,7 @@ export interface ReportSalesReturn {
   costCop?: number | null;
 }
 
-export const cancelledSaleStatus = 'cancelled';
+const cancelledSaleStatus = 'cancelled';
 
 export function isCancelledSale(sale: Pick<ReportSale, 'status'>): boolean {
   return sale.status === cancelledSaleStatus;

@@ -16,7 +16,7 @@ export interface SalesReportInput {
   to: string;
 }
 
-export const accountingReadingText =
+const accountingReadingText =
   'Las devoluciones restan ventas e IVA y reversan el costo. Utilidad bruta no descuenta gastos operativos. ' +
   'Margen sobre ventas netas sin IVA; no aplica si esa base no es positiva. ' +
   'Tickets y unidades corresponden a ventas únicas antes de devoluciones.';

@@ -5,7 +5,7 @@ import { documentTypeLabels, labelOf, returnReasonLabel } from './reportLabels';
 import type { ReportSalesReturn } from './salesRecords';
 import { numberOrZero } from './sumOf';
 
-export const noRelatedInvoiceText = 'Sin factura relacionada';
+const noRelatedInvoiceText = 'Sin factura relacionada';
 
 /** One row per returned line, each carrying its return's credit note, customer and reason. */
 export function salesReturnsSheet(returns: readonly ReportSalesReturn[], costsVisible: boolean): WorkbookSheet {

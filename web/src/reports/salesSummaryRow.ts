@@ -3,7 +3,7 @@ import { whenCostsVisible } from './costColumns';
 import { isCancelledSale, type ReportSale, type ReportSalesReturn } from './salesRecords';
 import { sumOf } from './sumOf';
 
-export const noMarginText = 'No aplica';
+const noMarginText = 'No aplica';
 
 /** One row of the sales summary: the label's sales (cancelled ones left out) net of its returns. */
 export function salesSummaryRow(
