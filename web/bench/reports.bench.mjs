@@ -1,0 +1,54 @@
+// Benchmark: the sales workbook of a year (20,000 sales, 50,000 lines, 1,000 returns), its sheets
+// built by buildSalesReportWorkbook and its bytes by buildXlsxWorkbook. The measuring runs in its
+// own node process so that the peak memory is the report's, not the bundler's. Run with
+// `npm run bench:reports`.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { availableParallelism, tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { build } from 'vite';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const outDir = mkdtempSync(join(tmpdir(), 'tendral-reports-bench-'));
+
+try {
+  // The builders and the writer are TypeScript; bundle them once into plain JavaScript for node.
+  await build({
+    configFile: false,
+    logLevel: 'warn',
+    build: {
+      outDir,
+      emptyOutDir: true,
+      minify: false,
+      lib: {
+        entry: { reports: join(here, '../src/reports/index.ts'), writer: join(here, '../src/core/spreadsheet/xlsxWriter.ts') },
+        formats: ['es'],
+        fileName: (_, name) => `${name}.js`,
+      },
+    },
+  });
+  const r = JSON.parse(
+    execFileSync(process.execPath, ['--expose-gc', join(here, 'reports-bench-run.mjs'), join(outDir, 'reports.js'), join(outDir, 'writer.js')], {
+      encoding: 'utf8',
+      maxBuffer: 1 << 20,
+    }),
+  );
+
+  const mb = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MiB`;
+  const ms = (time) => `${time.toFixed(0)} ms`;
+  const line = (label, f, target) =>
+    `${label.padEnd(34)} ${ms(f.medianMs).padStart(8)} (best ${ms(f.bestMs)}, first ${ms(f.firstMs)})` +
+    (target ? `  target <= ${target} ms` : '');
+  console.log(
+    `Sales workbook: ${r.sales.toLocaleString('en-US')} sales, ${r.lines.toLocaleString('en-US')} lines, ` +
+      `${r.returns.toLocaleString('en-US')} returns -> ${r.rowCount.toLocaleString('en-US')} rows; ` +
+      `${availableParallelism()} cores; ${r.runs} runs, median`,
+  );
+  console.log(line('Sheets (buildSalesReportWorkbook)', r.sheets, 400));
+  console.log(line('Bytes (buildXlsxWorkbook)', r.bytes));
+  console.log(line('Sheets and bytes together', r.total, 2000));
+  console.log(`File ${mb(r.fileBytes)}  peak RSS ${mb(r.peakRssBytes)} (data alone ${mb(r.dataRssBytes)})`);
+} finally {
+  rmSync(outDir, { recursive: true, force: true });
+}
