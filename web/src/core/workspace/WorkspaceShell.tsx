@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { AccountDialog } from '../account/AccountDialog';
-import { checkApiHealth } from '../api/apiHealth';
 import { loadCommercialBootstrap } from '../api/bootstrapCaches';
+import { useApiHealth } from '../api/useApiHealth';
 import type { TenantSession } from '../auth/tenantSession';
-import { WorkspaceSidebar, type ApiState } from '../sidebar/WorkspaceSidebar';
+import { WorkspaceSidebar } from '../sidebar/WorkspaceSidebar';
 import { useSyncStatus } from '../sync/useSyncStatus';
 import { attachWorkspaceSync } from '../sync/workspaceSync';
 import { brandCssVariables } from '../theme/brandCssVariables';
@@ -49,7 +49,7 @@ export function WorkspaceShell({ session, signOut, pages = builtTaskPages }: Wor
   const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
   const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
   const [tabs, setTabs] = useState(initialTabs);
-  const [apiState, setApiState] = useState<ApiState>('checking');
+  const apiState = useApiHealth();
   const [creditEnabled, setCreditEnabled] = useState(false);
   const [accountOpen, setAccountOpen] = useState(false);
   const [shownEmail, setShownEmail] = useState(session.email);
@@ -65,17 +65,6 @@ export function WorkspaceShell({ session, signOut, pages = builtTaskPages }: Wor
   useEffect(() => {
     setTabs((state) => closeInvisibleTabs(state, offered));
   }, [offered, tabs.activeTabId]);
-
-  useEffect(() => {
-    const probe = new AbortController();
-    checkApiHealth(probe.signal).then(
-      () => setApiState('online'),
-      () => {
-        if (!probe.signal.aborted) setApiState('unavailable');
-      },
-    );
-    return () => probe.abort();
-  }, []);
 
   useEffect(() => {
     if (fullAccess) return undefined;
