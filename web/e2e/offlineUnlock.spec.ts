@@ -38,6 +38,8 @@ test('an online sign-in leaves a grant that unlocks this device offline with the
   const page = await context.newPage();
   await openOffline(page);
   await expect(page.getByRole('heading', { name: 'Desbloquea este equipo' })).toBeVisible();
+  // The card page fits the window: nothing to scroll.
+  expect(await page.evaluate(() => document.scrollingElement!.scrollHeight - document.scrollingElement!.clientHeight)).toBe(0);
   await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
   await page.getByLabel('CLAVE').fill(demoUser.password);
   await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
