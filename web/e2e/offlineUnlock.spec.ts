@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
 import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
-import { demoTenant, demoTenantId, demoUser, standin } from './support/standin';
+import { demoOwner, demoTenant, demoTenantId, demoUser, otherTenant, standin } from './support/standin';
 
 // The gate against the real desktop bridge, relayed through tendral-ipc.
 test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
@@ -21,10 +21,10 @@ async function openOffline(page: Page): Promise<void> {
   await page.context().setOffline(true);
 }
 
-async function signInOnlineAndLeave(page: Page): Promise<void> {
+async function signInOnlineAndLeave(page: Page, user: { username: string; password: string } = demoUser): Promise<void> {
   await exposeDesktopBridge(page, driver);
   await page.goto('/');
-  await signIn(page, demoUser.username, demoUser.password);
+  await signIn(page, user.username, user.password);
   await expectWorkspaceOf(page, demoTenant.name);
   // The grant is sent on the next turn; the active offline session it made answers the status.
   await expect.poll(async () => 'ok' in (await driver.call('desktop_offline_status', {}))).toBe(true);
@@ -38,6 +38,8 @@ test('an online sign-in leaves a grant that unlocks this device offline with the
   const page = await context.newPage();
   await openOffline(page);
   await expect(page.getByRole('heading', { name: 'Desbloquea este equipo' })).toBeVisible();
+  // The card page fits the window: nothing to scroll.
+  expect(await page.evaluate(() => document.scrollingElement!.scrollHeight - document.scrollingElement!.clientHeight)).toBe(0);
   await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
   await page.getByLabel('CLAVE').fill(demoUser.password);
   await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
@@ -76,4 +78,52 @@ test('five wrong passwords block the unlock with the store\'s refusal', async ({
   await attempt(demoUser.password);
   expect(refusals.slice(0, 5)).toEqual(Array(5).fill('offline unlock secret is invalid'));
   expect(refusals[5]).toBe('offline unlock is temporarily blocked after repeated failed attempts');
+});
+
+test('a sign-in that gets no answer with the network up offers the unlock, which the grant of that login opens', async ({ context }) => {
+  await signInOnlineAndLeave(await context.newPage());
+  const page = await context.newPage();
+  await exposeDesktopBridge(page, driver);
+  await page.goto('/');
+  const unreachable = 'No pudimos conectar con el servicio. Revisa tu conexión e inténtalo de nuevo.';
+
+  // A login without a grant on this device: the store's refusal, and back to the sign-in.
+  await standin.inject({ path: '/auth/v1/token', method: 'POST', drop: true });
+  await signIn(page, demoOwner.email, demoOwner.password);
+  await expect(page.getByRole('alert')).toHaveText(unreachable);
+  await page.getByRole('button', { name: 'Trabajar sin conexión' }).click();
+  await expect(page.getByRole('textbox', { name: 'USUARIO' })).toHaveValue(demoOwner.email);
+  await page.getByLabel('CLAVE').fill(demoOwner.password);
+  await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
+  await expect(page.getByRole('alert')).toHaveText('No pudimos desbloquear este equipo.');
+  await page.getByRole('button', { name: 'Volver al inicio de sesión' }).click();
+
+  await standin.inject({ path: '/v1/auth/username-login', method: 'POST', drop: true });
+  await signIn(page, demoUser.username, demoUser.password);
+  await expect(page.getByRole('alert')).toHaveText(unreachable);
+  await page.getByRole('button', { name: 'Trabajar sin conexión' }).click();
+  await expect(page.getByRole('heading', { name: 'Desbloquea este equipo' })).toBeVisible();
+  await expect(page.getByRole('textbox', { name: 'USUARIO' })).toHaveValue(demoUser.username);
+  await page.getByLabel('CLAVE').fill(demoUser.password);
+  await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
+  await expectWorkspaceOf(page, demoTenant.name);
+  // The network is up, but the session works from this device.
+  await expect(page.getByRole('status', { name: /Sincronización: Sin conexión/ })).toBeVisible();
+});
+
+test('offline, choosing another tenant stays on the unlocked one and says why', async ({ context }) => {
+  await signInOnlineAndLeave(await context.newPage(), demoOwner);
+  const page = await context.newPage();
+  await openOffline(page);
+  await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoOwner.username);
+  await page.getByLabel('CLAVE').fill(demoOwner.password);
+  await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
+  await expectWorkspaceOf(page, demoTenant.name);
+
+  await page.getByLabel('Empresa activa').selectOption({ label: otherTenant.name });
+  await expect(page.getByRole('alert')).toHaveText(
+    'Sin conexión solo puedes trabajar en la empresa desbloqueada en este equipo. Conéctate para cambiar de empresa.',
+  );
+  await expect(page.getByLabel('Empresa activa')).toHaveValue(demoTenant.id);
+  await expectWorkspaceOf(page, demoTenant.name);
 });

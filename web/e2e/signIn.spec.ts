@@ -42,6 +42,53 @@ test('a wrong password shows the one failure text; the remembered login is kept,
   expect(await page.evaluate(() => localStorage.getItem('tendral-pos:v1:remembered-login'))).toBeNull();
 });
 
+const unreachableText = 'No pudimos conectar con el servicio. Revisa tu conexión e inténtalo de nuevo.';
+
+test('a sign-in that gets no answer says the service could not be reached, never a wrong password', async ({ page }) => {
+  await page.goto('/');
+  // The answer cut short, by e-mail at the hosted service and by username at the API server.
+  await standin.inject({ path: '/auth/v1/token', method: 'POST', drop: true });
+  await signIn(page, demoUser.email, demoUser.password);
+  await expect(page.getByRole('alert')).toHaveText(unreachableText);
+  await standin.inject({ path: '/v1/auth/username-login', method: 'POST', drop: true });
+  await signIn(page, demoUser.username, demoUser.password);
+  await expect(page.getByRole('alert')).toHaveText(unreachableText);
+  // No connection at all.
+  await page.route('**/v1/auth/username-login', (route) => route.abort('connectionrefused'));
+  await signIn(page, demoUser.username, demoUser.password);
+  await expect(page.getByRole('alert')).toHaveText(unreachableText);
+  // A plain browser holds no offline grant to offer.
+  await expect(page.getByRole('button', { name: 'Trabajar sin conexión' })).toHaveCount(0);
+
+  await page.unroute('**/v1/auth/username-login');
+  await signIn(page, demoUser.username, 'no-es-la-clave');
+  await expect(page.getByRole('alert')).toHaveText(failureText);
+  await signIn(page, demoUser.username, demoUser.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+});
+
+test('the tab order runs user, password, show-password, remember, submit, then the recovery link', async ({ page }) => {
+  await page.goto('/');
+  await page.getByRole('textbox', { name: 'USUARIO' }).focus();
+  const order: string[] = [];
+  for (let step = 0; step < 5; step += 1) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => {
+      const element = document.activeElement as HTMLElement;
+      const named = element.getAttribute('aria-label') ?? element.getAttribute('name');
+      return named ?? (element instanceof HTMLInputElement ? element.type : element.textContent!.trim());
+    }));
+  }
+  expect(order).toEqual(['password', 'Ver contraseña', 'checkbox', 'Abrir caja y empezar →', '¿La olvidaste?']);
+
+  // User, Tab, password, Enter signs in; it does not open the recovery screen.
+  await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
+  await page.getByRole('textbox', { name: 'USUARIO' }).press('Tab');
+  await page.keyboard.type(demoUser.password);
+  await page.keyboard.press('Enter');
+  await expectWorkspaceOf(page, demoTenant.name);
+});
+
 test('a new launch asks for a fresh sign-in although the session is stored; a reload within the launch resumes it', async ({ page, context }) => {
   await page.goto('/');
   await signIn(page, demoUser.email, demoUser.password);

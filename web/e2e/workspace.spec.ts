@@ -121,3 +121,23 @@ test('a page that fails shows its error card in its own tab while the other tabs
   await expect(card).toHaveCount(0);
   await expect(cashPanel.getByLabel('Nota de prueba')).toHaveValue('');
 });
+
+test('a request that gets no answer makes the API indicator ask again, and an answer turns it back', async ({ page }) => {
+  await page.goto(workspaceProbe);
+  await signIn(page, demoOwner.username, demoOwner.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+  const indicator = page.locator('.api-indicator');
+  await expect(indicator).toHaveText('API conectada');
+
+  // The commercial data reloads on its topic (once its two-second memory has passed);
+  // its answer and the health probe are cut short.
+  await page.waitForTimeout(2_100);
+  await standin.inject({ path: '/health/live', drop: true });
+  await standin.inject({ path: '/v1/commercial/bootstrap', drop: true });
+  await page.evaluate((tenantId) => window.tendralProbe.publishDataChange(tenantId, ['commercial']), demoTenantId);
+  await expect(indicator).toHaveText('API unavailable');
+  await expect(indicator).toHaveAttribute('data-state', 'unavailable');
+
+  await page.evaluate((tenantId) => window.tendralProbe.publishDataChange(tenantId, ['commercial']), demoTenantId);
+  await expect(indicator).toHaveText('API conectada');
+});

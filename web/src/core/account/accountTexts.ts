@@ -1,3 +1,5 @@
+import { authTexts } from '../auth/authTexts';
+
 // The texts of the account dialog.
 export const accountTexts = {
   identityLoadFailed: 'No pudimos cargar los datos de acceso.',
@@ -17,7 +19,8 @@ export const accountTexts = {
   logoUpdated: 'Logo actualizado en el panel y los documentos.',
   logoInterrupted: 'Se interrumpió la carga. Intenta nuevamente.',
   passwordTooShort: 'Usa mínimo 10 caracteres.',
-  passwordsDiffer: 'Las claves no coinciden.',
+  // The same check as on the new-password screen, with the same words.
+  passwordsDiffer: authTexts.passwordsDiffer,
   noSecureAccess: 'No pudimos conectar con el acceso seguro.',
   passwordChangeFailed: 'No pudimos cambiar la clave. Intenta nuevamente.',
   passwordChanged: 'Clave actualizada correctamente.',

@@ -1,6 +1,7 @@
 import { buildSettings } from '../config/buildSettings';
 import { apiAccessGeneration, failIfAccessChanged, resetApiAccess } from './apiAccess';
 import { ApiNetworkError, ApiResponseError } from './apiErrors';
+import { apiHealthWatch } from './apiHealthWatch';
 import { apiTexts } from './apiTexts';
 import { getSupabaseClient } from './hostedClient';
 
@@ -10,10 +11,12 @@ function isCancellation(error: unknown, signal: AbortSignal | null | undefined):
   return Boolean(signal?.aborted) || (error instanceof Error && error.name === 'AbortError');
 }
 
-// fetch rejects with a TypeError when nothing could be sent or no answer came.
+// fetch rejects with a TypeError when nothing could be sent or no answer came;
+// the health watch then asks whether the server is still there.
 function sendFailure(error: unknown, signal: AbortSignal | null | undefined): unknown {
-  if (isCancellation(error, signal)) return error;
-  return error instanceof TypeError ? new ApiNetworkError() : error;
+  if (isCancellation(error, signal) || !(error instanceof TypeError)) return error;
+  apiHealthWatch.reportNoAnswer();
+  return new ApiNetworkError();
 }
 
 async function readJsonBody(response: Response, signal: AbortSignal | null | undefined): Promise<unknown> {
@@ -66,6 +69,7 @@ export async function apiRequest<T = unknown>(path: string, tenantId: string, op
     throw sendFailure(error, options.signal);
   }
   const body = await readJsonBody(response, options.signal);
+  apiHealthWatch.reportAnswered();
 
   if (response.status < 200 || response.status > 299) {
     if (response.status === 401 || response.status === 403) {

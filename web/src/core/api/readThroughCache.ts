@@ -1,4 +1,4 @@
-import { isBrowserOnline, isDesktopShell, isScopeMismatch } from '../desktop/desktopBridge';
+import { isDesktopShell, isOfflineDesktop, isScopeMismatch } from '../desktop/desktopBridge';
 import { desktopOffline } from '../desktop/desktopOffline';
 import type { ExpectedScope, JsonObject } from '../desktop/desktopRecords';
 import { isGrantScope } from '../desktop/offlineGrantScope';
@@ -48,7 +48,7 @@ async function readOffline<T>(key: string, generation: number): Promise<T> {
 export async function readThroughCache<T>(cacheKey: string, fetcher: () => Promise<T>, tenantId: string): Promise<T> {
   if (!isDesktopShell()) return fetcher();
   const generation = apiAccessGeneration;
-  if (!isBrowserOnline()) return readOffline<T>(cacheKey, generation);
+  if (isOfflineDesktop()) return readOffline<T>(cacheKey, generation);
   const session = await readHostedSession();
   const userId = session?.user?.id;
   if (!userId) throw new ApiResponseError(401, apiTexts.signInFirst);

@@ -2,7 +2,7 @@ import type { AuthChangeEvent, Session, SupabaseClient } from '@supabase/supabas
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { getSupabaseClient, hostedSessionStorageKey } from '../api/hostedClient';
 import { warmTenantBootstraps } from '../api/warmUp';
-import { isDesktopShell, isOfflineDesktop } from '../desktop/desktopBridge';
+import { isDesktopShell, isOfflineDesktop, setOfflineUnlocked } from '../desktop/desktopBridge';
 import { desktopOffline } from '../desktop/desktopOffline';
 import { AccessNoticeCard } from './AccessNoticeCard';
 import { accessNotices, authTexts } from './authTexts';
@@ -13,6 +13,7 @@ import { NewPasswordScreen } from './NewPasswordScreen';
 import { OfflineUnlockScreen } from './OfflineUnlockScreen';
 import { buildOfflineGrant, type PermissionSnapshot, type SignInCredentials } from './permissionSnapshot';
 import { SessionLoadingCard } from './SessionLoadingCard';
+import { signInFailureOf } from './signInFailure';
 import { SignInScreen, type SignInResult } from './SignInScreen';
 import { offlineTenantSession, onlineTenantSession } from './tenantSessionOf';
 import type { TenantSession } from './tenantSession';
@@ -56,6 +57,8 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
       const run = ++resolveRun.current;
       const credentials = pendingSignIn.current;
       const current = () => run === resolveRun.current;
+      // Any session resolved here ends a session unlocked offline.
+      setOfflineUnlocked(false);
       try {
         if (!session) {
           resolvedUserId.current = null;
@@ -145,7 +148,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
 
   const signIn = useCallback(
     async (identifier: string, password: string): Promise<SignInResult> => {
-      if (!client) return { ok: false };
+      if (!client) return { ok: false, failure: 'refused' };
       signInStarted.current = true;
       try {
         let userId: string | undefined;
@@ -162,9 +165,9 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         if (!userId) throw new Error('sign-in without a user');
         pendingSignIn.current = { identifier, password, userId };
         return { ok: true };
-      } catch {
+      } catch (error) {
         signInStarted.current = false;
-        return { ok: false };
+        return { ok: false, failure: signInFailureOf(error) };
       }
     },
     [client],
@@ -185,7 +188,15 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
 
   const signOutOperation = useCallback(() => void signOut(), [signOut]);
 
-  const unlocked = useCallback((snapshot: PermissionSnapshot) => setState({ kind: 'offline-ready', snapshot }), []);
+  const unlocked = useCallback((snapshot: PermissionSnapshot) => {
+    // Before the workspace's first read: it works from this device even with the network up.
+    setOfflineUnlocked(true);
+    setState({ kind: 'offline-ready', snapshot });
+  }, []);
+
+  // The service could not be reached: the device's grant for that login may unlock it.
+  const workOffline = useCallback((identifier: string) => setState({ kind: 'offline-unlock', identifier, fromSignIn: true }), []);
+  const backToSignIn = useCallback(() => setState({ kind: 'signed-out' }), []);
 
   const finishRecovery = useCallback(
     async (scope: 'global' | 'local') => {
@@ -226,9 +237,15 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
     case 'no-access':
       return <AccessNoticeCard title={accessNotices['no-access'].title} message={accessNotices['no-access'].message} onSignOut={signOutOperation} />;
     case 'signed-out':
-      return <SignInScreen client={client} onSignIn={signIn} />;
+      return <SignInScreen client={client} onSignIn={signIn} onWorkOffline={workOffline} />;
     case 'offline-unlock':
-      return <OfflineUnlockScreen onUnlocked={unlocked} />;
+      return (
+        <OfflineUnlockScreen
+          initialIdentifier={state.identifier}
+          onBack={state.fromSignIn ? backToSignIn : undefined}
+          onUnlocked={unlocked}
+        />
+      );
     case 'password-recovery':
       return <NewPasswordScreen client={client} onFinished={finishRecovery} />;
     case 'ready':

@@ -4,9 +4,17 @@ import { authTexts } from './authTexts';
 import { isSnapshotValid, readPermissionSnapshot, type PermissionSnapshot } from './permissionSnapshot';
 import './auth.css';
 
+interface OfflineUnlockScreenProps {
+  /** The login typed at a sign-in that could not reach the service. */
+  initialIdentifier?: string;
+  /** Present when the sign-in screen led here: the service may be back. */
+  onBack?: () => void;
+  onUnlocked(snapshot: PermissionSnapshot): void;
+}
+
 /** On the desktop without a connection: unlock with the username and password of the last online sign-in. */
-export function OfflineUnlockScreen({ onUnlocked }: { onUnlocked(snapshot: PermissionSnapshot): void }) {
-  const [identifier, setIdentifier] = useState('');
+export function OfflineUnlockScreen({ initialIdentifier = '', onBack, onUnlocked }: OfflineUnlockScreenProps) {
+  const [identifier, setIdentifier] = useState(initialIdentifier);
   const [password, setPassword] = useState('');
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -45,11 +53,23 @@ export function OfflineUnlockScreen({ onUnlocked }: { onUnlocked(snapshot: Permi
           </label>
           <label className="auth-field">
             <span>CLAVE</span>
-            <input type="password" minLength={6} autoComplete="current-password" value={password} onChange={(event) => setPassword(event.target.value)} />
+            <input
+              type="password"
+              minLength={6}
+              autoComplete="current-password"
+              autoFocus={Boolean(initialIdentifier)}
+              value={password}
+              onChange={(event) => setPassword(event.target.value)}
+            />
           </label>
           <button type="submit" className="primary-button auth-submit" disabled={busy}>
             {busy ? 'Verificando…' : 'Entrar sin conexión'} <span aria-hidden="true">→</span>
           </button>
+          {onBack ? (
+            <button type="button" className="auth-link" onClick={onBack}>
+              {authTexts.backToSignIn}
+            </button>
+          ) : null}
         </form>
         {error ? (
           <p className="form-message error-message" role="alert">

@@ -51,7 +51,7 @@ export function RecoveryRequestScreen({ client, onBack }: { client: SupabaseClie
           {busy ? 'Enviando…' : 'Enviar enlace seguro'} <span aria-hidden="true">→</span>
         </button>
         <button type="button" className="auth-link" onClick={onBack}>
-          Volver al inicio de sesión
+          {authTexts.backToSignIn}
         </button>
       </form>
       <FormMessage message={message} />

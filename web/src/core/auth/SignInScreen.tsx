@@ -2,23 +2,24 @@ import type { SupabaseClient } from '@supabase/supabase-js';
 import { useEffect, useMemo, useState, type FormEvent } from 'react';
 import { checkApiHealth } from '../api/apiHealth';
 import { preconnectRemoteOrigins } from '../api/warmUp';
-import { isBrowserOnline } from '../desktop/desktopBridge';
+import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
 import { AuthLayout, FormMessage, PanelHead, type FormNotice } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { rememberedLogin } from './authStorage';
 import { RecoveryRequestScreen } from './RecoveryRequestScreen';
+import type { SignInFailure } from './signInFailure';
 import { signInRail } from './signInRail';
 
-export interface SignInResult {
-  ok: boolean;
-}
+export type SignInResult = { ok: true } | { ok: false; failure: SignInFailure };
 
 interface SignInScreenProps {
   client: SupabaseClient | null;
   onSignIn(identifier: string, password: string): Promise<SignInResult>;
+  /** Opens the offline unlock for that login (on the desktop, when the service could not be reached). */
+  onWorkOffline(identifier: string): void;
 }
 
-export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
+export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenProps) {
   const [view, setView] = useState<'sign-in' | 'recovery'>('sign-in');
   const [identifier, setIdentifier] = useState(() => rememberedLogin.read());
   const [password, setPassword] = useState('');
@@ -26,6 +27,8 @@ export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
   const [showPassword, setShowPassword] = useState(false);
   const [busy, setBusy] = useState(false);
   const [message, setMessage] = useState<FormNotice | null>(null);
+  // The login whose sign-in found the service away; on the desktop its grant may unlock it.
+  const [unreachableLogin, setUnreachableLogin] = useState<string | null>(null);
   const rail = useMemo(() => signInRail(new Date().getHours()), []);
 
   useEffect(() => {
@@ -44,10 +47,13 @@ export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
     if (!trimmed || !password || busy) return;
     setBusy(true);
     setMessage(null);
+    setUnreachableLogin(null);
     const result = await onSignIn(trimmed, password);
     if (!result.ok) {
       setBusy(false);
-      setMessage({ text: authTexts.signInFailed, tone: 'error' });
+      const unreachable = result.failure === 'unreachable';
+      setMessage({ text: unreachable ? authTexts.serviceUnreachable : authTexts.signInFailed, tone: 'error' });
+      if (unreachable && isDesktopShell()) setUnreachableLogin(trimmed);
       return;
     }
     if (remember) rememberedLogin.write(trimmed);
@@ -58,7 +64,9 @@ export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
   return (
     <AuthLayout rail={rail}>
       <PanelHead eyebrow="OPERADOR POS" heading="Abre tu caja" intro="Ingresa con tu usuario y clave para empezar a facturar." />
-      <form className="auth-form" onSubmit={submit} noValidate>
+      {/* The recovery link sits in the password's label row but comes last in the
+          tab order, so that user, Tab, password, Enter signs in. */}
+      <form className="auth-form sign-in-form" onSubmit={submit} noValidate>
         <label className="auth-field">
           <span>USUARIO</span>
           <input
@@ -69,13 +77,8 @@ export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
             onChange={(event) => setIdentifier(event.target.value)}
           />
         </label>
-        <div className="auth-field">
-          <span className="auth-field-label-row">
-            <label htmlFor="sign-in-password">CLAVE</label>
-            <button type="button" className="auth-link" disabled={busy} onClick={() => setView('recovery')}>
-              ¿La olvidaste?
-            </button>
-          </span>
+        <div className="auth-field sign-in-password">
+          <label htmlFor="sign-in-password">CLAVE</label>
           <span className="auth-password">
             <input
               id="sign-in-password"
@@ -104,8 +107,19 @@ export function SignInScreen({ client, onSignIn }: SignInScreenProps) {
         <button type="submit" className="primary-button auth-submit" disabled={busy}>
           {busy ? 'Ingresando…' : 'Abrir caja y empezar'} <span aria-hidden="true">→</span>
         </button>
+        <button type="button" className="auth-link sign-in-recovery-link" disabled={busy} onClick={() => setView('recovery')}>
+          ¿La olvidaste?
+        </button>
       </form>
       <FormMessage message={message} />
+      {unreachableLogin ? (
+        <div className="sign-in-offline-offer">
+          <p>{authTexts.offlineOffer}</p>
+          <button type="button" className="secondary-button" onClick={() => onWorkOffline(unreachableLogin)}>
+            {authTexts.offlineOfferButton}
+          </button>
+        </div>
+      ) : null}
     </AuthLayout>
   );
 }

@@ -2,6 +2,11 @@
 export const authTexts = {
   signInFailed: 'Usuario o contraseña incorrectos. Revisa e intenta de nuevo.',
   signInSucceeded: 'Acceso correcto. Estamos preparando tu tenant.',
+  // A sign-in that got no answer is no wrong password.
+  serviceUnreachable: 'No pudimos conectar con el servicio. Revisa tu conexión e inténtalo de nuevo.',
+  offlineOffer: 'Si ya abriste caja en este equipo, puedes trabajar sin conexión con el mismo usuario y clave.',
+  offlineOfferButton: 'Trabajar sin conexión',
+  backToSignIn: 'Volver al inicio de sesión',
   membershipsFailed: 'No pudimos consultar las empresas asignadas a tu usuario.',
   recoverySent: 'Si el correo está registrado, recibirás un enlace seguro para crear una nueva clave.',
   recoveryFailed: 'No pudimos enviar el correo en este momento. Intenta nuevamente.',
@@ -10,6 +15,7 @@ export const authTexts = {
   newPasswordFailed: 'No pudimos guardar la nueva clave. Solicita otro enlace.',
   offlineExpired: 'La autorización offline venció. Conéctate para renovarla.',
   offlineRefused: 'No pudimos desbloquear este equipo.',
+  offlineTenantLocked: 'Sin conexión solo puedes trabajar en la empresa desbloqueada en este equipo. Conéctate para cambiar de empresa.',
   unnamedUser: 'Usuario autenticado',
 } as const;
 

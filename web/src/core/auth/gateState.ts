@@ -6,7 +6,8 @@ export type AuthGateState =
   | { kind: 'checking' }
   | { kind: 'configuration-error' }
   | { kind: 'signed-out' }
-  | { kind: 'offline-unlock' }
+  // From the sign-in screen when the service could not be reached, with the login typed there.
+  | { kind: 'offline-unlock'; identifier?: string; fromSignIn?: boolean }
   | { kind: 'password-recovery'; session: Session }
   | { kind: 'loading-access'; session: Session }
   | { kind: 'access-error'; message: string; session: Session }

@@ -1,3 +1,4 @@
+import { ApiNetworkError, ApiResponseError } from '../api/apiErrors';
 import { buildSettings } from '../config/buildSettings';
 
 export interface UsernameTokens {
@@ -5,16 +6,37 @@ export interface UsernameTokens {
   refreshToken: string;
 }
 
+// fetch rejects with a TypeError, also while reading the body, when no (whole) answer came.
+async function answerOf(request: () => Promise<Response>): Promise<{ status: number; text: string }> {
+  try {
+    const response = await request();
+    return { status: response.status, text: await response.text() };
+  } catch (error) {
+    throw error instanceof TypeError ? new ApiNetworkError() : error;
+  }
+}
+
+function tokensOf(text: string): Partial<Record<keyof UsernameTokens, unknown>> | null {
+  try {
+    return JSON.parse(text) as Partial<Record<keyof UsernameTokens, unknown>> | null;
+  } catch {
+    return null;
+  }
+}
+
 // The remote API server's sign-in for accounts known by a username; sent
-// without the access headers, since there is no session yet.
+// without the access headers, since there is no session yet. A server that
+// could not be reached fails with `ApiNetworkError`, a refusal with its status.
 export async function usernameLogin(username: string, password: string): Promise<UsernameTokens> {
-  const response = await fetch(`${buildSettings.remoteApiBaseUrl}/v1/auth/username-login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ password, username }),
-  });
-  if (response.status < 200 || response.status > 299) throw new Error(`username sign-in answered ${response.status}`);
-  const body = (await response.json()) as Partial<Record<keyof UsernameTokens, unknown>> | null;
+  const { status, text } = await answerOf(() =>
+    fetch(`${buildSettings.remoteApiBaseUrl}/v1/auth/username-login`, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({ password, username }),
+    }),
+  );
+  if (status < 200 || status > 299) throw new ApiResponseError(status, `username sign-in answered ${status}`);
+  const body = tokensOf(text);
   if (typeof body?.accessToken !== 'string' || typeof body.refreshToken !== 'string') {
     throw new Error('username sign-in answered without tokens');
   }

@@ -28,8 +28,22 @@ export function isBrowserOnline(): boolean {
   return typeof navigator === 'undefined' || navigator.onLine !== false;
 }
 
+// A session unlocked offline works from this device's store also while the
+// network is up (the remote services may be the ones that are away).
+let offlineUnlocked = false;
+
+export function setOfflineUnlocked(active: boolean): void {
+  offlineUnlocked = active;
+}
+
+/** The desktop works from its own store: no connection, or a session unlocked offline. */
 export function isOfflineDesktop(): boolean {
-  return isDesktopShell() && !isBrowserOnline();
+  return isDesktopShell() && (offlineUnlocked || !isBrowserOnline());
+}
+
+/** Requests may go to the remote services: online and not in a session unlocked offline. */
+export function isWorkingOnline(): boolean {
+  return isBrowserOnline() && !isOfflineDesktop();
 }
 
 // Members whose value is absent are left out, as the desktop records expect.

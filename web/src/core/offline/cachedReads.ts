@@ -2,7 +2,7 @@ import { apiAccessGeneration, failIfAccessChanged } from '../api/apiAccess';
 import { apiRequest } from '../api/apiRequest';
 import { readHostedSession } from '../api/hostedClient';
 import { putInReadCache, readThroughCache } from '../api/readThroughCache';
-import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
+import { isDesktopShell, isWorkingOnline } from '../desktop/desktopBridge';
 import { isGrantScope } from '../desktop/offlineGrantScope';
 import type { CashStatus } from '../records/cashRecords';
 import { branchCashStatusKey, currentCashStatusKey, portfolioKey } from './cacheKeys';
@@ -19,7 +19,7 @@ export async function loadCashStatus(branchId: string, tenantId: string): Promis
     () => apiRequest<CashStatus>(`/v1/cash-register/status?branchId=${encodeURIComponent(branchId)}`, tenantId, {}),
     tenantId,
   );
-  if (isDesktopShell() && isBrowserOnline()) {
+  if (isDesktopShell() && isWorkingOnline()) {
     const userId = (await readHostedSession())?.user?.id;
     if (userId && isGrantScope(tenantId, userId)) {
       await putInReadCache(currentCashStatusKey(tenantId), status, { tenantId, userId });

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useMemo, useState, type CSSProperties } from 'react';
 import { AccountDialog } from '../account/AccountDialog';
-import { checkApiHealth } from '../api/apiHealth';
 import { loadCommercialBootstrap } from '../api/bootstrapCaches';
+import { useApiHealth } from '../api/useApiHealth';
 import type { TenantSession } from '../auth/tenantSession';
-import { WorkspaceSidebar, type ApiState } from '../sidebar/WorkspaceSidebar';
+import { WorkspaceSidebar } from '../sidebar/WorkspaceSidebar';
 import { useSyncStatus } from '../sync/useSyncStatus';
 import { attachWorkspaceSync } from '../sync/workspaceSync';
 import { brandCssVariables } from '../theme/brandCssVariables';
@@ -52,7 +52,7 @@ export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps)
   const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
   const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
   const [tabs, setTabs] = useState(initialTabs);
-  const [apiState, setApiState] = useState<ApiState>('checking');
+  const apiState = useApiHealth();
   const [creditEnabled, setCreditEnabled] = useState(false);
   const [accountOpen, setAccountOpen] = useState(false);
   const [shownEmail, setShownEmail] = useState(session.email);
@@ -68,17 +68,6 @@ export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps)
   // Tabs whose task is no longer offered close before they are drawn again.
   const visibleTabs = closeInvisibleTabs(tabs, offered);
   if (visibleTabs !== tabs) setTabs(visibleTabs);
-
-  useEffect(() => {
-    const probe = new AbortController();
-    checkApiHealth(probe.signal).then(
-      () => setApiState('online'),
-      () => {
-        if (!probe.signal.aborted) setApiState('unavailable');
-      },
-    );
-    return () => probe.abort();
-  }, []);
 
   useEffect(() => {
     if (fullAccess) return undefined;

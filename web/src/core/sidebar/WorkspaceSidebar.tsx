@@ -1,4 +1,5 @@
 import { useState, type ReactNode } from 'react';
+import type { ApiState } from '../api/apiHealthWatch';
 import type { SyncSnapshot } from '../sync/syncRecords';
 import {
   AdvanceIcon,
@@ -20,8 +21,6 @@ import { isParent, sidebarGroups, type SidebarEntry, type SidebarIcon, type Side
 import { SyncIndicator } from './SyncIndicator';
 import { VersionFooter } from './VersionFooter';
 import './sidebar.css';
-
-export type ApiState = 'checking' | 'online' | 'unavailable';
 
 export interface WorkspaceSidebarProps {
   activeTaskId: TaskId | null;

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { removeFakeDesktop, setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
 import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
 import { installSignedInDesktop, removeSignedInDesktop } from '../../test-support/signedInDesktop';
-import { ApiResponseError } from '../api/apiErrors';
+import { ApiNetworkError, ApiResponseError } from '../api/apiErrors';
 import { subscribeDataChange } from '../bus/dataChangeBus';
 import { SyncEngine } from './syncEngine';
 import type { CloudSyncTransport, OfflinePullPage, OfflinePushResult } from './syncRecords';
@@ -117,12 +117,39 @@ describe('pulling', () => {
     expect(engine.getSnapshot().phase).toBe('synced');
   });
 
-  it('a failed pull ends the run with the phase "error"', async () => {
+  it('a failed pull ends the run with the phase "error" without counting an operation that is not in error', async () => {
     const cloud = transport(async () => ({ results: [] }));
     cloud.pull.mockRejectedValueOnce(new Error('down'));
     const engine = engineWith(cloud);
     await engine.flush();
-    expect(engine.getSnapshot()).toMatchObject({ phase: 'error', errorCount: 1 });
+    expect(engine.getSnapshot()).toMatchObject({ phase: 'error', errorCount: 0, conflictCount: 0, runFailure: 'failed' });
+  });
+
+  it('a run that gets no answer reads as no connection, keeps its operations pending, and clears once a run succeeds', async () => {
+    desktop.addPending(2);
+    const cloud = transport(async () => {
+      throw new ApiNetworkError();
+    });
+    const engine = engineWith(cloud);
+    await engine.flush();
+    expect(engine.getSnapshot()).toMatchObject({ phase: 'offline', pendingCount: 2, errorCount: 0, runFailure: 'unreachable' });
+    expect(states()).toEqual({ 'op-1': 'retry_wait', 'op-2': 'retry_wait' });
+
+    cloud.push.mockImplementation(async () => ({ results: [] }));
+    await engine.flush();
+    expect(engine.getSnapshot().runFailure).toBeUndefined();
+  });
+
+  it('a run that gets no answer with a conflict in the outbox still asks for review', async () => {
+    desktop.addPending(1);
+    const cloud = transport(async () => ({ results: [{ operationId: 'op-1', status: 'conflict' }] }));
+    cloud.pull.mockRejectedValueOnce(new ApiNetworkError());
+    const engine = engineWith(cloud);
+    await engine.flush();
+    await engine.refreshStatus();
+    cloud.pull.mockRejectedValueOnce(new ApiNetworkError());
+    await engine.flush();
+    expect(engine.getSnapshot()).toMatchObject({ phase: 'error', conflictCount: 1, runFailure: 'unreachable' });
   });
 });
 

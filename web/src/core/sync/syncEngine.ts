@@ -1,6 +1,7 @@
+import { ApiNetworkError } from '../api/apiErrors';
 import { readHostedSession } from '../api/hostedClient';
 import { publishDataChange, type DataChangeTopic } from '../bus/dataChangeBus';
-import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
+import { isDesktopShell, isWorkingOnline } from '../desktop/desktopBridge';
 import { desktopOffline } from '../desktop/desktopOffline';
 import type { OutboxOperation, PullBatch } from '../desktop/desktopRecords';
 import { isGrantScope } from '../desktop/offlineGrantScope';
@@ -27,7 +28,8 @@ function sameSnapshot(a: SyncSnapshot, b: SyncSnapshot): boolean {
     a.errorCount === b.errorCount &&
     a.pendingCount === b.pendingCount &&
     a.phase === b.phase &&
-    a.tenantId === b.tenantId
+    a.tenantId === b.tenantId &&
+    a.runFailure === b.runFailure
   );
 }
 
@@ -54,7 +56,7 @@ export class SyncEngine {
   private running: Promise<void> | null = null;
 
   constructor() {
-    this.snapshot = { conflictCount: 0, errorCount: 0, pendingCount: 0, phase: isBrowserOnline() ? 'synced' : 'offline' };
+    this.snapshot = { conflictCount: 0, errorCount: 0, pendingCount: 0, phase: isWorkingOnline() ? 'synced' : 'offline' };
   }
 
   getSnapshot = (): SyncSnapshot => this.snapshot;
@@ -67,8 +69,8 @@ export class SyncEngine {
   setTenant(tenantId: string): void {
     this.tenantId = tenantId;
     this.registeredTenant = null;
-    this.refreshStatus().catch(() => this.markError());
-    if (isBrowserOnline()) void this.flush();
+    this.refreshStatus().catch((failure: unknown) => this.markFailed(failure));
+    if (isWorkingOnline()) void this.flush();
   }
 
   configureCloudTransport(transport: CloudSyncTransport | null): void {
@@ -86,7 +88,7 @@ export class SyncEngine {
       payload: operation.payload,
     });
     await this.refreshStatus();
-    if (isBrowserOnline()) void this.flush(topics);
+    if (isWorkingOnline()) void this.flush(topics);
     const result: OfflineQueuedResult = { offlineQueued: true, operationId: stored.id, queuedAt: stored.occurredAt };
     return electronic ? { dianStatus: 'pending_sync', ...result } : result;
   }
@@ -95,7 +97,7 @@ export class SyncEngine {
   flush(topics: readonly DataChangeTopic[] = defaultSyncTopics): Promise<void> {
     if (this.running) return this.running;
     const run = this.runOnce(topics)
-      .catch(() => this.markError())
+      .catch((failure: unknown) => this.markFailed(failure))
       .finally(() => {
         if (this.running === run) this.running = null;
       });
@@ -104,7 +106,7 @@ export class SyncEngine {
   }
 
   async refreshStatus(): Promise<void> {
-    const online = isBrowserOnline();
+    const online = isWorkingOnline();
     const nothingQueued = () =>
       this.update({ conflictCount: 0, errorCount: 0, pendingCount: 0, phase: online ? 'synced' : 'offline', tenantId: this.tenantId });
     if (!isDesktopShell()) {
@@ -138,8 +140,14 @@ export class SyncEngine {
     for (const listener of [...this.listeners]) listener();
   }
 
-  private markError(): void {
-    this.update({ ...this.snapshot, errorCount: Math.max(1, this.snapshot.errorCount), phase: 'error' });
+  // The counts stay the outbox's: a server that did not answer leaves the
+  // operations pending, not in error. With nothing to review, a run that got no
+  // answer reads as no connection.
+  private markFailed(failure: unknown): void {
+    const runFailure = failure instanceof ApiNetworkError ? 'unreachable' : 'failed';
+    const toReview = this.snapshot.conflictCount + this.snapshot.errorCount > 0;
+    const phase = runFailure === 'unreachable' && !toReview ? 'offline' : 'error';
+    this.update({ ...this.snapshot, phase, runFailure });
   }
 
   // The outbox, the cursor and the read cache belong to the scope of the offline
@@ -152,11 +160,11 @@ export class SyncEngine {
   private async runOnce(topics: readonly DataChangeTopic[]): Promise<void> {
     const tenantId = this.tenantId;
     const transport = this.transport;
-    if (!tenantId || !isBrowserOnline() || !transport || !isDesktopShell() || !(await this.workspaceHoldsGrant(tenantId))) {
+    if (!tenantId || !isWorkingOnline() || !transport || !isDesktopShell() || !(await this.workspaceHoldsGrant(tenantId))) {
       await this.refreshStatus();
       return;
     }
-    this.update({ ...this.snapshot, phase: 'syncing' });
+    this.update({ ...this.snapshot, phase: 'syncing', runFailure: undefined });
 
     const deviceId = await desktopOffline.deviceId();
     if (this.registeredTenant !== tenantId) {
@@ -165,19 +173,22 @@ export class SyncEngine {
     }
 
     const claimed = await desktopOffline.claim(100);
-    if (claimed.length > 0) await this.pushClaimed(transport, tenantId, deviceId, claimed);
+    const pushFailure = claimed.length > 0 ? await this.pushClaimed(transport, tenantId, deviceId, claimed) : undefined;
     await this.pullAll(transport, tenantId);
 
     publishDataChange(tenantId, topics);
     await this.refreshStatus();
+    // The operations wait for their retry, but the server was not reached.
+    if (pushFailure instanceof ApiNetworkError) this.markFailed(pushFailure);
   }
 
+  // Gives back the failure of the push, if there was one.
   private async pushClaimed(
     transport: CloudSyncTransport,
     tenantId: string,
     deviceId: string,
     claimed: OutboxOperation[],
-  ): Promise<void> {
+  ): Promise<unknown> {
     const reported = new Set<string>();
     try {
       const answer = await transport.push(tenantId, deviceId, claimed);
@@ -192,7 +203,9 @@ export class SyncEngine {
       for (const operation of claimed) {
         if (!reported.has(operation.id)) await desktopOffline.retry({ error, operationId: operation.id });
       }
+      return failure;
     }
+    return undefined;
   }
 
   private async report(operation: OutboxOperation, result: OfflinePushResultEntry | undefined): Promise<void> {

@@ -3,13 +3,18 @@ import type { JsonObject, OperationKind, OutboxOperation } from '../desktop/desk
 
 export type SyncPhase = 'synced' | 'syncing' | 'offline' | 'error';
 
-// What the sidebar shows of the outbox.
+/** Why the last run failed: the server gave no answer, or anything else. */
+export type SyncRunFailure = 'unreachable' | 'failed';
+
+// What the sidebar shows of the outbox. The counts are the outbox's own; a
+// failed run is told apart, so that it never reads as operations to review.
 export interface SyncSnapshot {
   conflictCount: number;
   errorCount: number;
   pendingCount: number;
   phase: SyncPhase;
   tenantId?: string;
+  runFailure?: SyncRunFailure;
 }
 
 export interface OfflineQueuedResult {
