@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "shell/updater/semantic_version.hpp"
+#include "common/semantic_version.hpp"
 
 namespace tendral::config {
 
 struct PackageInfo {
   std::string name;
-  updater::SemanticVersion version;
+  SemanticVersion version;
   std::string authors;
   std::string description;
   std::string code_package_name;

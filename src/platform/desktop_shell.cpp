@@ -79,9 +79,9 @@ DesktopShell::DesktopShell(std::unique_ptr<State> state) : state_(std::move(stat
 
 DesktopShell::~DesktopShell() = default;
 
-shell::ShellPlatform& DesktopShell::platform() { return state_->platform; }
+bridge::ShellPlatform& DesktopShell::platform() { return state_->platform; }
 
-void DesktopShell::run(std::function<Status()> setup, std::function<void(shell::Invocation)> deliver) {
+void DesktopShell::run(std::function<Status()> setup, std::function<void(bridge::Invocation)> deliver) {
   struct Start {
     State* state;
     std::function<Status()> setup;

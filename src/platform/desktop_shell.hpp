@@ -10,11 +10,11 @@
 #include <span>
 #include <string>
 
+#include "bridge_types/invocation.hpp"
+#include "bridge_types/shell_platform.hpp"
 #include "common/result.hpp"
 #include "config/app_config.hpp"
 #include "config/embedded_assets.hpp"
-#include "shell/bridge/invocation.hpp"
-#include "shell/bridge/shell_platform.hpp"
 
 namespace tendral::platform {
 
@@ -43,10 +43,10 @@ class DesktopShell {
   // `setup` runs; an error of setup ends the process with its text. Every
   // invoke of the page then goes to `deliver` on the main thread, one at a
   // time and never before setup has returned. Closing the window ends the process.
-  [[noreturn]] void run(std::function<Status()> setup, std::function<void(shell::Invocation)> deliver);
+  [[noreturn]] void run(std::function<Status()> setup, std::function<void(bridge::Invocation)> deliver);
 
   // Window lookup, printing and the default browser, as the commands need them.
-  shell::ShellPlatform& platform();
+  bridge::ShellPlatform& platform();
 
   struct State;
 

@@ -74,7 +74,7 @@ class PendingReply {
   PendingReply& operator=(const PendingReply&) = delete;
   ~PendingReply() { webkit_script_message_reply_unref(reply_); }
 
-  void answer(const shell::Reply& reply) {
+  void answer(const bridge::Reply& reply) {
     std::string text = std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
     JSCValue* value = jsc_value_new_string(context_.get(), text.c_str());
     webkit_script_message_reply_return_value(reply_, value);
@@ -95,10 +95,10 @@ class ReplyOnce {
   ReplyOnce(const ReplyOnce&) = delete;
   ReplyOnce& operator=(const ReplyOnce&) = delete;
   ~ReplyOnce() {
-    if (!sent_) send(shell::Reply{false, "\"the command ended without replying\""});
+    if (!sent_) send(bridge::Reply{false, "\"the command ended without replying\""});
   }
 
-  void send(shell::Reply reply) {
+  void send(bridge::Reply reply) {
     std::lock_guard lock(mutex_);
     if (sent_) return;
     sent_ = true;
@@ -112,9 +112,9 @@ class ReplyOnce {
   std::shared_ptr<PendingReply> pending_;
 };
 
-shell::Reply rejection(std::string_view text) {
+bridge::Reply rejection(std::string_view text) {
   Result<std::string> quoted = json::write_json_string(text);
-  return shell::Reply{false, quoted ? *quoted : "\"invalid message\""};
+  return bridge::Reply{false, quoted ? *quoted : "\"invalid message\""};
 }
 
 bool shows_app_origin(WebKitWebView* view) {
@@ -142,10 +142,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   if (!from_top_frame || !shows_app_origin(state.view)) return refuse(refused_sender_text);
   if (!fields.contains("command") || !fields["command"].is_string()) return refuse("the command name must be a text");
 
-  shell::Invocation invocation;
+  bridge::Invocation invocation;
   invocation.command = fields["command"].get<std::string>();
   invocation.args = fields.contains("args") ? fields["args"] : json::JsonValue::object();
-  invocation.reply = [once](shell::Reply answer) { once->send(std::move(answer)); };
+  invocation.reply = [once](bridge::Reply answer) { once->send(std::move(answer)); };
   offer_invocation(state, std::move(invocation));
   return TRUE;
 }
@@ -155,7 +155,7 @@ void deliver_waiting(DesktopShell::State& state) {
   if (state.delivering) return;
   state.delivering = true;
   while (state.holds == 0 && !state.waiting.empty()) {
-    shell::Invocation next = std::move(state.waiting.front());
+    bridge::Invocation next = std::move(state.waiting.front());
     state.waiting.pop_front();
     state.deliver(std::move(next));
   }
@@ -179,7 +179,7 @@ void install_page_bridge(DesktopShell::State& state) {
   g_signal_connect(manager, "script-message-with-reply-received::tendralIpc", G_CALLBACK(on_message), &state);
 }
 
-void offer_invocation(DesktopShell::State& state, shell::Invocation invocation) {
+void offer_invocation(DesktopShell::State& state, bridge::Invocation invocation) {
   state.waiting.push_back(std::move(invocation));
   deliver_waiting(state);
 }

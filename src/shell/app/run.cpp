@@ -62,7 +62,9 @@ void run() {
   // The system clock: the offset of the adjustable clock stays zero in the program.
   static const offline_store::AdjustableClock clock;
   (*shell)->run([&] { return setup_offline_store(app, context, clock); },
-                [&](Invocation invocation) { handle_page_invoke(context.command_authority, app, std::move(invocation)); });
+                [&](bridge::Invocation invocation) {
+                  handle_page_invoke(context.command_authority, app, std::move(invocation));
+                });
 }
 
 void desktop_main() { run(); }

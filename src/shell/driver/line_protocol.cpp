@@ -17,7 +17,7 @@ using json::JsonValue;
 constexpr std::string_view directive_prefix = "@";
 constexpr std::string_view clock_advance_directive = "@clock.advance";
 
-std::string answer_line(const Reply& reply) {
+std::string answer_line(const bridge::Reply& reply) {
   return std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
 }
 
@@ -38,13 +38,13 @@ std::string advance_clock(const JsonValue& args, offline_store::AdjustableClock&
   return "{\"ok\":null}";
 }
 
-Reply invoke_and_wait(const config::CommandAuthority& authority, const AppHandle& app, std::string command,
-                      JsonValue args) {
-  auto answered = std::make_shared<std::promise<Reply>>();
+bridge::Reply invoke_and_wait(const config::CommandAuthority& authority, const AppHandle& app, std::string command,
+                              JsonValue args) {
+  auto answered = std::make_shared<std::promise<bridge::Reply>>();
   auto answer = answered->get_future();
   handle_page_invoke(authority, app,
-                     Invocation{std::move(command), std::move(args),
-                                [answered](Reply reply) { answered->set_value(std::move(reply)); }});
+                     bridge::Invocation{std::move(command), std::move(args),
+                                        [answered](bridge::Reply reply) { answered->set_value(std::move(reply)); }});
   return answer.get();
 }
 

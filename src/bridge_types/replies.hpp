@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "bridge_types/invocation.hpp"
 #include "common/result.hpp"
-#include "shell/bridge/invocation.hpp"
 
-namespace tendral::shell {
+namespace tendral::bridge {
 
 Reply success_reply(std::string result_json_text);
 Reply failure_reply(std::string_view text);
 // A command's outcome: its result's JSON text, or its error text.
 Reply reply_from(Result<std::string> outcome);
 
-}  // namespace tendral::shell
+}  // namespace tendral::bridge
