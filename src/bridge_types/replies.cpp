@@ -17,4 +17,8 @@ Reply reply_from(Result<std::string> outcome) {
   return success_reply(std::move(*outcome));
 }
 
+std::string reply_envelope(const Reply& reply) {
+  return std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
+}
+
 }  // namespace tendral::bridge

@@ -14,15 +14,16 @@
 #include <random>
 #include <sstream>
 
+#include "bridge_types/replies.hpp"
 #include "json/json_text.hpp"
 #include "platform/main_loop.hpp"
+#include "platform/page_bridge_messages.hpp"
 #include "platform/shell_state.hpp"
 
 namespace tendral::platform {
 namespace {
 
 constexpr const char* handler_name = "tendralIpc";
-constexpr const char* refused_sender_text = "invoke refused: only the main window's page may call the program";
 
 std::string random_token() {
   std::random_device source;
@@ -75,7 +76,7 @@ class PendingReply {
   ~PendingReply() { webkit_script_message_reply_unref(reply_); }
 
   void answer(const bridge::Reply& reply) {
-    std::string text = std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
+    std::string text = bridge::reply_envelope(reply);
     JSCValue* value = jsc_value_new_string(context_.get(), text.c_str());
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
@@ -95,7 +96,7 @@ class ReplyOnce {
   ReplyOnce(const ReplyOnce&) = delete;
   ReplyOnce& operator=(const ReplyOnce&) = delete;
   ~ReplyOnce() {
-    if (!sent_) send(bridge::Reply{false, "\"the command ended without replying\""});
+    if (!sent_) send(bridge::failure_reply(messages::ended_without_reply));
   }
 
   void send(bridge::Reply reply) {
@@ -112,11 +113,6 @@ class ReplyOnce {
   std::shared_ptr<PendingReply> pending_;
 };
 
-bridge::Reply rejection(std::string_view text) {
-  Result<std::string> quoted = json::write_json_string(text);
-  return bridge::Reply{false, quoted ? *quoted : "\"invalid message\""};
-}
-
 bool shows_app_origin(WebKitWebView* view) {
   const char* uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
   std::string_view shown = uri != nullptr ? uri : "";
@@ -128,10 +124,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   auto& state = *static_cast<DesktopShell::State*>(data);
   auto once = std::make_shared<ReplyOnce>(std::make_shared<PendingReply>(reply, jsc_value_get_context(value)));
   auto refuse = [&](std::string_view text) {
-    once->send(rejection(text));
+    once->send(bridge::failure_reply(text));
     return TRUE;
   };
-  if (!jsc_value_is_string(value)) return refuse(refused_sender_text);
+  if (!jsc_value_is_string(value)) return refuse(messages::refused_sender);
   char* text = jsc_value_to_string(value);
   Result<json::JsonValue> message = json::parse_json(text);
   g_free(text);
@@ -139,8 +135,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   const json::JsonValue& fields = *message;
   bool from_top_frame = fields.is_object() && fields.contains("token") && fields["token"].is_string() &&
                         fields["token"].get<std::string>() == state.ipc_token;
-  if (!from_top_frame || !shows_app_origin(state.view)) return refuse(refused_sender_text);
-  if (!fields.contains("command") || !fields["command"].is_string()) return refuse("the command name must be a text");
+  if (!from_top_frame || !shows_app_origin(state.view)) return refuse(messages::refused_sender);
+  if (!fields.contains("command") || !fields["command"].is_string()) return refuse(messages::command_name_not_text);
 
   bridge::Invocation invocation;
   invocation.command = fields["command"].get<std::string>();

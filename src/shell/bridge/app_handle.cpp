@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
+
+#include "shell/bridge/bridge_messages.hpp"
 
 namespace tendral::shell {
 
@@ -29,7 +32,7 @@ bool AppHandle::manage(std::unique_ptr<OfflineState> state) const {
 
 OfflineState& AppHandle::offline_state() const {
   OfflineState* state = application_->offline_state.load();
-  if (state == nullptr) throw std::logic_error("a command reached the offline state before the setup step registered it");
+  if (state == nullptr) throw std::logic_error(std::string(messages::offline_state_before_setup));
   return *state;
 }
 

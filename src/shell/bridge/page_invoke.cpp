@@ -1,6 +1,7 @@
 #include "shell/bridge/page_invoke.hpp"
 
 #include "bridge_types/replies.hpp"
+#include "config/command_authority_messages.hpp"
 #include "shell/bridge/invoke_handler.hpp"
 
 namespace tendral::shell {
@@ -12,7 +13,7 @@ void handle_page_invoke(const config::CommandAuthority& authority, const AppHand
     return;
   }
   if (invoke_handler(app, invocation)) return;
-  invocation.reply(bridge::failure_reply(config::command_not_found_text(invocation.command)));
+  invocation.reply(bridge::failure_reply(config::messages::command_not_found(invocation.command)));
 }
 
 }  // namespace tendral::shell
