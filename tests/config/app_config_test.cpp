@@ -123,7 +123,9 @@ TEST(AppConfig, UpdateKeyIsTheBase64OfAMinisignPublicKeyFile) {
 TEST(AppContext, CarriesPackageInformationTheAssetsAndTheWindowIcon) {
   AppContext context = app_context_thread_main(embedded_asset_table);
   EXPECT_EQ(context.package_info.name, "Tendral POS");
-  EXPECT_EQ(context.package_info.version, (SemanticVersion{0, 27, 93, {}, {}}));
+  // The project's version (CMakeLists.txt), parsed.
+  EXPECT_EQ(context.package_info.version, (SemanticVersion{TENDRAL_PROJECT_VERSION_MAJOR, TENDRAL_PROJECT_VERSION_MINOR,
+                                                           TENDRAL_PROJECT_VERSION_PATCH, {}, {}}));
   EXPECT_EQ(context.package_info.authors, "TendralIA");
   EXPECT_EQ(context.package_info.description, "Tendral POS desktop application with a bundled local frontend");
   EXPECT_EQ(context.package_info.code_package_name, "tendral-pos-desktop");
