@@ -1,5 +1,6 @@
 #pragma once
-// The package information the shell reports about the program.
+// The package information the shell reports about the program: to WebKit's
+// automation, in the test flavour.
 
 #include <string>
 
@@ -10,9 +11,6 @@ namespace tendral::config {
 struct PackageInfo {
   std::string name;
   SemanticVersion version;
-  std::string authors;
-  std::string description;
-  std::string code_package_name;
 };
 
 // Throws when the product's version text is not a semantic version, since

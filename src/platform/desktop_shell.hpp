@@ -15,6 +15,7 @@
 #include "common/result.hpp"
 #include "config/app_config.hpp"
 #include "config/embedded_assets.hpp"
+#include "config/package_info.hpp"
 
 namespace tendral::platform {
 
@@ -22,12 +23,12 @@ inline constexpr const char* app_origin = "tendral://localhost";
 
 struct DesktopShellOptions {
   config::WindowConfig window;
-  config::ContentSecurityPolicy content_security_policy;
+  config::SecurityConfig security;
   const config::EmbeddedAssetTable* assets = nullptr;
   std::span<const unsigned char> window_icon_rgba;  // square, rows top to bottom
   int window_icon_size = 0;
   std::string app_identifier;
-  std::string app_version;
+  config::PackageInfo package_info;
 };
 
 class DesktopShell {

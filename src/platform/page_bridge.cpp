@@ -32,7 +32,7 @@ std::string random_token() {
   return token.str();
 }
 
-std::string page_script(const std::string& token) {
+std::string page_script(const std::string& token, bool freeze_prototype) {
   return R"JS((() => {
   'use strict';
   const handler = window.webkit.messageHandlers.tendralIpc;
@@ -61,9 +61,8 @@ std::string page_script(const std::string& token) {
     configurable: false,
     enumerable: false,
   });
-  Object.freeze(Object.prototype);
-})();
-)JS";
+)JS" + (freeze_prototype ? "  Object.freeze(Object.prototype);\n" : "") +
+         "})();\n";
 }
 
 // The page's pending call: answered exactly once, on the main thread.
@@ -166,9 +165,9 @@ void install_page_bridge(DesktopShell::State& state) {
   WebKitUserContentManager* manager = state.content_manager.get();
   const std::string origin_pattern = std::string(app_origin) + "/*";
   const char* allow[] = {origin_pattern.c_str(), nullptr};
-  WebKitUserScript* script =
-      webkit_user_script_new(page_script(state.ipc_token).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  const std::string script_text = page_script(state.ipc_token, state.options.security.freeze_prototype);
+  WebKitUserScript* script = webkit_user_script_new(script_text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler_name, nullptr);

@@ -31,12 +31,12 @@ config::AppContext build_context_on_its_thread() {
 platform::DesktopShellOptions shell_options(const config::AppContext& context) {
   platform::DesktopShellOptions options;
   options.window = context.config.windows.front();
-  options.content_security_policy = context.config.security.content_security_policy;
+  options.security = context.config.security;
   options.assets = &context.assets.table();
   options.window_icon_rgba = context.default_window_icon;
   options.window_icon_size = static_cast<int>(config::default_window_icon_size);
   options.app_identifier = context.config.identifier;
-  options.app_version = context.config.version;
+  options.package_info = context.package_info;
   return options;
 }
 
