@@ -13,13 +13,13 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "bridge_types/shell_platform.hpp"
 #include "config/command_authority.hpp"
 #include "offline_store/clock.hpp"
 #include "offline_store/offline_store.hpp"
 #include "shell/bridge/app_handle.hpp"
 #include "shell/bridge/offline_state.hpp"
 #include "shell/bridge/page_invoke.hpp"
-#include "shell/bridge/shell_platform.hpp"
 #include "shell/runtime/async_runtime.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -40,7 +40,7 @@ constexpr const char* clock_text = "2030-01-02T03:04:05+00:00";
 constexpr const char* grant_expiry_text = "2030-01-03T03:04:05+00:00";
 
 // A main window exists; printing and opening links succeed without doing anything.
-class QuietPlatform final : public shell::ShellPlatform {
+class QuietPlatform final : public bridge::ShellPlatform {
  public:
   bool has_webview_window(std::string_view label) const override { return label == "main"; }
   Status print_webview_window(std::string_view) override { return {}; }
@@ -57,7 +57,7 @@ struct ReplySlot {
   std::mutex mutex;
   std::condition_variable replied;
   int replies = 0;
-  shell::Reply reply;
+  bridge::Reply reply;
 };
 
 constexpr auto reply_wait = std::chrono::seconds(30);
@@ -109,15 +109,15 @@ class Harness {
     // The harness's own writes need not survive a power cut.
     execute("PRAGMA synchronous=OFF");
     std::optional<std::string> problem;
-    const shell::Reply granted = call("desktop_offline_grant",
-                                      JsonValue{{"input",
-                                                 {{"tenantId", harness_tenant},
-                                                  {"userId", harness_user},
-                                                  {"loginIdentifier", "cajera@tienda.co"},
-                                                  {"offlineUnlockSecret", "secreto-123"},
-                                                  {"permissionSnapshot", {{"role", "cashier"}}},
-                                                  {"expiresAt", grant_expiry_text}}}},
-                                      problem);
+    const bridge::Reply granted = call("desktop_offline_grant",
+                                       JsonValue{{"input",
+                                                  {{"tenantId", harness_tenant},
+                                                   {"userId", harness_user},
+                                                   {"loginIdentifier", "cajera@tienda.co"},
+                                                   {"offlineUnlockSecret", "secreto-123"},
+                                                   {"permissionSnapshot", {{"role", "cashier"}}},
+                                                   {"expiresAt", grant_expiry_text}}}},
+                                       problem);
     if (problem || !granted.ok) throw std::runtime_error("the harness grant failed: " + granted.json_text);
   }
   Harness(const Harness&) = delete;
@@ -137,7 +137,7 @@ class Harness {
       args = std::move(*parsed);
     }
     std::optional<std::string> problem;
-    const shell::Reply reply = call(command, std::move(args), problem);
+    const bridge::Reply reply = call(command, std::move(args), problem);
     if (problem) return problem;
     auto written = json::parse_json(reply.json_text);
     if (!written) return "the reply is not JSON: " + reply.json_text;
@@ -151,18 +151,18 @@ class Harness {
   }
 
  private:
-  shell::Reply call(std::string command, JsonValue args, std::optional<std::string>& problem) {
+  bridge::Reply call(std::string command, JsonValue args, std::optional<std::string>& problem) {
     auto slot = std::make_shared<ReplySlot>();
     shell::handle_page_invoke(authority_, app_,
-                              shell::Invocation{std::move(command), std::move(args), [slot](shell::Reply reply) {
-                                                  std::lock_guard lock(slot->mutex);
-                                                  if (++slot->replies > 1) {
-                                                    std::fputs("a command replied twice\n", stderr);
-                                                    std::abort();
-                                                  }
-                                                  slot->reply = std::move(reply);
-                                                  slot->replied.notify_all();
-                                                }});
+                              bridge::Invocation{std::move(command), std::move(args), [slot](bridge::Reply reply) {
+                                                   std::lock_guard lock(slot->mutex);
+                                                   if (++slot->replies > 1) {
+                                                     std::fputs("a command replied twice\n", stderr);
+                                                     std::abort();
+                                                   }
+                                                   slot->reply = std::move(reply);
+                                                   slot->replied.notify_all();
+                                                 }});
     std::unique_lock lock(slot->mutex);
     if (!slot->replied.wait_for(lock, reply_wait, [&] { return slot->replies > 0; })) {
       problem = "no reply within 30 seconds";

@@ -4,6 +4,15 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
 // The version and commit of the build, shown in the sidebar's version line.
+// The version is the CMake project's (../CMakeLists.txt), the one place a
+// release sets it; a test checks that package.json repeats it.
+function projectVersion(): string {
+  const cmake = readFileSync(new URL('../CMakeLists.txt', import.meta.url), 'utf8');
+  const version = /^project\(tendral_pos VERSION (\d+\.\d+\.\d+)[ )]/m.exec(cmake)?.[1];
+  if (version === undefined) throw new Error('../CMakeLists.txt names no project version');
+  return version;
+}
+
 function buildCommit(): string {
   try {
     return execFileSync('git', ['rev-parse', 'HEAD'], { encoding: 'utf8' }).trim();
@@ -11,7 +20,7 @@ function buildCommit(): string {
     return '0'.repeat(40);
   }
 }
-const appVersion = (JSON.parse(readFileSync(new URL('./package.json', import.meta.url), 'utf8')) as { version: string }).version;
+const appVersion = projectVersion();
 
 // The "e2e" mode builds, next to the app, the page that the end-to-end tests
 // drive (e2e/harness/); the product build never contains it.

@@ -1,7 +1,5 @@
 #include "config/app_config.hpp"
 
-#include <stdexcept>
-
 #include "config/app_identity.hpp"
 #include "config/build_settings.hpp"
 
@@ -26,32 +24,12 @@ WindowConfig main_window() {
   window.min_height = 700;
   window.centered = true;
   window.resizable = true;
-  window.maximizable = true;
-  window.minimizable = true;
   window.closable = true;
   window.visible = true;
   window.focused = true;
   window.decorations = true;
   window.drag_drop_enabled = true;
   return window;
-}
-
-// Constant input; a text that does not parse is a fault of the build.
-DevServerAddress parse_dev_server_address(std::string_view address) {
-  std::size_t scheme_end = address.find("://");
-  std::size_t host_start = scheme_end + 3;
-  std::size_t port_start = address.find(':', host_start);
-  std::size_t path_start = address.find('/', host_start);
-  if (scheme_end == std::string_view::npos || port_start == std::string_view::npos ||
-      path_start == std::string_view::npos || port_start > path_start) {
-    throw std::logic_error("development server address does not parse");
-  }
-  DevServerAddress parsed;
-  parsed.scheme = std::string(address.substr(0, scheme_end));
-  parsed.host = std::string(address.substr(host_start, port_start - host_start));
-  parsed.port = std::stoi(std::string(address.substr(port_start + 1, path_start - port_start - 1)));
-  parsed.path = std::string(address.substr(path_start));
-  return parsed;
 }
 
 json::JsonValue updater_settings() {
@@ -92,18 +70,11 @@ std::string update_manifest_address() { return source("https", build_settings::d
 
 AppConfig build_app_config() {
   AppConfig config;
-  config.product_name = std::string(product_name);
   config.version = std::string(product_version);
   config.identifier = std::string(app_identifier);
   config.windows = {main_window()};
   config.security.content_security_policy = build_content_security_policy();
-  config.security.policy_may_be_extended = true;
   config.security.freeze_prototype = true;
-  config.build.dev_server = parse_dev_server_address("http://localhost:5173/");
-  config.build.frontend_folder = "../../web/dist";
-  config.bundle.icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",
-                         "icons/icon.ico"};
-  config.bundle.targets = "all";
   config.plugins.emplace("updater", updater_settings());
   return config;
 }

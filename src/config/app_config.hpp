@@ -2,7 +2,6 @@
 // The configuration compiled into the program: built once at start, read-only
 // afterwards. The remote services inside it are build settings (config/build_settings.hpp).
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,56 +20,36 @@ struct WindowConfig {
   int min_width = 0;
   int min_height = 0;
   bool centered = false;
+  // A resizable GTK window can be maximized and minimized; GTK has no switch for either alone.
   bool resizable = false;
-  bool maximizable = false;
-  bool minimizable = false;
   bool closable = false;
   bool fullscreen = false;
   bool maximized = false;
   bool visible = false;
   bool focused = false;
   bool decorations = false;
-  bool drag_drop_enabled = false;
-  bool private_browsing = false;
-  bool zoom_hotkeys = false;
+  bool drag_drop_enabled = false;  // files dropped onto the web view reach the page
+  bool private_browsing = false;   // true: the web view keeps no data between starts
 };
 
 // Directive name to its sources separated by single blanks. Unordered on purpose:
 // the order of the directives in the policy text carries no meaning.
 using ContentSecurityPolicy = std::unordered_map<std::string, std::string>;
 
+// HTML pages are always served with the hashes of their scripts added to the
+// policy (config/asset_serving.hpp), and the page gets no script interface
+// but the invoke entry, so neither is a setting.
 struct SecurityConfig {
   ContentSecurityPolicy content_security_policy;
-  bool policy_may_be_extended = false;  // the shell appends the page's script hashes
+  // Object.prototype is frozen before the page's own scripts run.
   bool freeze_prototype = false;
-  bool global_script_interface = false;
-};
-
-struct DevServerAddress {
-  std::string scheme;
-  std::string host;
-  int port = 0;
-  std::string path;
-};
-
-struct BuildConfig {
-  DevServerAddress dev_server;
-  std::string frontend_folder;
-};
-
-struct BundleConfig {
-  std::array<std::string, 5> icons;
-  std::string targets;
 };
 
 struct AppConfig {
-  std::string product_name;
   std::string version;
   std::string identifier;
   std::vector<WindowConfig> windows;
   SecurityConfig security;
-  BuildConfig build;
-  BundleConfig bundle;
   // Service name to its settings; holds only "updater".
   std::unordered_map<std::string, json::JsonValue> plugins;
 };

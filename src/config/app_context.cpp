@@ -9,8 +9,7 @@ AppContext build_app_context(const EmbeddedAssetTable& table) {
   AssetProvider assets(table);
   PackageInfo package_info = build_package_info();
   CommandAuthority authority;
-  return AppContext{std::move(config), assets,   std::move(package_info), authority,
-                    default_window_icon_rgba,  PagePattern::plain,      {}};
+  return AppContext{std::move(config), assets, std::move(package_info), authority, default_window_icon_rgba};
 }
 
 AppContext app_context_thread_main(const EmbeddedAssetTable& table) { return build_app_context(table); }

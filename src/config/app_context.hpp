@@ -2,7 +2,9 @@
 // Everything fixed at build time that the program hands the desktop shell at
 // start: the configuration and package information, the embedded web files,
 // the default window icon and the command authority. Built once, on a thread
-// of its own, and read-only afterwards.
+// of its own, and read-only afterwards. The page's invokes go straight to the
+// shell (no isolation frame) and no script of a built-in service is brought
+// into the page.
 
 #include <span>
 #include <string>
@@ -32,9 +34,6 @@ class AssetProvider {
   const EmbeddedAssetTable* table_;
 };
 
-// The page's invokes go straight to the shell: there is no isolation frame.
-enum class PagePattern { plain };
-
 struct AppContext {
   AppConfig config;
   AssetProvider assets;
@@ -42,9 +41,6 @@ struct AppContext {
   CommandAuthority command_authority;
   // 32x32 RGBA in the executable's constant data, referenced in place.
   std::span<const unsigned char> default_window_icon;
-  PagePattern page_pattern = PagePattern::plain;
-  // Scripts of built-in services brought into the page: none.
-  std::vector<std::string> plugin_scripts;
 };
 
 // Faults (a constant that does not parse) are thrown: they end the program.

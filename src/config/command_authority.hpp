@@ -4,7 +4,6 @@
 // and the program's own commands are not subject to grants, so the page
 // reaches exactly the program's own commands.
 
-#include <string>
 #include <string_view>
 
 #include "common/result.hpp"
@@ -16,9 +15,5 @@ class CommandAuthority {
   // Success lets the invoke go on to the command handler; the failure is the refusal text.
   Status check(std::string_view command) const;
 };
-
-// The shell's answer to a name that the command handler does not know.
-std::string command_not_found_text(std::string_view command);
-std::string command_not_allowed_text(std::string_view command);
 
 }  // namespace tendral::config

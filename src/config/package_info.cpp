@@ -7,10 +7,9 @@
 namespace tendral::config {
 
 PackageInfo build_package_info() {
-  auto version = updater::parse_semantic_version(product_version);
+  auto version = parse_semantic_version(product_version);
   if (!version) throw std::invalid_argument(version.error());
-  return PackageInfo{std::string(product_name), std::move(version).value(), "TendralIA",
-                     "Tendral POS desktop application with a bundled local frontend", "tendral-pos-desktop"};
+  return PackageInfo{std::string(product_name), std::move(version).value()};
 }
 
 }  // namespace tendral::config

@@ -1,18 +1,16 @@
 #pragma once
-// The package information the shell reports about the program.
+// The package information the shell reports about the program: to WebKit's
+// automation, in the test flavour.
 
 #include <string>
 
-#include "shell/updater/semantic_version.hpp"
+#include "common/semantic_version.hpp"
 
 namespace tendral::config {
 
 struct PackageInfo {
   std::string name;
-  updater::SemanticVersion version;
-  std::string authors;
-  std::string description;
-  std::string code_package_name;
+  SemanticVersion version;
 };
 
 // Throws when the product's version text is not a semantic version, since

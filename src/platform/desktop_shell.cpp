@@ -33,6 +33,8 @@ void create_main_window(DesktopShell::State& state) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   guard_navigation(state);
+  // The web view accepts dropped files by itself.
+  if (!config.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(state.view));
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   state.window = window;
@@ -46,6 +48,8 @@ void create_main_window(DesktopShell::State& state) {
   gtk_window_set_decorated(GTK_WINDOW(window), config.decorations);
   gtk_window_set_deletable(GTK_WINDOW(window), config.closable);
   if (config.centered) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+  if (config.maximized) gtk_window_maximize(GTK_WINDOW(window));
+  if (config.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
   if (GdkPixbuf* icon = window_icon(state.options)) {
     gtk_window_set_icon(GTK_WINDOW(window), icon);
     g_object_unref(icon);
@@ -79,9 +83,9 @@ DesktopShell::DesktopShell(std::unique_ptr<State> state) : state_(std::move(stat
 
 DesktopShell::~DesktopShell() = default;
 
-shell::ShellPlatform& DesktopShell::platform() { return state_->platform; }
+bridge::ShellPlatform& DesktopShell::platform() { return state_->platform; }
 
-void DesktopShell::run(std::function<Status()> setup, std::function<void(shell::Invocation)> deliver) {
+void DesktopShell::run(std::function<Status()> setup, std::function<void(bridge::Invocation)> deliver) {
   struct Start {
     State* state;
     std::function<Status()> setup;

@@ -10,11 +10,12 @@
 #include <span>
 #include <string>
 
+#include "bridge_types/invocation.hpp"
+#include "bridge_types/shell_platform.hpp"
 #include "common/result.hpp"
 #include "config/app_config.hpp"
 #include "config/embedded_assets.hpp"
-#include "shell/bridge/invocation.hpp"
-#include "shell/bridge/shell_platform.hpp"
+#include "config/package_info.hpp"
 
 namespace tendral::platform {
 
@@ -22,12 +23,12 @@ inline constexpr const char* app_origin = "tendral://localhost";
 
 struct DesktopShellOptions {
   config::WindowConfig window;
-  config::ContentSecurityPolicy content_security_policy;
+  config::SecurityConfig security;
   const config::EmbeddedAssetTable* assets = nullptr;
   std::span<const unsigned char> window_icon_rgba;  // square, rows top to bottom
   int window_icon_size = 0;
   std::string app_identifier;
-  std::string app_version;
+  config::PackageInfo package_info;
 };
 
 class DesktopShell {
@@ -43,10 +44,10 @@ class DesktopShell {
   // `setup` runs; an error of setup ends the process with its text. Every
   // invoke of the page then goes to `deliver` on the main thread, one at a
   // time and never before setup has returned. Closing the window ends the process.
-  [[noreturn]] void run(std::function<Status()> setup, std::function<void(shell::Invocation)> deliver);
+  [[noreturn]] void run(std::function<Status()> setup, std::function<void(bridge::Invocation)> deliver);
 
   // Window lookup, printing and the default browser, as the commands need them.
-  shell::ShellPlatform& platform();
+  bridge::ShellPlatform& platform();
 
   struct State;
 

@@ -9,11 +9,12 @@
 
 #include <webkit2/webkit2.h>
 
+#include "config/package_info.hpp"
+
 namespace tendral::platform::flavour {
 
 // Called once, before any web view exists.
-void configure_web_context(WebKitWebContext* context, std::string application_name, std::string version,
-                           WebKitWebView** main_view);
+void configure_web_context(WebKitWebContext* context, const config::PackageInfo& package, WebKitWebView** main_view);
 
 WebKitWebView* new_web_view(WebKitWebContext* context, WebKitUserContentManager* content_manager);
 

@@ -4,7 +4,7 @@
 
 namespace tendral::platform::flavour {
 
-void configure_web_context(WebKitWebContext*, std::string, std::string, WebKitWebView**) {}
+void configure_web_context(WebKitWebContext*, const config::PackageInfo&, WebKitWebView**) {}
 
 WebKitWebView* new_web_view(WebKitWebContext* context, WebKitUserContentManager* content_manager) {
   return WEBKIT_WEB_VIEW(

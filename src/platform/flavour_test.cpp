@@ -1,7 +1,6 @@
 // The test flavour: WebKit's WebDriver may drive the main window, and printing
 // writes a PDF to $TENDRAL_TEST_PRINT_TO. Never linked into the product.
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/flavour.hpp"
@@ -10,8 +9,7 @@ namespace tendral::platform::flavour {
 namespace {
 
 struct SessionTarget {
-  std::string name;
-  std::string version;
+  config::PackageInfo package;
   WebKitWebView** main_view;
 };
 
@@ -23,11 +21,9 @@ WebKitWebView* session_web_view(WebKitAutomationSession*, gpointer data) {
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
   auto* target = static_cast<SessionTarget*>(data);
   WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, target->name.c_str());
-  unsigned major = 0, minor = 0, micro = 0;
-  std::sscanf(target->version.c_str(), "%u.%u.%u", &major, &minor, &micro);
-  webkit_application_info_set_version(info, static_cast<guint64>(major), static_cast<guint64>(minor),
-                                      static_cast<guint64>(micro));
+  const config::PackageInfo& package = target->package;
+  webkit_application_info_set_name(info, package.name.c_str());
+  webkit_application_info_set_version(info, package.version.major, package.version.minor, package.version.patch);
   webkit_automation_session_set_application_info(session, info);
   webkit_application_info_unref(info);
   g_signal_connect(session, "create-web-view", G_CALLBACK(session_web_view), data);
@@ -40,10 +36,9 @@ void free_target(gpointer data, GClosure*) { delete static_cast<SessionTarget*>(
 
 }  // namespace
 
-void configure_web_context(WebKitWebContext* context, std::string application_name, std::string version,
-                           WebKitWebView** main_view) {
+void configure_web_context(WebKitWebContext* context, const config::PackageInfo& package, WebKitWebView** main_view) {
   webkit_web_context_set_automation_allowed(context, TRUE);
-  auto* target = new SessionTarget{std::move(application_name), std::move(version), main_view};
+  auto* target = new SessionTarget{package, main_view};
   g_signal_connect_data(context, "automation-started", G_CALLBACK(on_automation_started), target, free_target,
                         GConnectFlags(0));
 }

@@ -14,15 +14,16 @@
 #include <random>
 #include <sstream>
 
+#include "bridge_types/replies.hpp"
 #include "json/json_text.hpp"
 #include "platform/main_loop.hpp"
+#include "platform/page_bridge_messages.hpp"
 #include "platform/shell_state.hpp"
 
 namespace tendral::platform {
 namespace {
 
 constexpr const char* handler_name = "tendralIpc";
-constexpr const char* refused_sender_text = "invoke refused: only the main window's page may call the program";
 
 std::string random_token() {
   std::random_device source;
@@ -31,7 +32,7 @@ std::string random_token() {
   return token.str();
 }
 
-std::string page_script(const std::string& token) {
+std::string page_script(const std::string& token, bool freeze_prototype) {
   return R"JS((() => {
   'use strict';
   const handler = window.webkit.messageHandlers.tendralIpc;
@@ -60,9 +61,8 @@ std::string page_script(const std::string& token) {
     configurable: false,
     enumerable: false,
   });
-  Object.freeze(Object.prototype);
-})();
-)JS";
+)JS" + (freeze_prototype ? "  Object.freeze(Object.prototype);\n" : "") +
+         "})();\n";
 }
 
 // The page's pending call: answered exactly once, on the main thread.
@@ -74,8 +74,8 @@ class PendingReply {
   PendingReply& operator=(const PendingReply&) = delete;
   ~PendingReply() { webkit_script_message_reply_unref(reply_); }
 
-  void answer(const shell::Reply& reply) {
-    std::string text = std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
+  void answer(const bridge::Reply& reply) {
+    std::string text = bridge::reply_envelope(reply);
     JSCValue* value = jsc_value_new_string(context_.get(), text.c_str());
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
@@ -95,10 +95,10 @@ class ReplyOnce {
   ReplyOnce(const ReplyOnce&) = delete;
   ReplyOnce& operator=(const ReplyOnce&) = delete;
   ~ReplyOnce() {
-    if (!sent_) send(shell::Reply{false, "\"the command ended without replying\""});
+    if (!sent_) send(bridge::failure_reply(messages::ended_without_reply));
   }
 
-  void send(shell::Reply reply) {
+  void send(bridge::Reply reply) {
     std::lock_guard lock(mutex_);
     if (sent_) return;
     sent_ = true;
@@ -112,11 +112,6 @@ class ReplyOnce {
   std::shared_ptr<PendingReply> pending_;
 };
 
-shell::Reply rejection(std::string_view text) {
-  Result<std::string> quoted = json::write_json_string(text);
-  return shell::Reply{false, quoted ? *quoted : "\"invalid message\""};
-}
-
 bool shows_app_origin(WebKitWebView* view) {
   const char* uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
   std::string_view shown = uri != nullptr ? uri : "";
@@ -128,10 +123,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   auto& state = *static_cast<DesktopShell::State*>(data);
   auto once = std::make_shared<ReplyOnce>(std::make_shared<PendingReply>(reply, jsc_value_get_context(value)));
   auto refuse = [&](std::string_view text) {
-    once->send(rejection(text));
+    once->send(bridge::failure_reply(text));
     return TRUE;
   };
-  if (!jsc_value_is_string(value)) return refuse(refused_sender_text);
+  if (!jsc_value_is_string(value)) return refuse(messages::refused_sender);
   char* text = jsc_value_to_string(value);
   Result<json::JsonValue> message = json::parse_json(text);
   g_free(text);
@@ -139,13 +134,13 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   const json::JsonValue& fields = *message;
   bool from_top_frame = fields.is_object() && fields.contains("token") && fields["token"].is_string() &&
                         fields["token"].get<std::string>() == state.ipc_token;
-  if (!from_top_frame || !shows_app_origin(state.view)) return refuse(refused_sender_text);
-  if (!fields.contains("command") || !fields["command"].is_string()) return refuse("the command name must be a text");
+  if (!from_top_frame || !shows_app_origin(state.view)) return refuse(messages::refused_sender);
+  if (!fields.contains("command") || !fields["command"].is_string()) return refuse(messages::command_name_not_text);
 
-  shell::Invocation invocation;
+  bridge::Invocation invocation;
   invocation.command = fields["command"].get<std::string>();
   invocation.args = fields.contains("args") ? fields["args"] : json::JsonValue::object();
-  invocation.reply = [once](shell::Reply answer) { once->send(std::move(answer)); };
+  invocation.reply = [once](bridge::Reply answer) { once->send(std::move(answer)); };
   offer_invocation(state, std::move(invocation));
   return TRUE;
 }
@@ -155,7 +150,7 @@ void deliver_waiting(DesktopShell::State& state) {
   if (state.delivering) return;
   state.delivering = true;
   while (state.holds == 0 && !state.waiting.empty()) {
-    shell::Invocation next = std::move(state.waiting.front());
+    bridge::Invocation next = std::move(state.waiting.front());
     state.waiting.pop_front();
     state.deliver(std::move(next));
   }
@@ -170,16 +165,16 @@ void install_page_bridge(DesktopShell::State& state) {
   WebKitUserContentManager* manager = state.content_manager.get();
   const std::string origin_pattern = std::string(app_origin) + "/*";
   const char* allow[] = {origin_pattern.c_str(), nullptr};
-  WebKitUserScript* script =
-      webkit_user_script_new(page_script(state.ipc_token).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  const std::string script_text = page_script(state.ipc_token, state.options.security.freeze_prototype);
+  WebKitUserScript* script = webkit_user_script_new(script_text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, handler_name, nullptr);
   g_signal_connect(manager, "script-message-with-reply-received::tendralIpc", G_CALLBACK(on_message), &state);
 }
 
-void offer_invocation(DesktopShell::State& state, shell::Invocation invocation) {
+void offer_invocation(DesktopShell::State& state, bridge::Invocation invocation) {
   state.waiting.push_back(std::move(invocation));
   deliver_waiting(state);
 }

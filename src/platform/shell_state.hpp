@@ -15,7 +15,7 @@
 namespace tendral::platform {
 
 // The commands need the window and the operating system; this is their view of them.
-class GtkShellPlatform final : public shell::ShellPlatform {
+class GtkShellPlatform final : public bridge::ShellPlatform {
  public:
   explicit GtkShellPlatform(DesktopShell::State& state) : state_(state) {}
   bool has_webview_window(std::string_view label) const override;
@@ -40,10 +40,10 @@ struct DesktopShell::State {
 
   // Invokes wait here until setup has returned, and while a print dialog runs
   // its own loop, so that commands are delivered one at a time, in order.
-  std::function<void(shell::Invocation)> deliver;
+  std::function<void(bridge::Invocation)> deliver;
   bool delivering = false;
   int holds = 1;
-  std::deque<shell::Invocation> waiting;
+  std::deque<bridge::Invocation> waiting;
 
   GtkShellPlatform platform;
 };
@@ -55,7 +55,7 @@ void guard_navigation(DesktopShell::State& state);
 void save_downloads_in_download_folder(DesktopShell::State& state);
 
 // Hands an invoke to `deliver`, or keeps it until the holds are released.
-void offer_invocation(DesktopShell::State& state, shell::Invocation invocation);
+void offer_invocation(DesktopShell::State& state, bridge::Invocation invocation);
 void hold_invocations(DesktopShell::State& state);
 void release_invocations(DesktopShell::State& state);
 

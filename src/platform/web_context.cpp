@@ -59,7 +59,7 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   config::AssetResponse answer =
-      config::serve_asset(*state->options.assets, state->options.content_security_policy, app_origin, *path);
+      config::serve_asset(*state->options.assets, state->options.security.content_security_policy, app_origin, *path);
   auto* body = new std::string(std::move(answer.body));
   GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                              [](gpointer owned) { delete static_cast<std::string*>(owned); }, body);
@@ -76,21 +76,29 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
   g_bytes_unref(bytes);
 }
 
-}  // namespace
-
-Status prepare_web_context(DesktopShell::State& state) {
+// Where the web view keeps its data: folders of the user's own, or nowhere under private browsing.
+Result<GObjectRef<WebKitWebsiteDataManager>> website_data_manager(const DesktopShellOptions& options) {
+  if (options.window.private_browsing) {
+    return GObjectRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new_ephemeral());
+  }
   Result<std::filesystem::path> roaming = roaming_data_folder();
   if (!roaming) return error("cannot resolve the web view's data folder: " + roaming.error());
   std::filesystem::path data = *roaming / "webview";
   std::filesystem::path cache_base = g_get_user_cache_dir();
-  std::filesystem::path cache = cache_base / state.options.app_identifier / "webview";
-  if (Status made = make_private_folders(roaming->parent_path(), data); !made) return made;
-  if (Status made = make_private_folders(cache_base, cache); !made) return made;
+  std::filesystem::path cache = cache_base / options.app_identifier / "webview";
+  if (Status made = make_private_folders(roaming->parent_path(), data); !made) return std::move(made).take_error();
+  if (Status made = make_private_folders(cache_base, cache); !made) return std::move(made).take_error();
+  return GObjectRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
+}
 
-  auto* manager = webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory",
-                                                  cache.c_str(), nullptr);
-  state.context = GObjectRef<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager));
-  g_object_unref(manager);
+}  // namespace
+
+Status prepare_web_context(DesktopShell::State& state) {
+  auto manager = website_data_manager(state.options);
+  if (!manager) return std::move(manager).take_error();
+  state.context =
+      GObjectRef<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager->get()));
   WebKitWebContext* context = state.context.get();
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
@@ -99,7 +107,7 @@ Status prepare_web_context(DesktopShell::State& state) {
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, app_scheme);
   webkit_web_context_register_uri_scheme(context, app_scheme, serve_request, &state, nullptr);
 
-  flavour::configure_web_context(context, state.options.window.title, state.options.app_version, &state.view);
+  flavour::configure_web_context(context, state.options.package_info, &state.view);
   return {};
 }
 

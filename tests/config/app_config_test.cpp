@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "config/app_context.hpp"
+#include "config/app_identity.hpp"
 #include "config/build_settings.hpp"
 #include "config/embedded_asset_table.hpp"
 
@@ -67,8 +68,6 @@ TEST(AppConfig, SecuritySettingsUseThePolicyOfTheBuildsServices) {
   const std::string connect_src = config.security.content_security_policy.at("connect-src");
   EXPECT_NE(connect_src.find(" " + text(settings::api_origin) + " "), std::string::npos) << connect_src;
   EXPECT_TRUE(config.security.freeze_prototype);
-  EXPECT_TRUE(config.security.policy_may_be_extended);
-  EXPECT_FALSE(config.security.global_script_interface);
 }
 
 TEST(AppConfig, HasOneMainWindowOfTheGivenGeometry) {
@@ -80,15 +79,10 @@ TEST(AppConfig, HasOneMainWindowOfTheGivenGeometry) {
   EXPECT_EQ(window.title, "Tendral POS");
   EXPECT_EQ((std::vector<int>{window.width, window.height, window.min_width, window.min_height}),
             (std::vector<int>{1440, 900, 1024, 700}));
-  EXPECT_TRUE(window.centered && window.resizable && window.maximizable && window.minimizable && window.closable);
+  EXPECT_TRUE(window.centered && window.resizable && window.closable);
   EXPECT_TRUE(window.visible && window.focused && window.decorations && window.drag_drop_enabled);
-  EXPECT_FALSE(window.fullscreen || window.maximized || window.private_browsing || window.zoom_hotkeys);
+  EXPECT_FALSE(window.fullscreen || window.maximized || window.private_browsing);
   EXPECT_EQ(config.identifier, "com.tendral.pos");
-  EXPECT_EQ(config.bundle.icons, (std::array<std::string, 5>{"icons/32x32.png", "icons/128x128.png",
-                                                             "icons/128x128@2x.png", "icons/icon.icns",
-                                                             "icons/icon.ico"}));
-  EXPECT_EQ(config.build.dev_server.port, 5173);
-  EXPECT_EQ(config.build.frontend_folder, "../../web/dist");
 }
 
 TEST(AppConfig, UpdaterSettingsHoldOneEndpointTheKeyAndPassiveMode) {
@@ -123,13 +117,12 @@ TEST(AppConfig, UpdateKeyIsTheBase64OfAMinisignPublicKeyFile) {
 TEST(AppContext, CarriesPackageInformationTheAssetsAndTheWindowIcon) {
   AppContext context = app_context_thread_main(embedded_asset_table);
   EXPECT_EQ(context.package_info.name, "Tendral POS");
-  EXPECT_EQ(context.package_info.version, (updater::SemanticVersion{0, 27, 93, {}, {}}));
-  EXPECT_EQ(context.package_info.authors, "TendralIA");
-  EXPECT_EQ(context.package_info.description, "Tendral POS desktop application with a bundled local frontend");
-  EXPECT_EQ(context.package_info.code_package_name, "tendral-pos-desktop");
+  EXPECT_EQ(context.config.version, text(product_version));
+  // The project's version (CMakeLists.txt), parsed.
+  EXPECT_EQ(context.package_info.version, (SemanticVersion{TENDRAL_PROJECT_VERSION_MAJOR, TENDRAL_PROJECT_VERSION_MINOR,
+                                                           TENDRAL_PROJECT_VERSION_PATCH, {}, {}}));
   EXPECT_EQ(&context.assets.table(), &embedded_asset_table);
   EXPECT_TRUE(context.assets.lookup("/index.html").has_value());
-  EXPECT_TRUE(context.plugin_scripts.empty());
   ASSERT_EQ(context.default_window_icon.size(), 4096u);
   // The icon is a rounded square: transparent in its corner, opaque in its middle.
   EXPECT_EQ(context.default_window_icon[3], 0);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/fault_message.hpp"
 #include "config/app_context.hpp"
 #include "config/default_window_icon.hpp"
 #include "config/embedded_asset_table.hpp"
@@ -15,22 +16,13 @@
 namespace tendral::shell::app {
 namespace {
 
-std::string fault_description(const std::exception_ptr& fault) {
-  try {
-    std::rethrow_exception(fault);
-  } catch (const std::exception& thrown) {
-    return thrown.what();
-  } catch (...) {
-    return "unknown fault";
-  }
-}
-
 config::AppContext build_context_on_its_thread() {
   const config::EmbeddedAssetTable& table = config::embedded_asset_table;
   auto outcome =
       run_on_thread_with_stack(context_thread_stack_bytes, [&table] { return config::app_context_thread_main(table); });
   if (outcome.fault) {
-    std::cerr << context_fault_text << ": " << fault_description(outcome.fault) << "\n";
+    std::cerr << context_fault_text << ": " << fault_message(outcome.fault).value_or(std::string(unknown_fault_text))
+              << "\n";
     platform::end_process_now(context_fault_exit_code);
   }
   return std::move(*outcome.value);
@@ -39,12 +31,12 @@ config::AppContext build_context_on_its_thread() {
 platform::DesktopShellOptions shell_options(const config::AppContext& context) {
   platform::DesktopShellOptions options;
   options.window = context.config.windows.front();
-  options.content_security_policy = context.config.security.content_security_policy;
+  options.security = context.config.security;
   options.assets = &context.assets.table();
   options.window_icon_rgba = context.default_window_icon;
   options.window_icon_size = static_cast<int>(config::default_window_icon_size);
   options.app_identifier = context.config.identifier;
-  options.app_version = context.config.version;
+  options.package_info = context.package_info;
   return options;
 }
 
@@ -62,7 +54,9 @@ void run() {
   // The system clock: the offset of the adjustable clock stays zero in the program.
   static const offline_store::AdjustableClock clock;
   (*shell)->run([&] { return setup_offline_store(app, context, clock); },
-                [&](Invocation invocation) { handle_page_invoke(context.command_authority, app, std::move(invocation)); });
+                [&](bridge::Invocation invocation) {
+                  handle_page_invoke(context.command_authority, app, std::move(invocation));
+                });
 }
 
 void desktop_main() { run(); }

@@ -2,22 +2,25 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
+
+#include "shell/bridge/bridge_messages.hpp"
 
 namespace tendral::shell {
 
 struct AppHandle::Application {
-  Application(runtime::AsyncRuntime& runtime, ShellPlatform& platform) : runtime(runtime), platform(platform) {}
+  Application(runtime::AsyncRuntime& runtime, bridge::ShellPlatform& platform) : runtime(runtime), platform(platform) {}
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application() { delete offline_state.load(); }
 
   runtime::AsyncRuntime& runtime;
-  ShellPlatform& platform;
+  bridge::ShellPlatform& platform;
   // Published once by the setup step and read from every thread afterwards.
   std::atomic<OfflineState*> offline_state{nullptr};
 };
 
-AppHandle::AppHandle(runtime::AsyncRuntime& runtime, ShellPlatform& platform)
+AppHandle::AppHandle(runtime::AsyncRuntime& runtime, bridge::ShellPlatform& platform)
     : application_(std::make_shared<Application>(runtime, platform)) {}
 
 bool AppHandle::manage(std::unique_ptr<OfflineState> state) const {
@@ -29,11 +32,11 @@ bool AppHandle::manage(std::unique_ptr<OfflineState> state) const {
 
 OfflineState& AppHandle::offline_state() const {
   OfflineState* state = application_->offline_state.load();
-  if (state == nullptr) throw std::logic_error("a command reached the offline state before the setup step registered it");
+  if (state == nullptr) throw std::logic_error(std::string(messages::offline_state_before_setup));
   return *state;
 }
 
-ShellPlatform& AppHandle::platform() const { return application_->platform; }
+bridge::ShellPlatform& AppHandle::platform() const { return application_->platform; }
 
 runtime::AsyncRuntime& AppHandle::runtime() const { return application_->runtime; }
 

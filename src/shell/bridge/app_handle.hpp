@@ -6,15 +6,15 @@
 
 #include <memory>
 
+#include "bridge_types/shell_platform.hpp"
 #include "shell/bridge/offline_state.hpp"
-#include "shell/bridge/shell_platform.hpp"
 #include "shell/runtime/async_runtime.hpp"
 
 namespace tendral::shell {
 
 class AppHandle {
  public:
-  AppHandle(runtime::AsyncRuntime& runtime, ShellPlatform& platform);
+  AppHandle(runtime::AsyncRuntime& runtime, bridge::ShellPlatform& platform);
 
   // Registers the managed offline state and tells whether it was kept: the
   // first state registered stays, a later one is dropped with its store.
@@ -24,7 +24,7 @@ class AppHandle {
   // delivers any command, so reaching for it earlier is a fault.
   OfflineState& offline_state() const;
 
-  ShellPlatform& platform() const;
+  bridge::ShellPlatform& platform() const;
   runtime::AsyncRuntime& runtime() const;
 
  private:

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "shell/bridge/command_names.hpp"
+#include "bridge_types/replies.hpp"
 #include "shell/bridge/offline_commands.hpp"
 #include "shell/bridge/offline_login_commands.hpp"
-#include "shell/bridge/replies.hpp"
+#include "shell/ipc/command_names.hpp"
 #include "shell/links/link_and_print_commands.hpp"
 
 namespace tendral::shell {
@@ -49,7 +49,7 @@ constexpr std::array<SyncCommand, 14> sync_commands = {{
 // An asynchronous command: a task started on the runtime that replies itself.
 struct AsyncCommand {
   std::string_view name;
-  runtime::DetachedTask (*task)(AppHandle app, Invocation invocation);
+  runtime::DetachedTask (*task)(AppHandle app, bridge::Invocation invocation);
 };
 
 constexpr std::array<AsyncCommand, 2> async_commands = {{
@@ -59,11 +59,11 @@ constexpr std::array<AsyncCommand, 2> async_commands = {{
 
 }  // namespace
 
-bool invoke_handler(const AppHandle& app, Invocation& invocation) {
+bool invoke_handler(const AppHandle& app, bridge::Invocation& invocation) {
   for (const auto& command : sync_commands) {
     if (command.name != invocation.command) continue;
-    Invocation taken = std::move(invocation);
-    taken.reply(reply_from(command.run(app, taken.args)));
+    bridge::Invocation taken = std::move(invocation);
+    taken.reply(bridge::reply_from(command.run(app, taken.args)));
     return true;
   }
   for (const auto& command : async_commands) {

@@ -1,8 +1,8 @@
 #pragma once
 // The command handler: the one way the page reaches the desktop side.
 
+#include "bridge_types/invocation.hpp"
 #include "shell/bridge/app_handle.hpp"
-#include "shell/bridge/invocation.hpp"
 
 namespace tendral::shell {
 
@@ -11,6 +11,6 @@ namespace tendral::shell {
 // once, before returning or later from a task, and returns true. For any
 // other name it leaves the invocation untouched and returns false: the shell
 // answers it.
-bool invoke_handler(const AppHandle& app, Invocation& invocation);
+bool invoke_handler(const AppHandle& app, bridge::Invocation& invocation);
 
 }  // namespace tendral::shell

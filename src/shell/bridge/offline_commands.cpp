@@ -1,7 +1,7 @@
 #include "shell/bridge/offline_commands.hpp"
 
-#include "shell/bridge/command_names.hpp"
 #include "shell/ipc/command_args.hpp"
+#include "shell/ipc/command_names.hpp"
 #include "shell/ipc/result_writers.hpp"
 
 namespace tendral::shell {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "bridge_types/replies.hpp"
 #include "shell/bridge/bridge_messages.hpp"
-#include "shell/bridge/command_names.hpp"
-#include "shell/bridge/replies.hpp"
 #include "shell/ipc/command_args.hpp"
+#include "shell/ipc/command_names.hpp"
 #include "shell/ipc/result_writers.hpp"
 
 namespace tendral::shell {
@@ -24,10 +24,10 @@ struct LoginCommand {
 
 // Parameters are taken by value: the coroutine keeps them in its own frame.
 template <class Input>
-runtime::DetachedTask offline_login_task(AppHandle app, Invocation invocation, LoginCommand<Input> command) {
+runtime::DetachedTask offline_login_task(AppHandle app, bridge::Invocation invocation, LoginCommand<Input> command) {
   auto input = command.read_input(command.name, "input", invocation.args);
   if (!input) {
-    invocation.reply(failure_reply(input.error()));
+    invocation.reply(bridge::failure_reply(input.error()));
     co_return;
   }
   auto job = [app, input = std::move(*input), worker = command.worker]() mutable {
@@ -35,26 +35,26 @@ runtime::DetachedTask offline_login_task(AppHandle app, Invocation invocation, L
   };
   Result<Result<OfflineSession>> joined = co_await app.runtime().run_blocking(std::move(job));
   if (!joined) {
-    invocation.reply(failure_reply(command.worker_failed(joined.error())));
+    invocation.reply(bridge::failure_reply(command.worker_failed(joined.error())));
     co_return;
   }
   if (!*joined) {
-    invocation.reply(failure_reply(joined->error()));
+    invocation.reply(bridge::failure_reply(joined->error()));
     co_return;
   }
-  invocation.reply(reply_from(ipc::serialize_offline_session(joined->value())));
+  invocation.reply(bridge::reply_from(ipc::serialize_offline_session(joined->value())));
 }
 
 }  // namespace
 
-runtime::DetachedTask desktop_offline_grant(AppHandle app, Invocation invocation) {
+runtime::DetachedTask desktop_offline_grant(AppHandle app, bridge::Invocation invocation) {
   return offline_login_task(std::move(app), std::move(invocation),
                             LoginCommand<offline_store::OnlineSessionGrant>{
                                 command_names::offline_grant, ipc::online_session_grant_command_arg,
                                 offline_grant_worker, messages::offline_grant_worker_failed});
 }
 
-runtime::DetachedTask desktop_offline_resume(AppHandle app, Invocation invocation) {
+runtime::DetachedTask desktop_offline_resume(AppHandle app, bridge::Invocation invocation) {
   return offline_login_task(std::move(app), std::move(invocation),
                             LoginCommand<offline_store::ResumeSession>{
                                 command_names::offline_resume, ipc::resume_session_command_arg,

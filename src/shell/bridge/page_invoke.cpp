@@ -1,17 +1,19 @@
 #include "shell/bridge/page_invoke.hpp"
 
+#include "bridge_types/replies.hpp"
+#include "config/command_authority_messages.hpp"
 #include "shell/bridge/invoke_handler.hpp"
-#include "shell/bridge/replies.hpp"
 
 namespace tendral::shell {
 
-void handle_page_invoke(const config::CommandAuthority& authority, const AppHandle& app, Invocation invocation) {
+void handle_page_invoke(const config::CommandAuthority& authority, const AppHandle& app,
+                        bridge::Invocation invocation) {
   if (auto allowed = authority.check(invocation.command); !allowed) {
-    invocation.reply(failure_reply(allowed.error()));
+    invocation.reply(bridge::failure_reply(allowed.error()));
     return;
   }
   if (invoke_handler(app, invocation)) return;
-  invocation.reply(failure_reply(config::command_not_found_text(invocation.command)));
+  invocation.reply(bridge::failure_reply(config::messages::command_not_found(invocation.command)));
 }
 
 }  // namespace tendral::shell

@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-#include "shell/bridge/shell_platform.hpp"
+#include "bridge_types/shell_platform.hpp"
 
 namespace tendral::shell::driver {
 
-class DriverPlatform final : public ShellPlatform {
+class DriverPlatform final : public bridge::ShellPlatform {
  public:
   explicit DriverPlatform(std::ostream& opened_links) : opened_links_(opened_links) {}
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bridge_types/replies.hpp"
 #include "shell/bridge/page_invoke.hpp"
 
 namespace tendral::shell::driver {
@@ -17,14 +18,7 @@ using json::JsonValue;
 constexpr std::string_view directive_prefix = "@";
 constexpr std::string_view clock_advance_directive = "@clock.advance";
 
-std::string answer_line(const Reply& reply) {
-  return std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
-}
-
-std::string rejection_line(std::string_view text) {
-  // Every text given here is UTF-8 (the JSON reader masks input bytes it quotes), so writing cannot fail.
-  return "{\"err\":" + json::write_json_string(text).value() + "}";
-}
+std::string rejection_line(std::string_view text) { return bridge::reply_envelope(bridge::failure_reply(text)); }
 
 std::string advance_clock(const JsonValue& args, offline_store::AdjustableClock& clock) {
   // A hundred years at a time keeps the clock's nanosecond count far from overflowing.
@@ -35,16 +29,16 @@ std::string advance_clock(const JsonValue& args, offline_store::AdjustableClock&
                           std::to_string(most_seconds));
   }
   clock.advance(std::chrono::seconds(seconds->get<std::uint64_t>()));
-  return "{\"ok\":null}";
+  return bridge::reply_envelope(bridge::success_reply("null"));
 }
 
-Reply invoke_and_wait(const config::CommandAuthority& authority, const AppHandle& app, std::string command,
-                      JsonValue args) {
-  auto answered = std::make_shared<std::promise<Reply>>();
+bridge::Reply invoke_and_wait(const config::CommandAuthority& authority, const AppHandle& app, std::string command,
+                              JsonValue args) {
+  auto answered = std::make_shared<std::promise<bridge::Reply>>();
   auto answer = answered->get_future();
   handle_page_invoke(authority, app,
-                     Invocation{std::move(command), std::move(args),
-                                [answered](Reply reply) { answered->set_value(std::move(reply)); }});
+                     bridge::Invocation{std::move(command), std::move(args),
+                                        [answered](bridge::Reply reply) { answered->set_value(std::move(reply)); }});
   return answer.get();
 }
 
@@ -63,7 +57,7 @@ std::string serve_line(std::string_view line, const config::CommandAuthority& au
 
   if (name == clock_advance_directive) return advance_clock(args, clock);
   if (name.starts_with(directive_prefix)) return rejection_line("unknown driver directive " + name);
-  return answer_line(invoke_and_wait(authority, app, std::move(name), std::move(args)));
+  return bridge::reply_envelope(invoke_and_wait(authority, app, std::move(name), std::move(args)));
 }
 
 }  // namespace

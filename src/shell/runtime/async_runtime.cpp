@@ -1,15 +1,12 @@
 #include "shell/runtime/async_runtime.hpp"
 
+#include "common/fault_message.hpp"
+
 namespace tendral::shell::runtime {
 
 std::string job_fault_description(const std::exception_ptr& fault) {
-  try {
-    std::rethrow_exception(fault);
-  } catch (const std::exception& caught) {
-    return std::string("the job faulted: ") + caught.what();
-  } catch (...) {
-    return "the job faulted with an unknown exception";
-  }
+  std::optional<std::string> message = fault_message(fault);
+  return message ? "the job faulted: " + *message : "the job faulted with an unknown exception";
 }
 
 AsyncRuntime::AsyncRuntime(Sizes sizes) : blocking_pool_(sizes.max_blocking_threads), workers_(sizes.worker_threads) {}

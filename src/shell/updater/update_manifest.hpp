@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "common/result.hpp"
-#include "shell/updater/semantic_version.hpp"
+#include "common/semantic_version.hpp"
 
 namespace tendral::updater {
 

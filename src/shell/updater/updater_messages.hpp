@@ -8,10 +8,6 @@
 
 namespace tendral::updater::messages {
 
-inline std::string invalid_version(std::string_view text) {
-  return "not a semantic version: \"" + std::string(text) + "\"";
-}
-
 inline constexpr std::string_view settings_not_object = "updater settings are not a JSON object";
 inline constexpr std::string_view settings_need_one_endpoint =
     "updater settings need exactly one endpoint";

@@ -22,13 +22,13 @@
 #include "fault_injecting_offline_state.hpp"
 #include "recording_platform.hpp"
 
-namespace tendral::shell {
+namespace tendral::bridge {
 
 // Found by argument lookup from the assertions.
 inline bool operator==(const Reply& a, const Reply& b) { return a.ok == b.ok && a.json_text == b.json_text; }
 inline void PrintTo(const Reply& reply, std::ostream* os) { *os << (reply.ok ? "ok " : "err ") << reply.json_text; }
 
-}  // namespace tendral::shell
+}  // namespace tendral::bridge
 
 namespace tendral::shell::testing {
 
@@ -41,7 +41,7 @@ inline json::JsonValue json_of(std::string_view text) {
 }
 
 // The failure reply that carries this text.
-inline Reply failure_of(std::string_view text) { return Reply{false, *json::write_json_string(text)}; }
+inline bridge::Reply failure_of(std::string_view text) { return bridge::Reply{false, *json::write_json_string(text)}; }
 
 class BridgeFixture : public ::testing::Test {
  protected:
@@ -54,17 +54,17 @@ class BridgeFixture : public ::testing::Test {
   }
 
   // One page invoke through the shell's road, waiting for its reply.
-  Reply invoke(std::string command, std::string_view args_text = "{}") {
+  bridge::Reply invoke(std::string command, std::string_view args_text = "{}") {
     return invoke_async(std::move(command), args_text).get();
   }
 
   // The same, handing back the reply to come; the invoke itself has returned.
-  std::future<Reply> invoke_async(std::string command, std::string_view args_text = "{}") {
-    auto answered = std::make_shared<std::promise<Reply>>();
+  std::future<bridge::Reply> invoke_async(std::string command, std::string_view args_text = "{}") {
+    auto answered = std::make_shared<std::promise<bridge::Reply>>();
     auto answer = answered->get_future();
     handle_page_invoke(authority_, app_,
-                       Invocation{std::move(command), json_of(args_text),
-                                  [answered](Reply reply) { answered->set_value(std::move(reply)); }});
+                       bridge::Invocation{std::move(command), json_of(args_text),
+                                          [answered](bridge::Reply reply) { answered->set_value(std::move(reply)); }});
     return answer;
   }
 

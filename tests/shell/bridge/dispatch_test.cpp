@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Bridge, RefusedInvoke, ::testing::ValuesIn(refused_case
 using Dispatch = BridgeFixture;
 
 TEST_F(Dispatch, HandlerLeavesAnUnknownNameToTheShell) {
-  Invocation invocation{"desktop_offline_statu", json::JsonValue::object(), [](Reply) { FAIL() << "replied"; }};
+  bridge::Invocation invocation{"desktop_offline_statu", json::JsonValue::object(),
+                                [](bridge::Reply) { FAIL() << "replied"; }};
   EXPECT_FALSE(invoke_handler(app_, invocation));
   EXPECT_EQ(invocation.command, "desktop_offline_statu");
   EXPECT_TRUE(static_cast<bool>(invocation.reply));
@@ -118,8 +119,8 @@ TEST_F(Dispatch, DeviceIdIsAQuotedUuidAndStaysTheSame) {
 }
 
 TEST_F(Dispatch, OfficialLinkOpensTheUrlOfItsKeyAndNothingElse) {
-  EXPECT_EQ(invoke("desktop_open_official_link", R"({"linkKey":"dian-guide"})"), (Reply{true, "null"}));
-  EXPECT_EQ(invoke("desktop_open_official_link", R"({"linkKey":"dian-guide"})"), (Reply{true, "null"}));
+  EXPECT_EQ(invoke("desktop_open_official_link", R"({"linkKey":"dian-guide"})"), (bridge::Reply{true, "null"}));
+  EXPECT_EQ(invoke("desktop_open_official_link", R"({"linkKey":"dian-guide"})"), (bridge::Reply{true, "null"}));
   ASSERT_EQ(platform_.opened.size(), 2u);
   EXPECT_EQ(platform_.opened[0], platform_.opened[1]);
   EXPECT_TRUE(platform_.opened[0].starts_with("https://"));
@@ -129,11 +130,11 @@ TEST_F(Dispatch, OfficialLinkOpensTheUrlOfItsKeyAndNothingElse) {
 
 TEST_F(Dispatch, GrantArgumentErrorIsRepliedByItsTaskWithoutAJob) {
   std::thread::id replied_on;
-  std::promise<Reply> answered;
-  Invocation invocation{"desktop_offline_grant", json_of(R"({"input":[]})"), [&](Reply reply) {
-                          replied_on = std::this_thread::get_id();
-                          answered.set_value(std::move(reply));
-                        }};
+  std::promise<bridge::Reply> answered;
+  bridge::Invocation invocation{"desktop_offline_grant", json_of(R"({"input":[]})"), [&](bridge::Reply reply) {
+                                  replied_on = std::this_thread::get_id();
+                                  answered.set_value(std::move(reply));
+                                }};
   ASSERT_TRUE(invoke_handler(app_, invocation));
   EXPECT_EQ(answered.get_future().get(),
             failure_of("invalid args `input` for command `desktop_offline_grant`: invalid length 0, expected struct "
@@ -153,22 +154,23 @@ TEST_F(Dispatch, GrantThenStatusIgnoresKeysItDoesNotName) {
   EXPECT_EQ("\"" + written["deviceId"].get<std::string>() + "\"", device.json_text);
   EXPECT_EQ(written["permissionSnapshot"], json_of(R"({"role":"cashier"})"));
 
-  const Reply empty_status{true,
-                           R"({"cursor":0,"pending":0,"inFlight":0,"retryWait":0,"conflicts":0,"failed":0,"dianPendingCloud":0})"};
+  const bridge::Reply empty_status{
+      true, R"({"cursor":0,"pending":0,"inFlight":0,"retryWait":0,"conflicts":0,"failed":0,"dianPendingCloud":0})"};
   EXPECT_EQ(invoke("desktop_offline_status"), empty_status);
   EXPECT_EQ(invoke("desktop_offline_status", R"({"limit":5,"input":null})"), empty_status);
 }
 
 TEST_F(Dispatch, NullExpectedScopeIsTheSameAsNone) {
   ASSERT_TRUE(invoke("desktop_offline_grant", grant_args()).ok);
-  const Reply null_reply{true, "null"};
+  const bridge::Reply null_reply{true, "null"};
   EXPECT_EQ(invoke("desktop_offline_cache_put", R"({"input":{"key":"catalog","value":{"items":[1,2]}},"expectedScope":null})"),
             null_reply);
-  EXPECT_EQ(invoke("desktop_offline_cache_get", R"({"key":"catalog"})"), (Reply{true, R"({"items":[1,2]})"}));
-  EXPECT_EQ(invoke("desktop_offline_cache_get", R"({"key":"catalog","expectedScope":null})"), (Reply{true, R"({"items":[1,2]})"}));
+  EXPECT_EQ(invoke("desktop_offline_cache_get", R"({"key":"catalog"})"), (bridge::Reply{true, R"({"items":[1,2]})"}));
+  EXPECT_EQ(invoke("desktop_offline_cache_get", R"({"key":"catalog","expectedScope":null})"),
+            (bridge::Reply{true, R"({"items":[1,2]})"}));
   EXPECT_EQ(invoke("desktop_offline_cache_get",
                    R"({"key":"catalog","expectedScope":{"tenantId":"tenant-1","userId":"user-1"}})"),
-            (Reply{true, R"({"items":[1,2]})"}));
+            (bridge::Reply{true, R"({"items":[1,2]})"}));
 
   // A scope that is present is handed to the store, which refuses a different one.
   auto mismatch = invoke("desktop_offline_cache_get",

@@ -28,7 +28,7 @@ TEST_F(GrantConcurrency, StatusWaitsForTheGrantThatHoldsTheLock) {
   std::atomic<bool> grant_released{false};
   std::atomic<bool> status_saw_grant_released{false};
   std::latch status_invoking(1);
-  std::promise<Reply> status_reply;
+  std::promise<bridge::Reply> status_reply;
   std::thread main_thread([&] {
     status_invoking.count_down();
     auto reply = invoke("desktop_offline_status");
@@ -51,7 +51,7 @@ TEST_F(GrantConcurrency, StatusWaitsForTheGrantThatHoldsTheLock) {
 
 TEST_F(GrantConcurrency, ManyLoginsAtOnceEachGetTheirOwnReply) {
   ASSERT_TRUE(invoke("desktop_offline_grant", grant_args()).ok);
-  std::vector<std::future<Reply>> replies;
+  std::vector<std::future<bridge::Reply>> replies;
   for (int i = 0; i < 6; ++i) {
     replies.push_back(invoke_async("desktop_offline_resume",
                                    i % 2 == 0 ? R"({"input":{"loginIdentifier":"cajera@tienda.co","offlineUnlockSecret":"secreto-123"}})"

@@ -49,8 +49,8 @@ TEST_F(Poisoning, FaultInAMainThreadOperationPoisonsEveryOfflineCommand) {
   }
   EXPECT_EQ(state_->operations_entered(), entered_after_fault) << "a poisoned lock must not reach the store";
 
-  EXPECT_EQ(invoke("desktop_print_inventory_ticket"), (Reply{true, "null"}));
-  EXPECT_EQ(invoke("desktop_open_official_link", R"({"linkKey":"dian-portal"})"), (Reply{true, "null"}));
+  EXPECT_EQ(invoke("desktop_print_inventory_ticket"), (bridge::Reply{true, "null"}));
+  EXPECT_EQ(invoke("desktop_open_official_link", R"({"linkKey":"dian-portal"})"), (bridge::Reply{true, "null"}));
   EXPECT_EQ(platform_.printed.size(), 1u);
   EXPECT_EQ(platform_.opened.size(), 1u);
 }

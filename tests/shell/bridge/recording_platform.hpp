@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/bridge/shell_platform.hpp"
+#include "bridge_types/shell_platform.hpp"
 
 namespace tendral::shell::testing {
 
-class RecordingPlatform final : public ShellPlatform {
+class RecordingPlatform final : public bridge::ShellPlatform {
  public:
   bool has_webview_window(std::string_view label) const override { return main_window && label == "main"; }
 

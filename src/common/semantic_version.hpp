@@ -12,7 +12,7 @@
 
 #include "common/result.hpp"
 
-namespace tendral::updater {
+namespace tendral {
 
 struct SemanticVersion {
   std::uint64_t major = 0;
@@ -23,7 +23,12 @@ struct SemanticVersion {
   friend bool operator==(const SemanticVersion&, const SemanticVersion&) = default;
 };
 
+// Fails with invalid_version_text(text).
 [[nodiscard]] Result<SemanticVersion> parse_semantic_version(std::string_view text);
+
+inline std::string invalid_version_text(std::string_view text) {
+  return "not a semantic version: \"" + std::string(text) + "\"";
+}
 
 // Precedence as semver 2.0.0 defines it: a pre-release is lower than its
 // release; numeric identifiers compare as numbers and below alphanumeric ones.
@@ -33,4 +38,4 @@ inline bool is_newer(const SemanticVersion& candidate, const SemanticVersion& ru
   return compare_precedence(candidate, running) == std::strong_ordering::greater;
 }
 
-}  // namespace tendral::updater
+}  // namespace tendral

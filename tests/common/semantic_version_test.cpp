@@ -1,8 +1,8 @@
-#include "shell/updater/semantic_version.hpp"
+#include "common/semantic_version.hpp"
 
 #include <gtest/gtest.h>
 
-namespace tendral::updater {
+namespace tendral {
 namespace {
 
 struct OrderCase {
@@ -63,4 +63,4 @@ TEST(SemanticVersionParse, RefusesWhatSemverRefuses) {
 }
 
 }  // namespace
-}  // namespace tendral::updater
+}  // namespace tendral

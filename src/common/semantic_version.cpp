@@ -1,11 +1,9 @@
-#include "shell/updater/semantic_version.hpp"
+#include "common/semantic_version.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "shell/updater/updater_messages.hpp"
-
-namespace tendral::updater {
+namespace tendral {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -62,7 +60,7 @@ std::strong_ordering compare_identifier(std::string_view a, std::string_view b) 
 }  // namespace
 
 Result<SemanticVersion> parse_semantic_version(std::string_view text) {
-  const auto refuse = [&] { return error(messages::invalid_version(text)); };
+  const auto refuse = [&] { return error(invalid_version_text(text)); };
   std::string_view rest = text;
   SemanticVersion version;
 
@@ -100,4 +98,4 @@ std::strong_ordering compare_precedence(const SemanticVersion& a, const Semantic
   return a.pre_release.size() <=> b.pre_release.size();
 }
 
-}  // namespace tendral::updater
+}  // namespace tendral

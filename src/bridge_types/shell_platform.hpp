@@ -8,7 +8,7 @@
 
 #include "common/result.hpp"
 
-namespace tendral::shell {
+namespace tendral::bridge {
 
 class ShellPlatform {
  public:
@@ -22,4 +22,4 @@ class ShellPlatform {
   virtual Status open_in_default_browser(const std::string& url) = 0;
 };
 
-}  // namespace tendral::shell
+}  // namespace tendral::bridge

@@ -1,6 +1,6 @@
-#include "shell/bridge/replies.hpp"
+#include "bridge_types/replies.hpp"
 
-namespace tendral::shell {
+namespace tendral::bridge {
 
 Reply success_reply(std::string result_json_text) { return Reply{true, std::move(result_json_text)}; }
 
@@ -17,4 +17,8 @@ Reply reply_from(Result<std::string> outcome) {
   return success_reply(std::move(*outcome));
 }
 
-}  // namespace tendral::shell
+std::string reply_envelope(const Reply& reply) {
+  return std::string(reply.ok ? "{\"ok\":" : "{\"err\":") + reply.json_text + "}";
+}
+
+}  // namespace tendral::bridge

@@ -7,7 +7,7 @@
 
 #include "json/json_text.hpp"
 
-namespace tendral::shell {
+namespace tendral::bridge {
 
 struct Reply {
   // true: `json_text` is the result; false: it is the rejection (a JSON text string).
@@ -22,4 +22,4 @@ struct Invocation {
   std::function<void(Reply)> reply;
 };
 
-}  // namespace tendral::shell
+}  // namespace tendral::bridge
