@@ -1,4 +1,4 @@
-import type { InputHTMLAttributes, ReactNode } from 'react';
+import type { InputHTMLAttributes, ReactNode, Ref } from 'react';
 import { Field } from './Field';
 
 type InputProps = Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'className' | 'aria-describedby' | 'aria-invalid'>;
@@ -10,6 +10,7 @@ export interface TextFieldProps extends InputProps {
   error?: string | null;
   trailing?: ReactNode;
   fieldClassName?: string;
+  ref?: Ref<HTMLInputElement>;
 }
 
 /** A text, e-mail or password input inside a `Field`; every other prop goes to the input. */

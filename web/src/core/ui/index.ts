@@ -3,6 +3,8 @@ export { DataTable, type DataTableProps } from './DataTable';
 export type { DataTableColumn, DataTableSort, SortDirection } from './dataTableColumns';
 export { Dialog, type DialogProps } from './Dialog';
 export { Field, type FieldControlProps, type FieldProps } from './Field';
+export { errorFor, type FieldProblem } from './fieldProblem';
+export { FormMessage, type FormNotice } from './FormMessage';
 export { MoneyField, type MoneyFieldProps } from './MoneyField';
 export { NoticeProvider } from './NoticeProvider';
 export type { Notices } from './noticesContext';
