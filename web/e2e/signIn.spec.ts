@@ -148,7 +148,13 @@ test('the recovery link from the mailbox leads to a new password and back to the
   await page.getByLabel('NUEVA CLAVE', { exact: true }).fill('corta');
   await page.getByLabel('CONFIRMAR CLAVE', { exact: true }).fill('corta');
   await page.getByRole('button', { name: /Guardar nueva clave/ }).click();
-  await expect(page.getByRole('alert')).toHaveText('Usa una clave de al menos 6 caracteres.');
+  await expect(page.getByLabel('NUEVA CLAVE', { exact: true })).toHaveAttribute('aria-invalid', 'true');
+  await expect(page.getByLabel('NUEVA CLAVE', { exact: true })).toHaveAccessibleDescription('Usa una clave de al menos 6 caracteres.');
+  await page.getByLabel('NUEVA CLAVE', { exact: true }).fill('nueva-clave-2025');
+  await page.getByLabel('CONFIRMAR CLAVE', { exact: true }).fill('otra-clave-2025');
+  await page.getByRole('button', { name: /Guardar nueva clave/ }).click();
+  await expect(page.getByLabel('CONFIRMAR CLAVE', { exact: true })).toHaveAccessibleDescription('Las claves no coinciden.');
+  await expect(page.getByLabel('NUEVA CLAVE', { exact: true })).not.toHaveAttribute('aria-invalid');
   await page.getByLabel('NUEVA CLAVE', { exact: true }).fill('nueva-clave-2025');
   await page.getByLabel('CONFIRMAR CLAVE', { exact: true }).fill('nueva-clave-2025');
   await page.getByRole('button', { name: /Guardar nueva clave/ }).click();

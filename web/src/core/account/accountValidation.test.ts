@@ -36,6 +36,7 @@ describe('account dialog checks', () => {
     expect(newPasswordProblem('1234567890', '1234567891')).toBe(accountTexts.passwordsDiffer);
     expect(newPasswordProblem('1234567890', '1234567890')).toBeNull();
     expect(recoveryPasswordProblem('123456', '123456')).toBeNull();
-    expect(recoveryPasswordProblem('12345', '12345')).toBe('Usa una clave de al menos 6 caracteres.');
+    expect(recoveryPasswordProblem('12345', '12345')).toEqual({ field: 'password', text: 'Usa una clave de al menos 6 caracteres.' });
+    expect(recoveryPasswordProblem('123456', '123457')).toEqual({ field: 'confirmation', text: 'Las claves no coinciden.' });
   });
 });

@@ -51,22 +51,3 @@ export function PanelHead({ eyebrow, heading, intro }: { eyebrow: string; headin
     </header>
   );
 }
-
-export interface FormNotice {
-  text: string;
-  tone: 'success' | 'error';
-}
-
-/** The message under a form: a status for good news, an alert otherwise. */
-export function FormMessage({ message }: { message: FormNotice | null }) {
-  if (!message) return null;
-  return message.tone === 'success' ? (
-    <p className="form-message success-message" role="status">
-      {message.text}
-    </p>
-  ) : (
-    <p className="form-message error-message" role="alert">
-      {message.text}
-    </p>
-  );
-}

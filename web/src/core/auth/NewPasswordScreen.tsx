@@ -1,14 +1,19 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { useState, type FormEvent } from 'react';
-import { AuthLayout, FormMessage, PanelHead } from './AuthLayout';
+import { errorFor, type FieldProblem } from '../ui/fieldProblem';
+import { FormMessage } from '../ui/FormMessage';
+import { TextField } from '../ui/TextField';
+import { AuthLayout, PanelHead } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { addressWithoutRecovery } from './gateState';
 import { recoveryRail } from './signInRail';
 
-/** The first problem of a new recovery password, or null. */
-export function newPasswordProblem(password: string, confirmation: string): string | null {
-  if (password.length < 6) return authTexts.newPasswordTooShort;
-  if (password !== confirmation) return authTexts.passwordsDiffer;
+type NewPasswordProblem = FieldProblem<'password' | 'confirmation'>;
+
+/** The first problem of a new recovery password and the field it belongs to, or null. */
+export function newPasswordProblem(password: string, confirmation: string): NewPasswordProblem | null {
+  if (password.length < 6) return { field: 'password', text: authTexts.newPasswordTooShort };
+  if (password !== confirmation) return { field: 'confirmation', text: authTexts.passwordsDiffer };
   return null;
 }
 
@@ -23,7 +28,8 @@ export function NewPasswordScreen({ client, onFinished }: NewPasswordScreenProps
   const [confirmation, setConfirmation] = useState('');
   const [shown, setShown] = useState(false);
   const [busy, setBusy] = useState(false);
-  const [message, setMessage] = useState<string | null>(null);
+  const [problem, setProblem] = useState<NewPasswordProblem | null>(null);
+  const [failed, setFailed] = useState(false);
 
   function leave(scope: 'global' | 'local') {
     window.history.replaceState(window.history.state, '', addressWithoutRecovery(window.location.href));
@@ -33,17 +39,15 @@ export function NewPasswordScreen({ client, onFinished }: NewPasswordScreenProps
   async function submit(event: FormEvent) {
     event.preventDefault();
     if (busy) return;
-    const problem = newPasswordProblem(password, confirmation);
-    if (problem) {
-      setMessage(problem);
-      return;
-    }
+    const found = newPasswordProblem(password, confirmation);
+    setProblem(found);
+    setFailed(false);
+    if (found) return;
     setBusy(true);
-    setMessage(null);
     const result = client ? await client.auth.updateUser({ password }).catch((error: unknown) => ({ error })) : { error: true };
     if (result.error) {
       setBusy(false);
-      setMessage(authTexts.newPasswordFailed);
+      setFailed(true);
       return;
     }
     await leave('global');
@@ -58,19 +62,29 @@ export function NewPasswordScreen({ client, onFinished }: NewPasswordScreenProps
         intro="Crea una clave que recuerdes. Al terminar volverás al inicio de sesión."
       />
       <form className="auth-form" onSubmit={submit} noValidate>
-        <div className="auth-field">
-          <span className="auth-field-label-row">
-            <label htmlFor="new-password">NUEVA CLAVE</label>
-            <button type="button" className="auth-link" aria-label={shown ? 'Ocultar nueva clave' : 'Ver nueva clave'} onClick={() => setShown((value) => !value)}>
+        <TextField
+          label="NUEVA CLAVE"
+          type={type}
+          minLength={6}
+          autoComplete="new-password"
+          value={password}
+          error={errorFor(problem, 'password')}
+          onChange={(event) => setPassword(event.target.value)}
+          trailing={
+            <button type="button" aria-label={shown ? 'Ocultar nueva clave' : 'Ver nueva clave'} onClick={() => setShown((value) => !value)}>
               {shown ? 'Ocultar' : 'Ver'}
             </button>
-          </span>
-          <input id="new-password" type={type} minLength={6} autoComplete="new-password" value={password} onChange={(event) => setPassword(event.target.value)} />
-        </div>
-        <label className="auth-field">
-          <span>CONFIRMAR CLAVE</span>
-          <input type={type} minLength={6} autoComplete="new-password" value={confirmation} onChange={(event) => setConfirmation(event.target.value)} />
-        </label>
+          }
+        />
+        <TextField
+          label="CONFIRMAR CLAVE"
+          type={type}
+          minLength={6}
+          autoComplete="new-password"
+          value={confirmation}
+          error={errorFor(problem, 'confirmation')}
+          onChange={(event) => setConfirmation(event.target.value)}
+        />
         <button type="submit" className="primary-button auth-submit" disabled={busy}>
           {busy ? 'Guardando…' : 'Guardar nueva clave'} <span aria-hidden="true">✓</span>
         </button>
@@ -78,7 +92,7 @@ export function NewPasswordScreen({ client, onFinished }: NewPasswordScreenProps
           Cancelar y volver
         </button>
       </form>
-      <FormMessage message={message ? { text: message, tone: 'error' } : null} />
+      <FormMessage message={failed ? { text: authTexts.newPasswordFailed, tone: 'error' } : null} />
     </AuthLayout>
   );
 }

@@ -1,5 +1,7 @@
 import { useState, type FormEvent } from 'react';
 import { desktopOffline } from '../desktop/desktopOffline';
+import { FormMessage } from '../ui/FormMessage';
+import { TextField } from '../ui/TextField';
 import { authTexts } from './authTexts';
 import { isSnapshotValid, readPermissionSnapshot, type PermissionSnapshot } from './permissionSnapshot';
 import './auth.css';
@@ -47,21 +49,16 @@ export function OfflineUnlockScreen({ initialIdentifier = '', onBack, onUnlocked
         <h1>Desbloquea este equipo</h1>
         <p>Usa el mismo usuario y clave. Se validan en este equipo y nunca se guardan.</p>
         <form className="auth-form" onSubmit={submit} noValidate>
-          <label className="auth-field">
-            <span>USUARIO</span>
-            <input autoComplete="username" value={identifier} onChange={(event) => setIdentifier(event.target.value)} />
-          </label>
-          <label className="auth-field">
-            <span>CLAVE</span>
-            <input
-              type="password"
-              minLength={6}
-              autoComplete="current-password"
-              autoFocus={Boolean(initialIdentifier)}
-              value={password}
-              onChange={(event) => setPassword(event.target.value)}
-            />
-          </label>
+          <TextField label="USUARIO" autoComplete="username" value={identifier} onChange={(event) => setIdentifier(event.target.value)} />
+          <TextField
+            label="CLAVE"
+            type="password"
+            minLength={6}
+            autoComplete="current-password"
+            autoFocus={Boolean(initialIdentifier)}
+            value={password}
+            onChange={(event) => setPassword(event.target.value)}
+          />
           <button type="submit" className="primary-button auth-submit" disabled={busy}>
             {busy ? 'Verificando…' : 'Entrar sin conexión'} <span aria-hidden="true">→</span>
           </button>
@@ -71,11 +68,7 @@ export function OfflineUnlockScreen({ initialIdentifier = '', onBack, onUnlocked
             </button>
           ) : null}
         </form>
-        {error ? (
-          <p className="form-message error-message" role="alert">
-            {error}
-          </p>
-        ) : null}
+        <FormMessage message={error ? { text: error, tone: 'error' } : null} />
       </section>
     </div>
   );

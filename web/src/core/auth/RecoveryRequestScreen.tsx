@@ -1,6 +1,8 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { useState, type FormEvent } from 'react';
-import { AuthLayout, FormMessage, PanelHead, type FormNotice } from './AuthLayout';
+import { FormMessage, type FormNotice } from '../ui/FormMessage';
+import { TextField } from '../ui/TextField';
+import { AuthLayout, PanelHead } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { recoveryRail } from './signInRail';
 
@@ -36,17 +38,15 @@ export function RecoveryRequestScreen({ client, onBack }: { client: SupabaseClie
     <AuthLayout rail={recoveryRail}>
       <PanelHead eyebrow="RECUPERA TU ACCESO" heading="Volvamos a vender" intro="Te enviaremos un enlace seguro. No necesitas llamar a soporte." />
       <form className="auth-form" onSubmit={submit} noValidate>
-        <label className="auth-field">
-          <span>CORREO DE LA CUENTA</span>
-          <input
-            name="email"
-            type="email"
-            autoComplete="email"
-            placeholder="nombre@tunegocio.com"
-            value={email}
-            onChange={(event) => setEmail(event.target.value)}
-          />
-        </label>
+        <TextField
+          label="CORREO DE LA CUENTA"
+          name="email"
+          type="email"
+          autoComplete="email"
+          placeholder="nombre@tunegocio.com"
+          value={email}
+          onChange={(event) => setEmail(event.target.value)}
+        />
         <button type="submit" className="primary-button auth-submit" disabled={busy}>
           {busy ? 'Enviando…' : 'Enviar enlace seguro'} <span aria-hidden="true">→</span>
         </button>

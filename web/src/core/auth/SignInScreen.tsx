@@ -3,7 +3,9 @@ import { useEffect, useMemo, useState, type FormEvent } from 'react';
 import { checkApiHealth } from '../api/apiHealth';
 import { preconnectRemoteOrigins } from '../api/warmUp';
 import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
-import { AuthLayout, FormMessage, PanelHead, type FormNotice } from './AuthLayout';
+import { FormMessage, type FormNotice } from '../ui/FormMessage';
+import { TextField } from '../ui/TextField';
+import { AuthLayout, PanelHead } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { rememberedLogin } from './authStorage';
 import { RecoveryRequestScreen } from './RecoveryRequestScreen';
@@ -67,39 +69,30 @@ export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenPr
       {/* The recovery link sits in the password's label row but comes last in the
           tab order, so that user, Tab, password, Enter signs in. */}
       <form className="auth-form sign-in-form" onSubmit={submit} noValidate>
-        <label className="auth-field">
-          <span>USUARIO</span>
-          <input
-            name="identifier"
-            autoComplete="username"
-            placeholder="Tu usuario"
-            value={identifier}
-            onChange={(event) => setIdentifier(event.target.value)}
-          />
-        </label>
-        <div className="auth-field sign-in-password">
-          <label htmlFor="sign-in-password">CLAVE</label>
-          <span className="auth-password">
-            <input
-              id="sign-in-password"
-              name="password"
-              type={showPassword ? 'text' : 'password'}
-              autoComplete="current-password"
-              placeholder="Tu clave"
-              minLength={6}
-              value={password}
-              onChange={(event) => setPassword(event.target.value)}
-            />
-            <button
-              type="button"
-              className="auth-reveal"
-              aria-label={showPassword ? 'Ocultar contraseña' : 'Ver contraseña'}
-              onClick={() => setShowPassword((shown) => !shown)}
-            >
+        <TextField
+          label="USUARIO"
+          name="identifier"
+          autoComplete="username"
+          placeholder="Tu usuario"
+          value={identifier}
+          onChange={(event) => setIdentifier(event.target.value)}
+        />
+        <TextField
+          label="CLAVE"
+          fieldClassName="sign-in-password"
+          name="password"
+          type={showPassword ? 'text' : 'password'}
+          autoComplete="current-password"
+          placeholder="Tu clave"
+          minLength={6}
+          value={password}
+          onChange={(event) => setPassword(event.target.value)}
+          trailing={
+            <button type="button" aria-label={showPassword ? 'Ocultar contraseña' : 'Ver contraseña'} onClick={() => setShowPassword((shown) => !shown)}>
               {showPassword ? 'Ocultar' : 'Ver'}
             </button>
-          </span>
-        </div>
+          }
+        />
         <label className="auth-check">
           <input type="checkbox" checked={remember} onChange={(event) => setRemember(event.target.checked)} />
           Recordar mi usuario en este equipo
