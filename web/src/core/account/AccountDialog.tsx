@@ -1,10 +1,14 @@
 import { useEffect, useRef, useState, type ChangeEvent, type FormEvent } from 'react';
 import { getSupabaseClient } from '../api/hostedClient';
 import type { TenantBranding } from '../theme/tenantBranding';
+import { Dialog } from '../ui/Dialog';
+import { errorFor, type FieldProblem } from '../ui/fieldProblem';
+import { FormMessage, type FormNotice } from '../ui/FormMessage';
+import { TextField } from '../ui/TextField';
 import { tenantInitials } from '../workspace/tenantInitials';
 import { getAccountIdentity, updateAccountIdentity, type AccountIdentity } from './accountIdentity';
 import { accountTexts } from './accountTexts';
-import { checkIdentityForm, logoFileProblem, newPasswordProblem } from './accountValidation';
+import { checkIdentityForm, logoFileProblem, newPasswordProblem, type IdentityField } from './accountValidation';
 import { uploadTenantLogo } from './logoUpload';
 import './account.css';
 
@@ -34,14 +38,18 @@ export function AccountDialog(props: AccountDialogProps) {
   const [currentPassword, setCurrentPassword] = useState('');
   const [loading, setLoading] = useState(true);
   const [saving, setSaving] = useState(false);
-  const [identityStatus, setIdentityStatus] = useState('');
+  const [identityProblem, setIdentityProblem] = useState<FieldProblem<IdentityField> | null>(null);
+  const [identityNotice, setIdentityNotice] = useState<FormNotice | null>(null);
   const [newPassword, setNewPassword] = useState('');
   const [confirmation, setConfirmation] = useState('');
   const [passwordBusy, setPasswordBusy] = useState(false);
-  const [passwordStatus, setPasswordStatus] = useState('');
+  const [passwordProblem, setPasswordProblem] = useState<FieldProblem<'password' | 'confirmation'> | null>(null);
+  const [passwordNotice, setPasswordNotice] = useState<FormNotice | null>(null);
   const [logoBusy, setLogoBusy] = useState(false);
-  const [logoStatus, setLogoStatus] = useState('');
+  const [logoNotice, setLogoNotice] = useState<FormNotice | null>(null);
   const fileInput = useRef<HTMLInputElement>(null);
+  const usernameInput = useRef<HTMLInputElement>(null);
+  const busy = saving || passwordBusy || logoBusy;
 
   useEffect(() => {
     let current = true;
@@ -55,7 +63,7 @@ export function AccountDialog(props: AccountDialogProps) {
       },
       (error: unknown) => {
         if (!current) return;
-        setIdentityStatus(messageOf(error, accountTexts.identityLoadFailed));
+        setIdentityNotice({ text: messageOf(error, accountTexts.identityLoadFailed), tone: 'error' });
         setLoading(false);
       },
     );
@@ -68,11 +76,13 @@ export function AccountDialog(props: AccountDialogProps) {
     event.preventDefault();
     if (loading || saving) return;
     const checked = checkIdentityForm({ username, email, currentPassword });
+    setIdentityNotice(null);
     if (!checked.ok) {
-      setIdentityStatus(checked.problem);
+      setIdentityProblem(checked.problem);
       setCurrentPassword('');
       return;
     }
+    setIdentityProblem(null);
     setSaving(true);
     try {
       const answer = await updateAccountIdentity(checked.request, tenantId);
@@ -80,9 +90,10 @@ export function AccountDialog(props: AccountDialogProps) {
       setEmail(answer.identity.email);
       setPendingEmail(answer.identity.pendingEmail);
       props.onIdentityChange(answer.identity);
-      setIdentityStatus(answer.warning ?? (answer.identity.pendingEmail ? accountTexts.identityPending : accountTexts.identitySaved));
+      const text = answer.warning ?? (answer.identity.pendingEmail ? accountTexts.identityPending : accountTexts.identitySaved);
+      setIdentityNotice({ text, tone: 'success' });
     } catch (error) {
-      setIdentityStatus(messageOf(error, accountTexts.identitySaveFailed));
+      setIdentityNotice({ text: messageOf(error, accountTexts.identitySaveFailed), tone: 'error' });
     } finally {
       setCurrentPassword('');
       setSaving(false);
@@ -96,26 +107,26 @@ export function AccountDialog(props: AccountDialogProps) {
     if (!file) return;
     const problem = logoFileProblem(file);
     if (problem) {
-      setLogoStatus(problem);
+      setLogoNotice({ text: problem, tone: 'error' });
       return;
     }
     const client = getSupabaseClient();
     if (!client || !canManageBrand) {
-      setLogoStatus(accountTexts.logoNotAllowed);
+      setLogoNotice({ text: accountTexts.logoNotAllowed, tone: 'error' });
       return;
     }
     setLogoBusy(true);
-    setLogoStatus('');
+    setLogoNotice(null);
     try {
       const result = await uploadTenantLogo(client, file, { tenantId, userId, branding });
       if ('problem' in result) {
-        setLogoStatus(result.problem);
+        setLogoNotice({ text: result.problem, tone: 'error' });
         return;
       }
       props.onBrandingChange(result.branding);
-      setLogoStatus(accountTexts.logoUpdated);
+      setLogoNotice({ text: accountTexts.logoUpdated, tone: 'success' });
     } catch {
-      setLogoStatus(accountTexts.logoInterrupted);
+      setLogoNotice({ text: accountTexts.logoInterrupted, tone: 'error' });
     } finally {
       setLogoBusy(false);
     }
@@ -125,139 +136,149 @@ export function AccountDialog(props: AccountDialogProps) {
     event.preventDefault();
     if (passwordBusy) return;
     const problem = newPasswordProblem(newPassword, confirmation);
-    if (problem) {
-      setPasswordStatus(problem);
-      return;
-    }
+    setPasswordProblem(problem);
+    setPasswordNotice(null);
+    if (problem) return;
     const client = getSupabaseClient();
     if (!client) {
-      setPasswordStatus(accountTexts.noSecureAccess);
+      setPasswordNotice({ text: accountTexts.noSecureAccess, tone: 'error' });
       return;
     }
     setPasswordBusy(true);
     const { error } = await client.auth.updateUser({ password: newPassword }).catch((caught: unknown) => ({ error: caught }));
     setPasswordBusy(false);
     if (error) {
-      setPasswordStatus(accountTexts.passwordChangeFailed);
+      setPasswordNotice({ text: accountTexts.passwordChangeFailed, tone: 'error' });
       return;
     }
     setNewPassword('');
     setConfirmation('');
-    setPasswordStatus(accountTexts.passwordChanged);
+    setPasswordNotice({ text: accountTexts.passwordChanged, tone: 'success' });
   }
 
   return (
-    <div className="commercial-dialog-backdrop">
-      <section className="commercial-dialog account-dialog" role="dialog" aria-modal="true" aria-labelledby="account-dialog-title">
-        <header className="account-dialog-head">
-          <div>
-            <p className="page-kicker">Tu espacio en Tendral POS</p>
-            <h2 id="account-dialog-title">Mi cuenta</h2>
-          </div>
-          <button type="button" className="account-close" aria-label="Cerrar Mi cuenta" onClick={props.onClose}>
-            ×
-          </button>
-        </header>
-
-        <div className="account-business">
-          {branding.logoUrl ? (
-            <img className="account-logo" src={branding.logoUrl} alt={`Logo de ${props.tenantName}`} />
-          ) : (
-            <span className="account-initials" aria-hidden="true">
-              {tenantInitials(props.tenantName)}
-            </span>
-          )}
-          <div>
-            <small>Empresa activa</small>
-            <strong>{props.tenantName}</strong>
-            <span>{branding.taxId ?? 'NIT pendiente de configuración'}</span>
-          </div>
-          <button type="button" className="secondary-button" disabled={!canManageBrand || logoBusy} onClick={() => fileInput.current?.click()}>
-            {logoBusy ? 'Subiendo…' : 'Cambiar logo'}
-          </button>
-          <input
-            ref={fileInput}
-            className="visually-hidden"
-            type="file"
-            accept="image/png,image/jpeg,image/webp"
-            aria-label="Archivo del logo"
-            tabIndex={-1}
-            onChange={(event) => void chooseLogo(event)}
-          />
-        </div>
-        {logoStatus ? (
-          <p className="account-status" role="status">
-            {logoStatus}
-          </p>
-        ) : null}
-
-        <form className="account-identity" onSubmit={saveIdentity} noValidate>
-          <label>
-            <span>Usuario</span>
-            <input value={username} maxLength={40} disabled={loading} autoComplete="username" onChange={(event) => setUsername(event.target.value)} />
-            <small>Rol: {props.role}</small>
-          </label>
-          <label>
-            <span>Correo</span>
-            <input value={email} maxLength={160} disabled={loading} type="email" autoComplete="email" onChange={(event) => setEmail(event.target.value)} />
-            <small>Identificador: {userId.slice(0, 8)}</small>
-            {pendingEmail ? <small>Pendiente de confirmar: {pendingEmail}</small> : null}
-          </label>
-          <label>
-            <span>Clave actual para guardar datos</span>
-            <input
-              type="password"
-              value={currentPassword}
-              maxLength={128}
-              disabled={loading}
-              autoComplete="current-password"
-              onChange={(event) => setCurrentPassword(event.target.value)}
-            />
-          </label>
-          <p className="account-note">
-            El nuevo correo solo se activa al confirmarlo. Si olvidaste tu clave, usa Recuperar acceso al iniciar sesión.
-          </p>
-          <button type="submit" className="primary-button" disabled={loading || saving}>
-            {saving ? 'Guardando…' : 'Guardar datos'}
-          </button>
-          {identityStatus ? (
-            <p className="account-status" role="status">
-              {identityStatus}
-            </p>
-          ) : null}
-        </form>
-
-        <form className="account-password" onSubmit={changePassword} noValidate>
-          <p className="page-kicker">Seguridad</p>
-          <h3>Cambiar clave</h3>
-          <p>La nueva clave se guarda de forma segura en Supabase Auth.</p>
-          <label>
-            <span>Nueva clave</span>
-            <input type="password" minLength={10} value={newPassword} autoComplete="new-password" onChange={(event) => setNewPassword(event.target.value)} />
-          </label>
-          <label>
-            <span>Confirmar clave</span>
-            <input type="password" minLength={10} value={confirmation} autoComplete="new-password" onChange={(event) => setConfirmation(event.target.value)} />
-          </label>
-          <button type="submit" className="primary-button" disabled={passwordBusy}>
-            {passwordBusy ? 'Guardando…' : 'Actualizar clave'}
-          </button>
-          {passwordStatus ? (
-            <p className="account-status" role="status">
-              {passwordStatus}
-            </p>
-          ) : null}
-        </form>
-
-        <footer className="invoice-validation-actions">
-          <button type="button" className="secondary-button" onClick={props.onClose}>
+    <Dialog
+      title="Mi cuenta"
+      kicker="Tu espacio en Tendral POS"
+      closeLabel="Cerrar Mi cuenta"
+      className="account-dialog"
+      busy={busy}
+      initialFocus={usernameInput}
+      onClose={props.onClose}
+      footer={
+        <>
+          <button type="button" className="secondary-button" disabled={busy} onClick={props.onClose}>
             Cerrar
           </button>
           <button type="button" className="secondary-button" onClick={props.onSignOut}>
             Cerrar sesión
           </button>
-        </footer>
-      </section>
-    </div>
+        </>
+      }
+    >
+      <div className="account-business">
+        {branding.logoUrl ? (
+          <img className="account-logo" src={branding.logoUrl} alt={`Logo de ${props.tenantName}`} />
+        ) : (
+          <span className="account-initials" aria-hidden="true">
+            {tenantInitials(props.tenantName)}
+          </span>
+        )}
+        <div>
+          <small>Empresa activa</small>
+          <strong>{props.tenantName}</strong>
+          <span>{branding.taxId ?? 'NIT pendiente de configuración'}</span>
+        </div>
+        <button type="button" className="secondary-button" disabled={!canManageBrand || logoBusy} onClick={() => fileInput.current?.click()}>
+          {logoBusy ? 'Subiendo…' : 'Cambiar logo'}
+        </button>
+        <input
+          ref={fileInput}
+          className="visually-hidden"
+          type="file"
+          accept="image/png,image/jpeg,image/webp"
+          aria-label="Archivo del logo"
+          tabIndex={-1}
+          onChange={(event) => void chooseLogo(event)}
+        />
+      </div>
+      <FormMessage message={logoNotice} className="account-notice" />
+
+      {/* Read-only rather than disabled while loading, so that the dialog can open on the user field. */}
+      <form className="account-identity" onSubmit={saveIdentity} noValidate>
+        <TextField
+          ref={usernameInput}
+          label="Usuario"
+          hint={`Rol: ${props.role}`}
+          error={errorFor(identityProblem, 'username')}
+          value={username}
+          maxLength={40}
+          readOnly={loading}
+          autoComplete="username"
+          onChange={(event) => setUsername(event.target.value)}
+        />
+        <TextField
+          label="Correo"
+          hint={
+            <>
+              <span className="account-hint-line">Identificador: {userId.slice(0, 8)}</span>
+              {pendingEmail ? <span className="account-hint-line">Pendiente de confirmar: {pendingEmail}</span> : null}
+            </>
+          }
+          error={errorFor(identityProblem, 'email')}
+          value={email}
+          maxLength={160}
+          readOnly={loading}
+          type="email"
+          autoComplete="email"
+          onChange={(event) => setEmail(event.target.value)}
+        />
+        <TextField
+          label="Clave actual para guardar datos"
+          error={errorFor(identityProblem, 'currentPassword')}
+          type="password"
+          value={currentPassword}
+          maxLength={128}
+          readOnly={loading}
+          autoComplete="current-password"
+          onChange={(event) => setCurrentPassword(event.target.value)}
+        />
+        <p className="account-note">
+          El nuevo correo solo se activa al confirmarlo. Si olvidaste tu clave, usa Recuperar acceso al iniciar sesión.
+        </p>
+        <button type="submit" className="primary-button" disabled={loading || saving}>
+          {saving ? 'Guardando…' : 'Guardar datos'}
+        </button>
+        <FormMessage message={identityNotice} className="account-notice" />
+      </form>
+
+      <form className="account-password" onSubmit={changePassword} noValidate>
+        <p className="page-kicker">Seguridad</p>
+        <h3>Cambiar clave</h3>
+        <p>La nueva clave se guarda de forma segura en Supabase Auth.</p>
+        <TextField
+          label="Nueva clave"
+          error={errorFor(passwordProblem, 'password')}
+          type="password"
+          minLength={10}
+          value={newPassword}
+          autoComplete="new-password"
+          onChange={(event) => setNewPassword(event.target.value)}
+        />
+        <TextField
+          label="Confirmar clave"
+          error={errorFor(passwordProblem, 'confirmation')}
+          type="password"
+          minLength={10}
+          value={confirmation}
+          autoComplete="new-password"
+          onChange={(event) => setConfirmation(event.target.value)}
+        />
+        <button type="submit" className="primary-button" disabled={passwordBusy}>
+          {passwordBusy ? 'Guardando…' : 'Actualizar clave'}
+        </button>
+        <FormMessage message={passwordNotice} className="account-notice" />
+      </form>
+    </Dialog>
   );
 }

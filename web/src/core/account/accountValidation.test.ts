@@ -13,7 +13,7 @@ describe('account dialog checks', () => {
     { name: 'a point in the middle', username: 'ana.gomez', problem: null },
   ])('username with $name', ({ username, problem }) => {
     const result = checkIdentityForm({ ...valid, username });
-    expect(result.ok ? null : result.problem).toBe(problem);
+    expect(result.ok ? null : result.problem).toEqual(problem && { field: 'username', text: problem });
   });
 
   it('saves capitals in lower case and checks e-mail before the current password', () => {
@@ -21,8 +21,8 @@ describe('account dialog checks', () => {
       ok: true,
       request: { username: 'ana.gomez', email: 'ana@tienda.co', currentPassword: 'secreta' },
     });
-    expect(checkIdentityForm({ ...valid, email: 'ana@tienda', currentPassword: '' })).toEqual({ ok: false, problem: accountTexts.emailInvalid });
-    expect(checkIdentityForm({ ...valid, currentPassword: '' })).toEqual({ ok: false, problem: accountTexts.currentPasswordMissing });
+    expect(checkIdentityForm({ ...valid, email: 'ana@tienda', currentPassword: '' })).toEqual({ ok: false, problem: { field: 'email', text: accountTexts.emailInvalid } });
+    expect(checkIdentityForm({ ...valid, currentPassword: '' })).toEqual({ ok: false, problem: { field: 'currentPassword', text: accountTexts.currentPasswordMissing } });
   });
 
   it('a logo of exactly 2 MiB is accepted, one byte more is refused, and only PNG, JPEG and WebP', () => {
@@ -32,8 +32,8 @@ describe('account dialog checks', () => {
   });
 
   it('the dialog asks 10 characters of a new password, the recovery screen 6', () => {
-    expect(newPasswordProblem('123456789', '123456789')).toBe(accountTexts.passwordTooShort);
-    expect(newPasswordProblem('1234567890', '1234567891')).toBe(accountTexts.passwordsDiffer);
+    expect(newPasswordProblem('123456789', '123456789')).toEqual({ field: 'password', text: accountTexts.passwordTooShort });
+    expect(newPasswordProblem('1234567890', '1234567891')).toEqual({ field: 'confirmation', text: accountTexts.passwordsDiffer });
     expect(newPasswordProblem('1234567890', '1234567890')).toBeNull();
     expect(recoveryPasswordProblem('123456', '123456')).toBeNull();
     expect(recoveryPasswordProblem('12345', '12345')).toEqual({ field: 'password', text: 'Usa una clave de al menos 6 caracteres.' });

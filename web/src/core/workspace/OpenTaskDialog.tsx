@@ -1,4 +1,5 @@
-import { useEffect, useRef } from 'react';
+import { useRef } from 'react';
+import { Dialog } from '../ui/Dialog';
 
 interface OpenTaskDialogProps {
   label: string;
@@ -10,23 +11,15 @@ interface OpenTaskDialogProps {
 /** Asked when a task that already has a tab is opened again. */
 export function OpenTaskDialog({ label, onContinue, onOpenNew, onCancel }: OpenTaskDialogProps) {
   const openNew = useRef<HTMLButtonElement>(null);
-  useEffect(() => {
-    openNew.current?.focus();
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') onCancel();
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [onCancel]);
   return (
-    <div className="commercial-dialog-backdrop">
-      <section className="commercial-dialog open-task-dialog" role="dialog" aria-modal="true" aria-labelledby="open-task-title">
-        <p className="page-kicker">Pestaña ya abierta</p>
-        <h2 id="open-task-title">¿Cómo quieres continuar?</h2>
-        <p>
-          Ya tienes <strong>{label}</strong> abierta. Puedes continuar allí o abrir otra pestaña independiente para una tarea nueva.
-        </p>
-        <div className="invoice-validation-actions">
+    <Dialog
+      title="¿Cómo quieres continuar?"
+      kicker="Pestaña ya abierta"
+      className="open-task-dialog"
+      initialFocus={openNew}
+      onClose={onCancel}
+      footer={
+        <>
           <button type="button" className="secondary-button" onClick={onContinue}>
             Seguir en la abierta
           </button>
@@ -36,9 +29,13 @@ export function OpenTaskDialog({ label, onContinue, onOpenNew, onCancel }: OpenT
           <button type="button" className="secondary-button" onClick={onCancel}>
             Cancelar
           </button>
-        </div>
-        <p className="open-task-note">No se abrirá ninguna ventana externa del navegador.</p>
-      </section>
-    </div>
+        </>
+      }
+    >
+      <p>
+        Ya tienes <strong>{label}</strong> abierta. Puedes continuar allí o abrir otra pestaña independiente para una tarea nueva.
+      </p>
+      <p className="open-task-note">No se abrirá ninguna ventana externa del navegador.</p>
+    </Dialog>
   );
 }
