@@ -7,6 +7,7 @@ import { WorkspaceSidebar } from '../sidebar/WorkspaceSidebar';
 import { useSyncStatus } from '../sync/useSyncStatus';
 import { attachWorkspaceSync } from '../sync/workspaceSync';
 import { brandCssVariables } from '../theme/brandCssVariables';
+import { NoticeProvider } from '../ui/NoticeProvider';
 import { PageActivityProvider } from '../ui/pageActivity';
 import { OpenTaskDialog } from '../workspace/OpenTaskDialog';
 import { defaultOperatorModules, loadOperatorModules, type OperatorModules } from '../workspace/operatorModules';
@@ -107,97 +108,99 @@ export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps)
   const activeTab = tabs.tabs.find((tab) => tab.id === tabs.activeTabId) ?? null;
 
   return (
-    <div className="workspace-shell" style={brandCssVariables(branding) as CSSProperties}>
-      <WorkspaceSidebar
-        activeTaskId={activeTab?.taskId ?? null}
-        apiState={apiState}
-        branding={branding}
-        creditEnabled={creditEnabled}
-        isOffered={offered}
-        syncStatus={syncStatus}
-        tenantName={session.tenantName}
-        userEmail={shownEmail}
-        onOpenAccount={openAccount}
-        onSelect={openWorkspaceTask}
-        onSignOut={signOut}
-      />
-      <div className="workspace-column">
-        <WorkspaceTabBar
-          tabs={tabs.tabs}
-          activeTabId={tabs.activeTabId}
-          menuTasks={offeredTasks(access)}
-          onActivate={(tabId) => setTabs((state) => activateTab(state, tabId))}
-          onClose={(tabId) => setTabs((state) => closeTab(state, tabId))}
-          onOpenTask={openWorkspaceTask}
-        />
-        <main id="main-content" className="workspace-main">
-          {tabs.tabs.map((tab) => {
-            const isActive = tab.id === tabs.activeTabId;
-            const context: PageContext = {
-              session,
-              branding,
-              isActive,
-              access,
-              order: tabs.orders[tab.id],
-              openTask: openWorkspaceTask,
-              activateTask: activateWorkspaceTask,
-              openAccount,
-              invoiceOrder: openOrderInvoiceTab,
-            };
-            return (
-              <section
-                key={tab.id}
-                id={`workspace-panel-${tab.id}`}
-                role="tabpanel"
-                aria-labelledby={`workspace-tab-${tab.id}`}
-                className={`workspace-panel workspace-panel-${tab.taskId}`}
-                hidden={!isActive}
-              >
-                <PageActivityProvider isActive={isActive}>
-                  <TaskPageBoundary taskId={tab.taskId}>
-                    <WorkspaceTaskPage taskId={tab.taskId} pages={pages} context={context} />
-                  </TaskPageBoundary>
-                </PageActivityProvider>
-              </section>
-            );
-          })}
-          {tabs.tabs.length === 0 ? (
-            <div className="workspace-empty">
-              <p className="page-kicker">Sin tareas abiertas</p>
-              <h1>Abre una tarea para comenzar</h1>
-              <p>Usa el menú lateral o el botón + de la barra superior.</p>
-              {offered('crear') ? (
-                <button type="button" className="primary-button" onClick={() => openWorkspaceTask('crear')}>
-                  Crear producto
-                </button>
-              ) : null}
-            </div>
-          ) : null}
-        </main>
-      </div>
-      {tabs.pendingTaskId ? (
-        <OpenTaskDialog
-          label={workspaceTasks[tabs.pendingTaskId].label}
-          onContinue={() => activateWorkspaceTask(tabs.pendingTaskId!)}
-          onOpenNew={() => openNewWorkspaceTab(tabs.pendingTaskId!)}
-          onCancel={() => setTabs(cancelPendingTask)}
-        />
-      ) : null}
-      {accountOpen ? (
-        <AccountDialog
+    <NoticeProvider>
+      <div className="workspace-shell" style={brandCssVariables(branding) as CSSProperties}>
+        <WorkspaceSidebar
+          activeTaskId={activeTab?.taskId ?? null}
+          apiState={apiState}
           branding={branding}
-          canManageBrand={session.canManageBrand}
-          role={session.role}
-          tenantId={tenantId}
+          creditEnabled={creditEnabled}
+          isOffered={offered}
+          syncStatus={syncStatus}
           tenantName={session.tenantName}
           userEmail={shownEmail}
-          userId={session.userId}
-          onBrandingChange={setBranding}
-          onIdentityChange={(identity) => setShownEmail(identity.email)}
-          onClose={() => setAccountOpen(false)}
+          onOpenAccount={openAccount}
+          onSelect={openWorkspaceTask}
           onSignOut={signOut}
         />
-      ) : null}
-    </div>
+        <div className="workspace-column">
+          <WorkspaceTabBar
+            tabs={tabs.tabs}
+            activeTabId={tabs.activeTabId}
+            menuTasks={offeredTasks(access)}
+            onActivate={(tabId) => setTabs((state) => activateTab(state, tabId))}
+            onClose={(tabId) => setTabs((state) => closeTab(state, tabId))}
+            onOpenTask={openWorkspaceTask}
+          />
+          <main id="main-content" className="workspace-main">
+            {tabs.tabs.map((tab) => {
+              const isActive = tab.id === tabs.activeTabId;
+              const context: PageContext = {
+                session,
+                branding,
+                isActive,
+                access,
+                order: tabs.orders[tab.id],
+                openTask: openWorkspaceTask,
+                activateTask: activateWorkspaceTask,
+                openAccount,
+                invoiceOrder: openOrderInvoiceTab,
+              };
+              return (
+                <section
+                  key={tab.id}
+                  id={`workspace-panel-${tab.id}`}
+                  role="tabpanel"
+                  aria-labelledby={`workspace-tab-${tab.id}`}
+                  className={`workspace-panel workspace-panel-${tab.taskId}`}
+                  hidden={!isActive}
+                >
+                  <PageActivityProvider isActive={isActive}>
+                    <TaskPageBoundary taskId={tab.taskId}>
+                      <WorkspaceTaskPage taskId={tab.taskId} pages={pages} context={context} />
+                    </TaskPageBoundary>
+                  </PageActivityProvider>
+                </section>
+              );
+            })}
+            {tabs.tabs.length === 0 ? (
+              <div className="workspace-empty">
+                <p className="page-kicker">Sin tareas abiertas</p>
+                <h1>Abre una tarea para comenzar</h1>
+                <p>Usa el menú lateral o el botón + de la barra superior.</p>
+                {offered('crear') ? (
+                  <button type="button" className="primary-button" onClick={() => openWorkspaceTask('crear')}>
+                    Crear producto
+                  </button>
+                ) : null}
+              </div>
+            ) : null}
+          </main>
+        </div>
+        {tabs.pendingTaskId ? (
+          <OpenTaskDialog
+            label={workspaceTasks[tabs.pendingTaskId].label}
+            onContinue={() => activateWorkspaceTask(tabs.pendingTaskId!)}
+            onOpenNew={() => openNewWorkspaceTab(tabs.pendingTaskId!)}
+            onCancel={() => setTabs(cancelPendingTask)}
+          />
+        ) : null}
+        {accountOpen ? (
+          <AccountDialog
+            branding={branding}
+            canManageBrand={session.canManageBrand}
+            role={session.role}
+            tenantId={tenantId}
+            tenantName={session.tenantName}
+            userEmail={shownEmail}
+            userId={session.userId}
+            onBrandingChange={setBranding}
+            onIdentityChange={(identity) => setShownEmail(identity.email)}
+            onClose={() => setAccountOpen(false)}
+            onSignOut={signOut}
+          />
+        ) : null}
+      </div>
+    </NoticeProvider>
   );
 }
