@@ -37,6 +37,9 @@ export const standin = {
     control('POST', 'inject', injection),
   mailbox: async (to: string) =>
     ((await control('GET', `mailbox?to=${encodeURIComponent(to)}`)) as { messages: { to: string; subject: string; link: string | null }[] }).messages,
+  // Appends generated products to a tenant's inventory bootstrap; answers the new product count.
+  addProducts: async (tenantId: string, count: number) =>
+    ((await control('POST', 'products', { tenantId, count })) as { products: number }).products,
   requests: async () => ((await control('GET', 'requests')) as { requests: { method: string; path: string }[] }).requests,
   tenant: (id: string) =>
     control('GET', `tenants?id=${encodeURIComponent(id)}`) as Promise<{
