@@ -1,12 +1,11 @@
-import { expect, test } from '@playwright/test';
+import { expect, test } from './support/signedIn';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
 import { demoOwner, demoTenant, demoUser, standin } from './support/standin';
 
 test.beforeEach(() => standin.reset());
 
-test('the account dialog checks the identity and the new password with its texts', async ({ page }) => {
-  await page.goto('/');
-  await signIn(page, demoUser.username, demoUser.password);
+test('the account dialog checks the identity and the new password with its texts', async ({ page, signedIn }) => {
+  await signedIn(demoUser);
   await expectWorkspaceOf(page, demoTenant.name);
   await page.getByRole('button', { name: 'Abrir Mi cuenta' }).click();
   const dialog = page.getByRole('dialog', { name: 'Mi cuenta' });
@@ -49,9 +48,8 @@ test('the account dialog checks the identity and the new password with its texts
   await status('Las claves no coinciden.');
 });
 
-test('a logo uploaded by the owner changes the sidebar logo', async ({ page }) => {
-  await page.goto('/');
-  await signIn(page, demoOwner.username, demoOwner.password);
+test('a logo uploaded by the owner changes the sidebar logo', async ({ page, signedIn }) => {
+  await signedIn(demoOwner);
   await expectWorkspaceOf(page, demoTenant.name);
   await expect(page.getByRole('img', { name: `Logo de ${demoTenant.name}` })).toHaveCount(0);
   await page.getByRole('button', { name: 'Abrir Mi cuenta' }).click();

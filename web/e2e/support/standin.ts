@@ -6,7 +6,7 @@ export const standinPort = 8787;
 export const standinOrigin = `http://127.0.0.1:${standinPort}`;
 export const fixturePath = fileURLToPath(new URL('../../../standin/fixtures/demo-tenant.json', import.meta.url));
 
-interface FixtureUser {
+export interface FixtureUser {
   id: string;
   email: string;
   username: string;
@@ -14,7 +14,12 @@ interface FixtureUser {
   memberships: { tenantId: string; role: string }[];
 }
 
-const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as { users: FixtureUser[]; tenants: { id: string; name: string }[] };
+const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as {
+  publishableKey: string;
+  users: FixtureUser[];
+  tenants: { id: string; name: string }[];
+};
+export const standinPublishableKey = fixture.publishableKey;
 // The operator of the demo tenant, the owner of another tenant, and the demo
 // tenant's owner, who also belongs to that other tenant.
 export const [demoUser, otherTenantOwner, demoOwner] = fixture.users as [FixtureUser, FixtureUser, FixtureUser];
