@@ -7,7 +7,7 @@ import { HttpError, sendJson } from './httpIo.mjs';
 // when the test suites switch them on.
 export const controlPrefix = '/__standin/';
 
-export const testControlsEnabled = (env = process.env) => env.STANDIN_TEST_CONTROLS === '1';
+export const testControlsEnabled = () => process.env.STANDIN_TEST_CONTROLS === '1';
 
 function tenantNamed(world, id) {
   const tenant = world.tenants.get(id ?? '');
