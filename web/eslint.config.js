@@ -23,6 +23,11 @@ export default defineConfig(
     },
   },
   {
+    // Playwright hands each fixture a `use` callback, which is not React's hook.
+    files: ['e2e/support/**'],
+    rules: { 'react-hooks/rules-of-hooks': 'off' },
+  },
+  {
     files: ['**/*.{js,mjs,cjs}'],
     extends: [js.configs.recommended],
     languageOptions: { globals: globals.node },

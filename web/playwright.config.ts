@@ -32,7 +32,7 @@ export default defineConfig({
     {
       command: 'node ../standin/src/server.mjs',
       url: `http://127.0.0.1:${standinPort}/health/live`,
-      env: { STANDIN_PORT: String(standinPort) },
+      env: { STANDIN_PORT: String(standinPort), STANDIN_TEST_CONTROLS: '1' },
       reuseExistingServer: !process.env.CI,
     },
     {

@@ -7,7 +7,7 @@ import { handleHostedAuth } from './hostedAuth.mjs';
 import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './httpIo.mjs';
 import { handleRest } from './restTables.mjs';
 import { handleStorage } from './storageBuckets.mjs';
-import { controlPrefix, handleControl, takeInjection } from './testControls.mjs';
+import { controlPrefix, handleControl, takeInjection, testControlsEnabled } from './testControls.mjs';
 import { createWorld, readFixture } from './world.mjs';
 
 // One process on the loopback interface standing in for the remote API server
@@ -18,6 +18,7 @@ const port = Number(process.env.STANDIN_PORT ?? 8787);
 const fixturePath = resolve(process.env.STANDIN_FIXTURE ?? resolve(here, '../fixtures/demo-tenant.json'));
 const fixture = readFixture(fixturePath);
 const origins = allowedOrigins();
+const controlsOn = testControlsEnabled();
 let world = createWorld(fixture);
 
 function reset(seed) {
@@ -28,8 +29,12 @@ function isStorage(url) {
   return url.pathname.startsWith('/storage/v1/object/');
 }
 
+function isControl(url) {
+  return controlsOn && url.pathname.startsWith(controlPrefix);
+}
+
 function dispatch(req, res, url, body, raw) {
-  if (url.pathname.startsWith(controlPrefix)) return handleControl(world, req, res, url, body, reset);
+  if (isControl(url)) return handleControl(world, req, res, url, body, reset);
   if (url.pathname.startsWith('/auth/v1/')) return handleHostedAuth(world, req, res, url, body);
   if (url.pathname.startsWith('/rest/v1/')) return handleRest(world, req, res, url, body);
   if (isStorage(url)) return handleStorage(world, req, res, url, body, raw);
@@ -66,7 +71,7 @@ async function handle(req, res) {
   const raw = await readBody(req);
   // Uploads keep their bytes; every other body is JSON text.
   const text = isStorage(url) && req.method === 'POST' && !url.pathname.includes('/object/sign/') ? '' : raw.toString('utf8');
-  const control = url.pathname.startsWith(controlPrefix);
+  const control = isControl(url);
   const injection = control ? undefined : takeInjection(world, req.method, url.pathname);
   if (!control) {
     world.requestLog.push({
@@ -116,7 +121,8 @@ const server = createServer((req, res) => {
 });
 
 server.listen(port, '127.0.0.1', () => {
-  console.log(`Tendral stand-in listening on http://127.0.0.1:${port} (fixture ${fixturePath})`);
+  const controls = controlsOn ? ', test controls on' : '';
+  console.log(`Tendral stand-in listening on http://127.0.0.1:${server.address().port} (fixture ${fixturePath}${controls})`);
 });
 
 for (const signal of ['SIGINT', 'SIGTERM']) {

@@ -1,8 +1,21 @@
+import { appendGeneratedProducts } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 
 // Controls for tests, under their own prefix: reset and seed, answers injected
-// into the next call to a path, the log of requests and the data held.
+// into the next call to a path, the log of requests and the data held. They
+// change and reveal everything without authentication, so they exist only
+// when the test suites switch them on.
 export const controlPrefix = '/__standin/';
+
+export const testControlsEnabled = () => process.env.STANDIN_TEST_CONTROLS === '1';
+
+function tenantNamed(world, id) {
+  const tenant = world.tenants.get(id ?? '');
+  if (!tenant) throw new HttpError(404, 'unknown tenant');
+  return tenant;
+}
+
+const maxGeneratedProducts = 100_000;
 
 function tenantSummary(tenant) {
   return {
@@ -52,10 +65,14 @@ export function handleControl(world, req, res, url, body, reset) {
     }
     case 'GET /requests':
       return sendJson(res, 200, { requests: world.requestLog });
-    case 'GET /tenants': {
-      const tenant = world.tenants.get(url.searchParams.get('id') ?? '');
-      if (!tenant) throw new HttpError(404, 'unknown tenant');
-      return sendJson(res, 200, tenantSummary(tenant));
+    case 'GET /tenants':
+      return sendJson(res, 200, tenantSummary(tenantNamed(world, url.searchParams.get('id'))));
+    case 'POST /products': {
+      const count = body?.count;
+      if (!Number.isInteger(count) || count < 1 || count > maxGeneratedProducts) {
+        throw new HttpError(400, `count must be a whole number from 1 to ${maxGeneratedProducts}`);
+      }
+      return sendJson(res, 200, { products: appendGeneratedProducts(tenantNamed(world, body.tenantId), count) });
     }
     default:
       throw new HttpError(404, 'unknown control');

@@ -82,7 +82,7 @@ export async function startStandIn(apiOrigin, server) {
   const live = () => fetch(`${apiOrigin}/health/live`, { signal: AbortSignal.timeout(1000) }).then((r) => r.ok, () => false);
   if (!process.env.CI && (await live())) return { kill() {} };
   const standIn = spawn(process.execPath, [server], {
-    env: { ...process.env, STANDIN_PORT: address.port || '80' },
+    env: { ...process.env, STANDIN_PORT: address.port || '80', STANDIN_TEST_CONTROLS: '1' },
     stdio: ['ignore', 'inherit', 'inherit'],
   });
   let exited = false;

@@ -1,4 +1,5 @@
-import { expect, test, type Locator, type Page } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
+import { expect, test, type OpenSignedIn } from './support/signedIn';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
 import { demoOwner, demoTenant, demoUser, standin } from './support/standin';
 
@@ -14,9 +15,8 @@ async function expectFieldError(field: Locator, text: string) {
   await expect(field).toHaveAccessibleDescription(new RegExp(`${escaped(text)}$`));
 }
 
-async function openAccount(page: Page): Promise<Locator> {
-  await page.goto('/');
-  await signIn(page, demoUser.username, demoUser.password);
+async function openAccount(page: Page, signedIn: OpenSignedIn): Promise<Locator> {
+  await signedIn(demoUser);
   await expectWorkspaceOf(page, demoTenant.name);
   await page.getByRole('button', { name: 'Abrir Mi cuenta' }).click();
   const dialog = page.getByRole('dialog', { name: 'Mi cuenta' });
@@ -24,8 +24,8 @@ async function openAccount(page: Page): Promise<Locator> {
   return dialog;
 }
 
-test('the account dialog checks the identity and the new password with its texts', async ({ page }) => {
-  const dialog = await openAccount(page);
+test('the account dialog checks the identity and the new password with its texts', async ({ page, signedIn }) => {
+  const dialog = await openAccount(page, signedIn);
   await expect(dialog.getByLabel('Usuario')).toBeFocused();
   await expect(dialog.getByRole('button', { name: 'Cambiar logo' })).toBeDisabled();
   const save = dialog.getByRole('button', { name: 'Guardar datos' });
@@ -77,8 +77,8 @@ test.describe('in a 1440x900 window', () => {
     expect(box!.y + box!.height).toBeLessThanOrEqual(900);
   }
 
-  test('the account dialog keeps its title, close button and footer in view while its body scrolls', async ({ page }) => {
-    const dialog = await openAccount(page);
+  test('the account dialog keeps its title, close button and footer in view while its body scrolls', async ({ page, signedIn }) => {
+    const dialog = await openAccount(page, signedIn);
     const body = dialog.locator('header + div');
     expect(await body.evaluate((element) => element.scrollHeight > element.clientHeight)).toBe(true);
     const fixedParts = [
@@ -93,8 +93,8 @@ test.describe('in a 1440x900 window', () => {
     for (const part of [...fixedParts, dialog.getByRole('button', { name: 'Actualizar clave' })]) await expectInWindow(part);
   });
 
-  test('a password error shows in the danger colour, marked invalid, without moving the fields', async ({ page }) => {
-    const dialog = await openAccount(page);
+  test('a password error shows in the danger colour, marked invalid, without moving the fields', async ({ page, signedIn }) => {
+    const dialog = await openAccount(page, signedIn);
     const fields = ['Usuario', 'Correo', 'Clave actual para guardar datos', 'Nueva clave', 'Confirmar clave'].map((label) => dialog.getByLabel(label));
     const update = dialog.getByRole('button', { name: 'Actualizar clave' });
     await dialog.getByLabel('Nueva clave').fill('123456789');
@@ -125,9 +125,8 @@ test.describe('in a 1440x900 window', () => {
   });
 });
 
-test('a logo uploaded by the owner changes the sidebar logo', async ({ page }) => {
-  await page.goto('/');
-  await signIn(page, demoOwner.username, demoOwner.password);
+test('a logo uploaded by the owner changes the sidebar logo', async ({ page, signedIn }) => {
+  await signedIn(demoOwner);
   await expectWorkspaceOf(page, demoTenant.name);
   await expect(page.getByRole('img', { name: `Logo de ${demoTenant.name}` })).toHaveCount(0);
   await page.getByRole('button', { name: 'Abrir Mi cuenta' }).click();

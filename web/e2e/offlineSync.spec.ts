@@ -1,6 +1,6 @@
 import { expect, test } from '@playwright/test';
 import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
-import { openSignedInHarness } from './support/harnessPage';
+import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
 import { demoTenantId, demoUser, standin } from './support/standin';
 
 // Runs only where the desktop bridge's driver is built (scripts/test-web always sets it).
@@ -36,18 +36,7 @@ const opening = {
 
 test('writes queued offline reach the server exactly once although the first push answer is lost', async ({ page, context }) => {
   await openSignedInHarness(page);
-  const session = await page.evaluate(
-    ({ tenantId, user }) =>
-      window.tendralCore.desktopOffline.grant({
-        tenantId,
-        userId: user.id,
-        loginIdentifier: user.email,
-        offlineUnlockSecret: user.password,
-        permissionSnapshot: { version: 1, selectedTenantId: tenantId },
-        expiresAt: new Date(Date.now() + 24 * 3600 * 1000).toISOString(),
-      }),
-    { tenantId: demoTenantId, user: demoUser },
-  );
+  const session = await grantDemoOffline(page);
   expect(session).toMatchObject({ tenantId: demoTenantId, userId: demoUser.id });
 
   // Online once: the branch's cash status lands in the desktop read cache.

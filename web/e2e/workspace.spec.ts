@@ -1,6 +1,7 @@
-import { expect, test, type Page } from '@playwright/test';
-import { expectWorkspaceOf, signIn, workspaceProbe } from './support/signInPage';
-import { demoOwner, demoTenant, demoTenantId, demoUser, standin, standinOrigin } from './support/standin';
+import type { Page } from '@playwright/test';
+import { expect, test } from './support/signedIn';
+import { expectWorkspaceOf, workspaceProbe } from './support/signInPage';
+import { demoOwner, demoTenant, demoTenantId, demoUser, standin, standinOrigin, standinPublishableKey } from './support/standin';
 
 // The real gate and workspace with probe pages standing in for the task pages.
 test.beforeEach(() => standin.reset());
@@ -17,15 +18,14 @@ async function setOperatorSwitches(modules: Record<string, boolean>): Promise<vo
   const { accessToken } = (await login.json()) as { accessToken: string };
   const update = await fetch(`${standinOrigin}/rest/v1/tenant_operator_module_visibility?tenant_id=eq.${demoTenantId}`, {
     method: 'PATCH',
-    headers: { apikey: 'standin-publishable-key', Authorization: `Bearer ${accessToken}`, 'Content-Type': 'application/json' },
+    headers: { apikey: standinPublishableKey, Authorization: `Bearer ${accessToken}`, 'Content-Type': 'application/json' },
     body: JSON.stringify({ visible_modules: modules }),
   });
   expect(update.status).toBe(204);
 }
 
-test('an operator sees only the tasks of the switches, and a switch turned off closes its open tab', async ({ page }) => {
-  await page.goto(workspaceProbe);
-  await signIn(page, demoUser.username, demoUser.password);
+test('an operator sees only the tasks of the switches, and a switch turned off closes its open tab', async ({ page, signedIn }) => {
+  await signedIn(demoUser, workspaceProbe);
   await expectWorkspaceOf(page, demoTenant.name);
   const nav = navigation(page);
   await expect(nav.getByRole('button', { name: 'Nueva venta' })).toBeVisible();
@@ -50,9 +50,8 @@ test('an operator sees only the tasks of the switches, and a switch turned off c
   await expect(page.getByRole('button', { name: 'Crear producto' })).toHaveCount(0);
 });
 
-test('tabs open, close in their order and keep their page state while hidden', async ({ page }) => {
-  await page.goto(workspaceProbe);
-  await signIn(page, demoOwner.username, demoOwner.password);
+test('tabs open, close in their order and keep their page state while hidden', async ({ page, signedIn }) => {
+  await signedIn(demoOwner, workspaceProbe);
   await expectWorkspaceOf(page, demoTenant.name);
   const firstPanel = page.locator('#workspace-panel-facturacion-1');
   await firstPanel.getByLabel('Nota de prueba').fill('venta a medias');
@@ -87,13 +86,12 @@ test('tabs open, close in their order and keep their page state while hidden', a
   await expect(page.getByRole('tab')).toHaveCount(2);
 });
 
-test('a page that fails shows its error card in its own tab while the other tabs keep their work', async ({ page }) => {
+test('a page that fails shows its error card in its own tab while the other tabs keep their work', async ({ page, signedIn }) => {
   const consoleErrors: string[] = [];
   page.on('console', (message) => {
     if (message.type() === 'error') consoleErrors.push(message.text());
   });
-  await page.goto(workspaceProbe);
-  await signIn(page, demoOwner.username, demoOwner.password);
+  await signedIn(demoOwner, workspaceProbe);
   await expectWorkspaceOf(page, demoTenant.name);
   const salePanel = page.locator('#workspace-panel-facturacion-1');
   await salePanel.getByLabel('Nota de prueba').fill('venta a medias');
@@ -122,9 +120,8 @@ test('a page that fails shows its error card in its own tab while the other tabs
   await expect(cashPanel.getByLabel('Nota de prueba')).toHaveValue('');
 });
 
-test('a request that gets no answer makes the API indicator ask again, and an answer turns it back', async ({ page }) => {
-  await page.goto(workspaceProbe);
-  await signIn(page, demoOwner.username, demoOwner.password);
+test('a request that gets no answer makes the API indicator ask again, and an answer turns it back', async ({ page, signedIn }) => {
+  await signedIn(demoOwner, workspaceProbe);
   await expectWorkspaceOf(page, demoTenant.name);
   const indicator = page.locator('.api-indicator');
   await expect(indicator).toHaveText('API conectada');

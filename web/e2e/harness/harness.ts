@@ -1,7 +1,7 @@
 // Exposes the core layer to the end-to-end tests, which drive it from the page.
 import { apiRequest } from '../../src/core/api/apiRequest';
 import { getSupabaseClient } from '../../src/core/api/hostedClient';
-import { loadCommercialBootstrap } from '../../src/core/api/bootstrapCaches';
+import { invalidateInventoryBootstrap, loadCommercialBootstrap, loadInventoryBootstrap } from '../../src/core/api/bootstrapCaches';
 import { publishDataChange, subscribeDataChange } from '../../src/core/bus/dataChangeBus';
 import { desktopOffline } from '../../src/core/desktop/desktopOffline';
 import { loadCashStatus } from '../../src/core/offline/cachedReads';
@@ -16,8 +16,10 @@ const core = {
   createSale,
   desktopOffline,
   getSupabaseClient,
+  invalidateInventoryBootstrap,
   loadCashStatus,
   loadCommercialBootstrap,
+  loadInventoryBootstrap,
   openCashRegister,
   publishDataChange,
   subscribeDataChange,

@@ -1,5 +1,5 @@
 import { expect, type Page } from '@playwright/test';
-import { demoUser } from './standin';
+import { demoTenantId, demoUser } from './standin';
 
 // Opens the harness page and signs the demo operator in at the hosted service.
 export async function openSignedInHarness(page: Page): Promise<void> {
@@ -10,4 +10,21 @@ export async function openSignedInHarness(page: Page): Promise<void> {
     return result.error?.message ?? null;
   }, demoUser);
   expect(error).toBeNull();
+}
+
+// Grants the demo operator this device's offline session (as an online sign-in
+// in the desktop shell does) through the page's bridge.
+export async function grantDemoOffline(page: Page) {
+  return page.evaluate(
+    ({ tenantId, user }) =>
+      window.tendralCore.desktopOffline.grant({
+        tenantId,
+        userId: user.id,
+        loginIdentifier: user.email,
+        offlineUnlockSecret: user.password,
+        permissionSnapshot: { version: 1, selectedTenantId: tenantId },
+        expiresAt: new Date(Date.now() + 24 * 3600 * 1000).toISOString(),
+      }),
+    { tenantId: demoTenantId, user: demoUser },
+  );
 }

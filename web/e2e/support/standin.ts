@@ -6,7 +6,7 @@ export const standinPort = 8787;
 export const standinOrigin = `http://127.0.0.1:${standinPort}`;
 export const fixturePath = fileURLToPath(new URL('../../../standin/fixtures/demo-tenant.json', import.meta.url));
 
-interface FixtureUser {
+export interface FixtureUser {
   id: string;
   email: string;
   username: string;
@@ -14,7 +14,12 @@ interface FixtureUser {
   memberships: { tenantId: string; role: string }[];
 }
 
-const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as { users: FixtureUser[]; tenants: { id: string; name: string }[] };
+const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as {
+  publishableKey: string;
+  users: FixtureUser[];
+  tenants: { id: string; name: string }[];
+};
+export const standinPublishableKey = fixture.publishableKey;
 // The operator of the demo tenant, the owner of another tenant, and the demo
 // tenant's owner, who also belongs to that other tenant.
 export const [demoUser, otherTenantOwner, demoOwner] = fixture.users as [FixtureUser, FixtureUser, FixtureUser];
@@ -37,6 +42,9 @@ export const standin = {
     control('POST', 'inject', injection),
   mailbox: async (to: string) =>
     ((await control('GET', `mailbox?to=${encodeURIComponent(to)}`)) as { messages: { to: string; subject: string; link: string | null }[] }).messages,
+  // Appends generated products to a tenant's inventory bootstrap; answers the new product count.
+  addProducts: async (tenantId: string, count: number) =>
+    ((await control('POST', 'products', { tenantId, count })) as { products: number }).products,
   requests: async () => ((await control('GET', 'requests')) as { requests: { method: string; path: string }[] }).requests,
   tenant: (id: string) =>
     control('GET', `tenants?id=${encodeURIComponent(id)}`) as Promise<{

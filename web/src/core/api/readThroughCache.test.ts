@@ -44,8 +44,27 @@ describe('readThroughCache', () => {
   it('maps a refused scope to 403 "La sesión cambió"', async () => {
     desktop.refuseNext('desktop_offline_cache_put', 'offline_scope_mismatch: request scope does not match active tenant/user');
     await expect(readThroughCache('t1:k', async () => ({ v: 1 }), 't1')).rejects.toMatchObject({ status: 403, message: 'La sesión cambió. Vuelve a consultar.' });
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     desktop.refuseNext('desktop_offline_cache_put', 'disk full');
     await expect(readThroughCache('t1:k', async () => ({ v: 1 }), 't1')).resolves.toEqual({ v: 1 });
+    expect(warn).toHaveBeenCalledWith('desktop read cache: could not store "t1:k":', 'disk full');
+    warn.mockRestore();
+  });
+
+  it('keeps an answer past the store\'s 1 MiB limit in pieces within it and reads it back whole offline', async () => {
+    const catalogue = (name: string) => ({ products: Array.from({ length: 4_000 }, (_, index) => ({ id: `product-${index}`, name: `${name} ${index}`, salePriceCop: 21_000 + index, note: 'x'.repeat(500) })) });
+    // Two answers stored at once: the later one is what stays, whole.
+    await Promise.all([
+      readThroughCache('t1:big', async () => catalogue('Primero'), 't1'),
+      readThroughCache('t1:big', async () => catalogue('Segundo'), 't1'),
+    ]);
+    const puts = desktop.commandsNamed('desktop_offline_cache_put').map((args) => args.input as { key: string; value: unknown });
+    expect(puts.length).toBeGreaterThan(4);
+    for (const put of puts) expect(new TextEncoder().encode(JSON.stringify(put.value)).length).toBeLessThanOrEqual(1_048_576);
+    expect(puts.at(-1)!.key).toBe('t1:big');
+
+    setBrowserOnline(false);
+    await expect(readThroughCache('t1:big', async () => ({}), 't1')).resolves.toEqual(catalogue('Segundo'));
   });
 
   it('goes straight to the server for a tenant or user other than the grant\'s', async () => {

@@ -1,19 +1,21 @@
 import { isDesktopShell, isOfflineDesktop, isScopeMismatch } from '../desktop/desktopBridge';
-import { desktopOffline } from '../desktop/desktopOffline';
 import type { ExpectedScope, JsonObject } from '../desktop/desktopRecords';
 import { isGrantScope } from '../desktop/offlineGrantScope';
+import { getCachedValue, putCachedValue } from '../desktop/readCache';
 import { apiAccessGeneration, failIfAccessChanged } from './apiAccess';
 import { ApiResponseError, isRetryableApiError, sessionChangedError } from './apiErrors';
 import { apiTexts } from './apiTexts';
 import { readHostedSession } from './hostedClient';
 
 // Keeps an answer in the grant's read cache; a refusal other than a changed
-// scope leaves it uncached but still answered.
+// scope leaves it uncached but still answered, and is logged so that a read
+// which later finds nothing offline can be traced to it.
 export async function putInReadCache(key: string, value: unknown, scope: ExpectedScope): Promise<void> {
   try {
-    await desktopOffline.cachePut(key, value as JsonObject, scope);
+    await putCachedValue(key, value as JsonObject, scope);
   } catch (refusal) {
     if (isScopeMismatch(refusal)) throw sessionChangedError();
+    console.warn(`desktop read cache: could not store "${key}":`, refusal);
   }
 }
 
@@ -23,7 +25,7 @@ async function readOnline<T>(key: string, fetcher: () => Promise<T>, scope: Expe
     value = await fetcher();
   } catch (error) {
     if (!isRetryableApiError(error)) throw error;
-    const cached = await desktopOffline.cacheGet<T>(key, scope);
+    const cached = await getCachedValue<T>(key, scope);
     failIfAccessChanged(generation);
     if (cached !== null && cached !== undefined) return cached;
     throw error;
@@ -35,7 +37,7 @@ async function readOnline<T>(key: string, fetcher: () => Promise<T>, scope: Expe
 }
 
 async function readOffline<T>(key: string, generation: number): Promise<T> {
-  const cached = await desktopOffline.cacheGet<T>(key);
+  const cached = await getCachedValue<T>(key);
   failIfAccessChanged(generation);
   if (cached === null || cached === undefined) throw new Error(apiTexts.nothingCachedOffline);
   return cached;

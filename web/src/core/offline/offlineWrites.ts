@@ -1,7 +1,7 @@
 import { apiWrite } from '../api/apiRequest';
 import { invalidateCommercialBootstrap, invalidateInventoryBootstrap } from '../api/bootstrapCaches';
 import { publishDataChange, type DataChangeTopic } from '../bus/dataChangeBus';
-import { desktopOffline } from '../desktop/desktopOffline';
+import { getCachedValue, putCachedValue } from '../desktop/readCache';
 import type { JsonObject } from '../desktop/desktopRecords';
 import { reserveFinancialIntent } from '../financialIntent/financialIntent';
 import type { CashCloseRequest, CashOpenRequest, CashStatus } from '../records/cashRecords';
@@ -65,13 +65,13 @@ export async function recordPortfolioPayment(
 
 async function storeCashStatus(tenantId: string, branchId: string, status: CashStatus): Promise<void> {
   const value = status as unknown as JsonObject;
-  await desktopOffline.cachePut(currentCashStatusKey(tenantId), value);
-  await desktopOffline.cachePut(branchCashStatusKey(tenantId, branchId), value);
+  await putCachedValue(currentCashStatusKey(tenantId), value);
+  await putCachedValue(branchCashStatusKey(tenantId, branchId), value);
 }
 
 export async function openCashRegister(request: CashOpenRequest, tenantId: string): Promise<CashStatus> {
   if (routesOffline(tenantId)) {
-    const cached = await desktopOffline.cacheGet<CashStatus>(branchCashStatusKey(tenantId, request.branchId));
+    const cached = await getCachedValue<CashStatus>(branchCashStatusKey(tenantId, request.branchId));
     if (!cached) throw new Error(syncTexts.cashNeverOpenedOnline);
     const queued = await syncEngine.enqueue(
       { kind: 'cash.open', aggregateKey: `branch:${request.branchId}:cash`, payload: payloadOf(request) },
@@ -89,7 +89,7 @@ export async function openCashRegister(request: CashOpenRequest, tenantId: strin
 
 export async function closeCashRegister(request: CashCloseRequest, tenantId: string): Promise<CashStatus> {
   if (routesOffline(tenantId)) {
-    const cached = await desktopOffline.cacheGet<CashStatus>(currentCashStatusKey(tenantId));
+    const cached = await getCachedValue<CashStatus>(currentCashStatusKey(tenantId));
     if (!cached?.session || cached.session.id !== request.sessionId) throw new Error(syncTexts.cashNotOpenHere);
     await syncEngine.enqueue(
       { kind: 'cash.close', aggregateKey: `cash-session:${request.sessionId}`, payload: payloadOf(request) },

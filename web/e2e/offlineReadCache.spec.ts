@@ -1,0 +1,45 @@
+import { expect, test } from '@playwright/test';
+import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
+import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
+import { demoTenantId, demoUser, standin } from './support/standin';
+
+// Runs only where the desktop bridge's driver is built (scripts/test-web always sets it).
+test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
+
+let driver: DesktopDriver;
+test.beforeEach(async ({ page }) => {
+  await standin.reset();
+  driver = new DesktopDriver();
+  await exposeDesktopBridge(page, driver);
+});
+test.afterEach(() => driver.close());
+
+test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, is cached online and read back offline', async ({ page, context }) => {
+  const productCount = await standin.addProducts(demoTenantId, 4_999);
+  expect(productCount).toBe(5_000);
+  await openSignedInHarness(page);
+  await grantDemoOffline(page);
+
+  const online = await page.evaluate(async (tenantId) => {
+    const bootstrap = await window.tendralCore.loadInventoryBootstrap(tenantId);
+    return { count: bootstrap.products.length, bytes: new TextEncoder().encode(JSON.stringify(bootstrap)).length };
+  }, demoTenantId);
+  expect(online.count).toBe(5_000);
+  expect(online.bytes).toBeGreaterThan(2 * 1_048_576);
+
+  // The store holds a head record under the bootstrap's key, naming its pieces.
+  const head = (await driver.call('desktop_offline_cache_get', { key: `${demoTenantId}:${demoUser.id}:inventory-bootstrap-v2` })) as {
+    ok: { 'tendral:pieces': { count: number } };
+  };
+  expect(head.ok['tendral:pieces'].count).toBeGreaterThanOrEqual(3);
+
+  await context.setOffline(true);
+  const offline = await page.evaluate(async (tenantId) => {
+    window.tendralCore.invalidateInventoryBootstrap(tenantId);
+    const bootstrap = await window.tendralCore.loadInventoryBootstrap(tenantId);
+    return { count: bootstrap.products.length, last: bootstrap.products.at(-1), first: bootstrap.products[0] };
+  }, demoTenantId);
+  expect(offline.count).toBe(5_000);
+  expect(offline.first).toMatchObject({ id: 'product-cafe', name: 'Café molido 500 g' });
+  expect(offline.last).toMatchObject({ reference: 'GEN-004999', name: 'Producto de prueba 4999 — presentación estándar' });
+});

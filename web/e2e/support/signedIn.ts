@@ -1,0 +1,46 @@
+import { test as base } from '@playwright/test';
+import { standinOrigin, standinPublishableKey, type FixtureUser } from './standin';
+
+// Opens a page of the app already signed in: a hosted session that the stand-in
+// issues through its API is put where the hosted client keeps it, with the
+// launch flag that a sign-in in this launch sets, so tests that only need a
+// signed-in workspace do not type the sign-in. Tests of the sign-in itself type it.
+
+// The storage keys of the hosted client (core/api/hostedClient.ts) and the gate (core/auth/authStorage.ts).
+const hostedSessionKey = 'tendral-pos:v1:hosted-session';
+const launchFlagKey = 'tendral-pos:v1:desktop-launch-unlocked';
+
+async function issuedSession(user: FixtureUser): Promise<unknown> {
+  const response = await fetch(`${standinOrigin}/auth/v1/token?grant_type=password`, {
+    method: 'POST',
+    headers: { apikey: standinPublishableKey, 'Content-Type': 'application/json' },
+    body: JSON.stringify({ email: user.email, password: user.password }),
+  });
+  if (!response.ok) throw new Error(`the stand-in refused the session of ${user.email}: ${response.status}`);
+  return response.json();
+}
+
+export type OpenSignedIn = (user: FixtureUser, path?: string) => Promise<void>;
+
+export const test = base.extend<{ signedIn: OpenSignedIn }>({
+  signedIn: async ({ page }, use) => {
+    await use(async (user, path = '/') => {
+      const session = await issuedSession(user);
+      // Storage belongs to the origin, so write it from an empty page of the app's origin.
+      const blank = '/__signed-in-blank';
+      await page.route(blank, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>-</title>' }));
+      await page.goto(blank);
+      await page.evaluate(
+        ({ keys, session }) => {
+          localStorage.setItem(keys.session, JSON.stringify(session));
+          sessionStorage.setItem(keys.launch, 'true');
+        },
+        { keys: { session: hostedSessionKey, launch: launchFlagKey }, session },
+      );
+      await page.unroute(blank);
+      await page.goto(path);
+    });
+  },
+});
+
+export { expect } from '@playwright/test';
