@@ -1,8 +1,8 @@
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { Suspense } from 'react';
-import { TaskPageBoundary } from '../shell/TaskPageBoundary';
-import { lazyTaskPage } from './lazyTaskPage';
+import { TaskPageBoundary } from './TaskPageBoundary';
+import { lazyTaskPage } from '../workspace/lazyTaskPage';
 
 test('a page whose module failed to load loads again when the tab retries', async () => {
   const error = vi.spyOn(console, 'error').mockImplementation(() => {});
