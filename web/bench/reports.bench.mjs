@@ -3,33 +3,17 @@
 // own node process so that the peak memory is the report's, not the bundler's. Run with
 // `npm run bench:reports`.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { availableParallelism, tmpdir } from 'node:os';
+import { availableParallelism } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
+import { withBundledSources } from './bundledSources.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
-const outDir = mkdtempSync(join(tmpdir(), 'tendral-reports-bench-'));
 
-try {
-  // The builders and the writer are TypeScript; bundle them once into plain JavaScript for node.
-  await build({
-    configFile: false,
-    logLevel: 'warn',
-    build: {
-      outDir,
-      emptyOutDir: true,
-      minify: false,
-      lib: {
-        entry: { reports: join(here, '../src/reports/index.ts'), writer: join(here, '../src/core/spreadsheet/xlsxWriter.ts') },
-        formats: ['es'],
-        fileName: (_, name) => `${name}.js`,
-      },
-    },
-  });
+// The builders and the writer are TypeScript, bundled once into plain JavaScript for node.
+await withBundledSources({ reports: 'src/reports/index.ts', writer: 'src/core/spreadsheet/xlsxWriter.ts' }, (bundles) => {
   const r = JSON.parse(
-    execFileSync(process.execPath, ['--expose-gc', join(here, 'reports-bench-run.mjs'), join(outDir, 'reports.js'), join(outDir, 'writer.js')], {
+    execFileSync(process.execPath, ['--expose-gc', join(here, 'reports-bench-run.mjs'), bundles.reports, bundles.writer], {
       encoding: 'utf8',
       maxBuffer: 1 << 20,
     }),
@@ -49,6 +33,4 @@ try {
   console.log(line('Bytes (buildXlsxWorkbook)', r.bytes));
   console.log(line('Sheets and bytes together', r.total, 2000));
   console.log(`File ${mb(r.fileBytes)}  peak RSS ${mb(r.peakRssBytes)} (data alone ${mb(r.dataRssBytes)})`);
-} finally {
-  rmSync(outDir, { recursive: true, force: true });
-}
+});

@@ -2,32 +2,17 @@
 // writer and by SheetJS (stored, no compression). Each writer runs in its own node process so
 // that its peak memory is its own. Run with `npm run bench:xlsx`.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
+import { withBundledSources } from './bundledSources.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
-const outDir = mkdtempSync(join(tmpdir(), 'tendral-xlsx-bench-'));
 
-try {
-  // Our writer is TypeScript; bundle it once into plain JavaScript for node.
-  await build({
-    configFile: false,
-    logLevel: 'warn',
-    build: {
-      outDir,
-      emptyOutDir: true,
-      minify: false,
-      lib: { entry: join(here, '../src/core/spreadsheet/xlsxWriter.ts'), formats: ['es'], fileName: 'xlsx-writer' },
-    },
-  });
-  const writerModule = join(outDir, 'xlsx-writer.js');
-
+// Our writer is TypeScript, bundled once into plain JavaScript for node.
+await withBundledSources({ writer: 'src/core/spreadsheet/xlsxWriter.ts' }, (bundles) => {
   const run = (writer) =>
     JSON.parse(
-      execFileSync(process.execPath, ['--expose-gc', join(here, 'xlsx-bench-run.mjs'), writer, writerModule], {
+      execFileSync(process.execPath, ['--expose-gc', join(here, 'xlsx-bench-run.mjs'), writer, bundles.writer], {
         encoding: 'utf8',
         maxBuffer: 1 << 20,
       }),
@@ -43,6 +28,4 @@ try {
   console.log(line('Tendral XlsxWriter', ours));
   console.log(line('SheetJS 0.18.5 (stored)', sheetjs));
   console.log(`Ratio ours / SheetJS: ${(ours.medianMs / sheetjs.medianMs).toFixed(2)} (target <= 0.60)`);
-} finally {
-  rmSync(outDir, { recursive: true, force: true });
-}
+});

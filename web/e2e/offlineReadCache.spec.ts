@@ -1,20 +1,11 @@
-import { expect, test } from '@playwright/test';
-import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
+import { exposeDesktopBridge } from './support/desktopDriver';
+import { expect, test } from './support/desktopTest';
 import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
 import { demoTenantId, demoUser, standin } from './support/standin';
 
-// Runs only where the desktop bridge's driver is built (scripts/test-web always sets it).
-test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
+test.beforeEach(({ page, desktop }) => exposeDesktopBridge(page, desktop));
 
-let driver: DesktopDriver;
-test.beforeEach(async ({ page }) => {
-  await standin.reset();
-  driver = new DesktopDriver();
-  await exposeDesktopBridge(page, driver);
-});
-test.afterEach(() => driver.close());
-
-test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, is cached online and read back offline', async ({ page, context }) => {
+test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, is cached online and read back offline', async ({ page, context, desktop }) => {
   const productCount = await standin.addProducts(demoTenantId, 4_999);
   expect(productCount).toBe(5_000);
   await openSignedInHarness(page);
@@ -28,7 +19,7 @@ test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, 
   expect(online.bytes).toBeGreaterThan(2 * 1_048_576);
 
   // The store holds a head record under the bootstrap's key, naming its pieces.
-  const head = (await driver.call('desktop_offline_cache_get', { key: `${demoTenantId}:${demoUser.id}:inventory-bootstrap-v2` })) as {
+  const head = (await desktop.call('desktop_offline_cache_get', { key: `${demoTenantId}:${demoUser.id}:inventory-bootstrap-v2` })) as {
     ok: { 'tendral:pieces': { count: number } };
   };
   expect(head.ok['tendral:pieces'].count).toBeGreaterThanOrEqual(3);

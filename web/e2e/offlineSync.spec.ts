@@ -1,18 +1,9 @@
-import { expect, test } from '@playwright/test';
-import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
+import { exposeDesktopBridge } from './support/desktopDriver';
+import { expect, test } from './support/desktopTest';
 import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
 import { demoTenantId, demoUser, standin } from './support/standin';
 
-// Runs only where the desktop bridge's driver is built (scripts/test-web always sets it).
-test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
-
-let driver: DesktopDriver;
-test.beforeEach(async ({ page }) => {
-  await standin.reset();
-  driver = new DesktopDriver();
-  await exposeDesktopBridge(page, driver);
-});
-test.afterEach(() => driver.close());
+test.beforeEach(({ page, desktop }) => exposeDesktopBridge(page, desktop));
 
 const sale = {
   requestId: '3f0c5b2a-8d4e-4f6a-9b1c-7e2d5a8f9c01',

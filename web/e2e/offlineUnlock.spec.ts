@@ -1,27 +1,20 @@
-import { expect, test, type Page } from '@playwright/test';
-import { DesktopDriver, desktopDriverPath, exposeDesktopBridge } from './support/desktopDriver';
+import type { Page } from '@playwright/test';
+import { exposeDesktopBridge, type DesktopDriver } from './support/desktopDriver';
+import { expect, test } from './support/desktopTest';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
 import { demoOwner, demoTenant, demoTenantId, demoUser, otherTenant, standin } from './support/standin';
 
 // The gate against the real desktop bridge, relayed through tendral-ipc.
-test.skip(!desktopDriverPath, 'TENDRAL_IPC_BIN is not set');
-
-let driver: DesktopDriver;
-test.beforeEach(async () => {
-  await standin.reset();
-  driver = new DesktopDriver();
-});
-test.afterEach(() => driver.close());
 
 // A window that reports itself offline from its first script on, as at a launch without a connection.
-async function openOffline(page: Page): Promise<void> {
+async function openOffline(page: Page, driver: DesktopDriver): Promise<void> {
   await exposeDesktopBridge(page, driver);
   await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
   await page.goto('/');
   await page.context().setOffline(true);
 }
 
-async function signInOnlineAndLeave(page: Page, user: { username: string; password: string } = demoUser): Promise<void> {
+async function signInOnlineAndLeave(page: Page, driver: DesktopDriver, user: { username: string; password: string } = demoUser): Promise<void> {
   await exposeDesktopBridge(page, driver);
   await page.goto('/');
   await signIn(page, user.username, user.password);
@@ -33,10 +26,10 @@ async function signInOnlineAndLeave(page: Page, user: { username: string; passwo
   await page.close();
 }
 
-test('an online sign-in leaves a grant that unlocks this device offline with the same password', async ({ context }) => {
-  await signInOnlineAndLeave(await context.newPage());
+test('an online sign-in leaves a grant that unlocks this device offline with the same password', async ({ context, desktop: driver }) => {
+  await signInOnlineAndLeave(await context.newPage(), driver);
   const page = await context.newPage();
-  await openOffline(page);
+  await openOffline(page, driver);
   await expect(page.getByRole('heading', { name: 'Desbloquea este equipo' })).toBeVisible();
   // The card page fits the window: nothing to scroll.
   expect(await page.evaluate(() => document.scrollingElement!.scrollHeight - document.scrollingElement!.clientHeight)).toBe(0);
@@ -52,8 +45,8 @@ test('an online sign-in leaves a grant that unlocks this device offline with the
   expect(demoTenantId).toBe(demoTenant.id);
 });
 
-test('five wrong passwords block the unlock with the store\'s refusal', async ({ context }) => {
-  await signInOnlineAndLeave(await context.newPage());
+test('five wrong passwords block the unlock with the store\'s refusal', async ({ context, desktop: driver }) => {
+  await signInOnlineAndLeave(await context.newPage(), driver);
   const page = await context.newPage();
   const refusals: string[] = [];
   await exposeDesktopBridge(page, {
@@ -80,8 +73,8 @@ test('five wrong passwords block the unlock with the store\'s refusal', async ({
   expect(refusals[5]).toBe('offline unlock is temporarily blocked after repeated failed attempts');
 });
 
-test('a sign-in that gets no answer with the network up offers the unlock, which the grant of that login opens', async ({ context }) => {
-  await signInOnlineAndLeave(await context.newPage());
+test('a sign-in that gets no answer with the network up offers the unlock, which the grant of that login opens', async ({ context, desktop: driver }) => {
+  await signInOnlineAndLeave(await context.newPage(), driver);
   const page = await context.newPage();
   await exposeDesktopBridge(page, driver);
   await page.goto('/');
@@ -111,10 +104,10 @@ test('a sign-in that gets no answer with the network up offers the unlock, which
   await expect(page.getByRole('status', { name: /Sincronización: Sin conexión/ })).toBeVisible();
 });
 
-test('offline, choosing another tenant stays on the unlocked one and says why', async ({ context }) => {
-  await signInOnlineAndLeave(await context.newPage(), demoOwner);
+test('offline, choosing another tenant stays on the unlocked one and says why', async ({ context, desktop: driver }) => {
+  await signInOnlineAndLeave(await context.newPage(), driver, demoOwner);
   const page = await context.newPage();
-  await openOffline(page);
+  await openOffline(page, driver);
   await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoOwner.username);
   await page.getByLabel('CLAVE').fill(demoOwner.password);
   await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
