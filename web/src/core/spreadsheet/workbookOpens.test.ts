@@ -1,14 +1,11 @@
 // @vitest-environment node
 // The workbook as real tools read it: Info-ZIP's archive test and LibreOffice's import.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { sheetsAsLibreOfficeReadsThem } from './libreOfficeCsv.testing';
 import { buildXlsxWorkbook } from './xlsxWriter';
-
-// Comma-separated, double quotes, UTF-8, raw values (not as shown), every sheet to its own file.
-const csvFilter = 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1';
 
 describe('a three-sheet workbook', () => {
   let folder = '';
@@ -42,18 +39,9 @@ describe('a three-sheet workbook', () => {
     expect(unzip).toContain('No errors detected');
     expect(unzip.match(/ OK$/gm)).toHaveLength(8);
 
-    const profile = pathToFileURL(join(folder, 'profile')).href;
-    execFileSync(
-      'libreoffice',
-      [`-env:UserInstallation=${profile}`, '--headless', '--convert-to', csvFilter, '--outdir', folder, workbook],
-      { stdio: 'pipe', timeout: 170_000 },
-    );
-    const csv = (sheet: string) => readFileSync(join(folder, `libro-${sheet}.csv`), 'utf8');
-    expect(readdirSync(folder).filter((file) => file.endsWith('.csv')).sort()).toEqual([
-      'libro-Caja  1 2.csv',
-      'libro-Ventas 2.csv',
-      'libro-Ventas.csv',
-    ]);
+    const sheets = sheetsAsLibreOfficeReadsThem(workbook, folder);
+    const csv = (sheet: string) => sheets.get(sheet);
+    expect([...sheets.keys()]).toEqual(['Caja  1 2', 'Ventas 2', 'Ventas']);
     expect(csv('Ventas')).toBe(
       'Producto,Cantidad,Total,Pagado\n"Tornillo <1/4""> & \'tuerca\'",3,1234567,TRUE\nCafé ñandú,0.5,-20,FALSE\n,,7,\n',
     );
