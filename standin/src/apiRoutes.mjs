@@ -1,6 +1,7 @@
 import { isTenantMember } from './access.mjs';
 import { handleAccount, usernameLogin } from './accountRoutes.mjs';
 import { applyWrite, cashStatusOf } from './business.mjs';
+import { handleCustomers } from './customers.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
@@ -34,6 +35,7 @@ export function handleApi(world, req, res, url, body) {
   if (route === 'POST /v1/auth/username-login') return sendJson(res, 200, usernameLogin(world, body));
   const { user, tenant } = authorise(world, req);
   if (handleAccount(world, route, res, user, body)) return;
+  if (handleCustomers(tenant, route, res, url, body)) return;
 
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
   switch (route) {

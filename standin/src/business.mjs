@@ -1,4 +1,5 @@
 import { randomUUID } from 'node:crypto';
+import { bogotaDate, seededCashStatus } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { HttpError } from './httpIo.mjs';
 
@@ -6,43 +7,6 @@ import { HttpError } from './httpIo.mjs';
 // Every write either applies whole or throws an HttpError and changes nothing.
 
 const clone = (value) => structuredClone(value);
-
-function bogotaDate(instant) {
-  return new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(instant);
-}
-
-function unopenedStatus(branch) {
-  return {
-    state: 'unopened',
-    expectedOpeningCop: branch.expectedOpeningCop,
-    initialBalanceCop: branch.initialBalanceCop,
-    initialBalanceConfigured: true,
-    initialBalanceRequired: false,
-    canSetInitialBalance: true,
-    canStartNextShift: true,
-    settings: {
-      allowCashDifference: true,
-      allowCashierOpenClose: true,
-      allowSalesWithoutOpenCash: true,
-      requireCashierHandoff: false,
-    },
-    sales: {
-      documentCount: 0,
-      cashSalesCop: 0,
-      electronicDocumentCount: 0,
-      electronicSalesCop: 0,
-      remittanceDocumentCount: 0,
-      remittanceSalesCop: 0,
-      nonCashSalesCop: 0,
-      creditSalesCop: 0,
-      totalSalesCop: 0,
-    },
-    collections: { count: 0, cashCop: 0, nonCashCop: 0, totalCop: 0 },
-    returns: { count: 0, totalCop: 0 },
-    documents: [],
-    dailySummary: { branchName: branch.branchName },
-  };
-}
 
 function countedCop(counts) {
   return Object.entries(counts ?? {}).reduce((sum, [key, count]) => sum + Number(key.replace(/^coin-/, '')) * Number(count), 0);
@@ -62,6 +26,11 @@ function requireLines(lines) {
   return lines;
 }
 
+function legacyRowsOf(fixtureTenant) {
+  const rows = (list) => (list ?? []).map((row) => ({ tenant_id: fixtureTenant.id, ...clone(row) }));
+  return { customers: rows(fixtureTenant.legacyData?.customers), receivables: rows(fixtureTenant.legacyData?.receivables) };
+}
+
 export function createTenantBusiness(fixtureTenant) {
   const tenant = {
     id: fixtureTenant.id,
@@ -70,9 +39,13 @@ export function createTenantBusiness(fixtureTenant) {
     branding: { tenant_id: fixtureTenant.id, updated_by: null, ...clone(fixtureTenant.branding ?? {}) },
     operatorModules: clone(fixtureTenant.operatorModules ?? {}),
     commercial: clone(fixtureTenant.commercialBootstrap),
+    // Customers the server search finds although the commercial bootstrap does not carry them.
+    searchOnlyCustomers: clone(fixtureTenant.searchOnlyCustomers ?? []),
+    // Rows of the hosted tables of data imported from the tenant's previous system.
+    legacy: legacyRowsOf(fixtureTenant),
     inventory: clone(fixtureTenant.inventoryBootstrap),
     portfolio: clone(fixtureTenant.portfolio),
-    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, unopenedStatus(branch)])),
+    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, seededCashStatus(branch)])),
     sales: [],
     payments: [],
     movements: [],

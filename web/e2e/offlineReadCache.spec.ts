@@ -15,7 +15,8 @@ test.beforeEach(async ({ page }) => {
 test.afterEach(() => driver.close());
 
 test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, is cached online and read back offline', async ({ page, context }) => {
-  const productCount = await standin.addProducts(demoTenantId, 4_999);
+  // The fixture's seven products and 4,993 generated ones.
+  const productCount = await standin.addProducts(demoTenantId, 4_993);
   expect(productCount).toBe(5_000);
   await openSignedInHarness(page);
   await grantDemoOffline(page);

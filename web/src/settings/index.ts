@@ -1,0 +1,6 @@
+// Public entry of settings: the business rules other subsystems obey.
+export {
+  defaultRepeatedProductLineBehavior,
+  type InvoicePriceRule,
+  type RepeatedProductLineBehavior,
+} from './invoiceLineSettings';
