@@ -1,17 +1,12 @@
+import { bogotaDateDaysBefore } from './bogotaCalendar.mjs';
+
 // The cash register statuses a tenant starts with. A register the fixture
 // marks open since some days ago is dated from the moment of seeding, so the
 // stand-in always shows a register left open from an earlier day.
 
-export function bogotaDate(instant) {
-  return new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(instant);
-}
-
-const dayMs = 24 * 60 * 60 * 1000;
-
 // The Bogota calendar date some days before the instant's, and 08:00 of that day there (UTC-5).
 function bogotaMorning(instant, daysAgo) {
-  const day = new Date(`${bogotaDate(instant)}T12:00:00Z`).getTime() - daysAgo * dayMs;
-  const businessDate = new Date(day).toISOString().slice(0, 10);
+  const businessDate = bogotaDateDaysBefore(instant, daysAgo);
   return { businessDate, openedAt: `${businessDate}T13:00:00.000Z` };
 }
 

@@ -15,8 +15,9 @@ test.beforeEach(async ({ page }) => {
 test.afterEach(() => driver.close());
 
 test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, is cached online and read back offline', async ({ page, context }) => {
-  // The fixture's seven products and 4,993 generated ones.
-  const productCount = await standin.addProducts(demoTenantId, 4_993);
+  // The fixture's products and enough generated ones to make 5,000.
+  const seeded = (await standin.tenant(demoTenantId)).products.length;
+  const productCount = await standin.addProducts(demoTenantId, 5_000 - seeded);
   expect(productCount).toBe(5_000);
   await openSignedInHarness(page);
   await grantDemoOffline(page);

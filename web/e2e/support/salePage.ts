@@ -70,10 +70,15 @@ export class SalePage {
     return this.panel.getByRole('group', { name: 'Saldo' });
   }
 
+  /** The button of the sale's customer, which shows its name and document. */
+  customer(): Locator {
+    return this.panel.getByRole('group', { name: 'Cliente' }).getByRole('button');
+  }
+
   async openCustomerDialog(): Promise<Locator> {
-    await this.panel.locator('.invoice-context-card').getByRole('button', { name: /./ }).first().click();
+    await this.customer().click();
     const dialog = this.page.getByRole('dialog');
-    await expect(dialog).toBeVisible();
+    await expect(dialog).toHaveAccessibleName('Encuentra un cliente');
     return dialog;
   }
 }

@@ -1,2 +1,13 @@
-// What other subsystems use of inventory: the catalogue records.
-export type { PriceList, Product, ProductPrice } from './records/product';
+// What other subsystems use of inventory: the catalogue and movement records and the
+// catalogue requests. Never a page.
+export type { CreateProductRequest, CreateProductResponse, PriceList, Product, ProductGroup, ProductPrice, ProductTaxRate } from './records/product';
+export { productTaxRateLabel, productTaxRates } from './records/product';
+export type {
+  InventoryExitReason,
+  InventoryMovement,
+  InventoryMovementCreated,
+  InventoryMovementKind,
+  InventoryMovementLine,
+  InventoryMovementList,
+} from './records/inventoryMovement';
+export { inventoryExitReasons, movementReasonLabel, movementReasonLabels } from './records/inventoryMovement';

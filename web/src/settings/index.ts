@@ -1,6 +1,2 @@
 // Public entry of settings: the business rules other subsystems obey.
-export {
-  defaultRepeatedProductLineBehavior,
-  type InvoicePriceRule,
-  type RepeatedProductLineBehavior,
-} from './invoiceLineSettings';
+export type { InvoicePriceRule, RepeatedProductLineBehavior } from './invoiceLineSettings';

@@ -1,10 +1,10 @@
 // The tenant's rules for sale lines, as the commercial bootstrap carries them.
 
-/** How adding a product already on a sale is handled: "merge" adds its units to that line, "separate" makes a new line. */
+/**
+ * How adding a product already on a sale is handled: "merge" (the normal value) adds its units to
+ * that line and never puts the product on the invoice under a second list; "separate" makes a new line.
+ */
 export type RepeatedProductLineBehavior = 'merge' | 'separate';
-
-/** The normal value, and the one an absent or unknown setting means. */
-export const defaultRepeatedProductLineBehavior: RepeatedProductLineBehavior = 'merge';
 
 /** A volume rule: one line of the product holding minimumQuantity units or more on the source list switches to the target list. */
 export interface InvoicePriceRule {

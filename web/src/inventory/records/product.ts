@@ -1,36 +1,34 @@
-// The catalogue records of the inventory bootstrap: products, their prices per list, and the lists.
+// The catalogue records (declared in core so the inventory bootstrap is typed), the product
+// VAT rates and the product creation request.
+export type { PriceList, Product, ProductGroup, ProductPrice } from '../../core/records/catalogRecords';
+import type { Product } from '../../core/records/catalogRecords';
 
-/** A product's explicit price in one price list. */
-export interface ProductPrice {
-  priceListId: string;
-  priceCop: number;
+/** The product VAT rates in the order they are offered. */
+export const productTaxRates = [0, 5, 19] as const;
+
+export type ProductTaxRate = (typeof productTaxRates)[number];
+
+/** "Excluido" for 0, else "Gravado <rate>%". */
+export function productTaxRateLabel(rate: number): string {
+  return rate === 0 ? 'Excluido' : `Gravado ${rate}%`;
 }
 
-export interface PriceList {
-  id: string;
+/** The body of a new product; optional fields are left out when not set. */
+export interface CreateProductRequest {
+  barcode?: string;
+  reference?: string;
+  groupId?: string;
+  costPriceCop: number;
+  costPriceIncludesTax: boolean;
+  lowStockThreshold: number;
   name: string;
-  isDefault?: boolean;
-}
-
-export interface Product {
-  id: string;
-  name: string;
-  /** The product's own code, different from the barcode; may be empty. */
-  reference: string;
-  /** Digits; may be empty. */
-  barcode: string;
-  groupId?: string | null;
-  groupName?: string | null;
-  /** VAT percent: 0, 5 or 19. */
-  taxRate: number;
-  costPriceCop?: number;
-  /** Whole pesos, VAT included: the price of the default list. */
+  /** One per additional list, in the order the operator added them. */
+  priceLists: { priceCop: number; priceListId: string }[];
   salePriceCop: number;
-  /** Units in all locations, up to 3 decimals. */
-  stock: number;
-  /** Units per location id, up to 3 decimals. */
-  locationStock: Record<string, number>;
-  priceLists: ProductPrice[];
-  lowStockThreshold?: number;
-  lastSupplierName?: string | null;
+  salePriceIncludesTax: boolean;
+  taxRate: ProductTaxRate;
+}
+
+export interface CreateProductResponse {
+  product: Product;
 }

@@ -42,6 +42,9 @@ describe('clampPercent', () => {
     [Number.NaN, 0],
     [Number.POSITIVE_INFINITY, 0],
     [10, 10],
+    // Written 1e-7 by the number's shortest text.
+    [0.0000001, 0],
+    [0.005, 0.01],
   ])('%d → %d', (value, percent) => {
     expect(clampPercent(value)).toBe(percent);
   });

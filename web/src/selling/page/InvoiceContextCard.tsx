@@ -52,11 +52,11 @@ export function InvoiceContextCard({ state, dispatch, onChooseCustomer }: { stat
         options={inventory?.locations ?? []}
         onChange={(locationId) => dispatch({ type: 'location', locationId })}
       />
-      <div className={styles.customerBox}>
+      <div className={styles.customerBox} role="group" aria-labelledby="invoice-customer-label">
         <span className={styles.boxLabel} id="invoice-customer-label">
           {invoiceTexts.customerLabel}
         </span>
-        <button type="button" className={styles.customerButton} aria-describedby="invoice-customer-label" onClick={onChooseCustomer}>
+        <button type="button" className={styles.customerButton} onClick={onChooseCustomer}>
           {customer ? (
             <>
               <strong>{customer.name}</strong>
