@@ -12,7 +12,7 @@ function hasValidEanCheckDigit(barcode: string): boolean {
   return (10 - (weighted % 10)) % 10 === digits[12];
 }
 
-test('an owner creates a product with a new group and a "Por mayor" price, then goes to enter its stock', async ({ page, signedIn }) => {
+test('an owner creates a product with a new group and a "Por mayor" price, then enters its first 12 units', async ({ page, signedIn }) => {
   await signedIn(demoOwner);
   await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Crear productos', exact: true }).click();
   const form = page.locator('.workspace-panel-crear:not([hidden])');
@@ -33,10 +33,10 @@ test('an owner creates a product with a new group and a "Por mayor" price, then 
   await expect(group.locator('option:checked')).toHaveText('Embutidos');
 
   await form.getByRole('button', { name: 'Agregar lista de precios' }).click();
-  await form.getByLabel('Lista de precios').selectOption('__create_price_list__');
+  await form.getByRole('combobox', { name: 'Lista de precios' }).selectOption('__create_price_list__');
   await form.getByLabel('Nombre de la nueva lista').fill('Por mayor');
   await form.getByRole('button', { name: 'Guardar lista' }).click();
-  await expect(form.getByLabel('Lista de precios').locator('option:checked')).toHaveText('Por mayor');
+  await expect(form.getByRole('combobox', { name: 'Lista de precios' }).locator('option:checked')).toHaveText('Por mayor');
   await form.getByLabel('Precio para esta lista').pressSequentially('9520');
   await expect(form.getByText('Ganancia $ 3.000 · margen 38%')).toBeVisible();
   // Not the defaults, so that their return after the save shows.
@@ -58,9 +58,16 @@ test('an owner creates a product with a new group and a "Por mayor" price, then 
   await expect(entry.panel.getByRole('heading', { level: 1, name: 'Entrada de productos' })).toBeVisible();
   // The entry reads the catalogue again, so the new product is already there to receive stock.
   await entry.scan(barcode!);
-  await expect(entry.line('Chorizo Santarrosano Mega')).toBeVisible();
+  await entry.quantityOf('Chorizo Santarrosano Mega').fill('12');
+  await entry.confirm();
+  const document = page.getByRole('dialog', { name: /^Entrada de productos ENT-\d{4}$/ });
+  const row = document.getByRole('row', { name: /Chorizo Santarrosano Mega/ });
+  // Columns: product, reference, quantity, unit cost, total, before, after.
+  await expect(row.getByRole('cell').nth(5)).toHaveText('0');
+  await expect(row.getByRole('cell').nth(6)).toHaveText('12');
+  await document.getByRole('button', { name: 'Cerrar documento' }).click();
 
-  await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Crear productos', exact: true }).click();
+  await page.getByRole('tab', { name: 'Crear producto' }).click();
   await expect(form.getByLabel('¿Cómo se llama?')).toHaveValue('');
   await expect(form.getByLabel('Gravado 5%')).toBeChecked();
   await form.getByRole('button', { name: 'Más detalles (opcional)' }).click();
