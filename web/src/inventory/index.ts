@@ -1,5 +1,5 @@
 // What other subsystems use of inventory: the catalogue and movement records and the
-// catalogue requests. Never a page.
+// movement lists. Never a page.
 export type { CreateProductRequest, CreateProductResponse, PriceList, Product, ProductGroup, ProductPrice, ProductTaxRate } from './records/product';
 export { productTaxRateLabel, productTaxRates } from './records/product';
 export type {
@@ -11,3 +11,5 @@ export type {
   InventoryMovementList,
 } from './records/inventoryMovement';
 export { inventoryExitReasons, movementReasonLabel, movementReasonLabels } from './records/inventoryMovement';
+// The catalogue page and the assistant read movements through these.
+export { listInventoryMovements, listInventoryMovementsInRange } from './movements/api/movementsApi';
