@@ -16,3 +16,8 @@ export function canManageTenant(world, user, tenantId) {
   if (membership.role === 'owner') return true;
   return world.rolePermissions.some((row) => row.role_key === membership.role && row.permission_key === 'tenant.manage');
 }
+
+// Owners and platform administrators see costs and administer the catalogue.
+export function isDirection(user, tenantId) {
+  return activeMembership(user, tenantId)?.role === 'owner' || user?.appMetadata?.platform_role === 'super_admin';
+}

@@ -1,3 +1,4 @@
+import { isEmailAddress } from './emailAddress.mjs';
 import { issueSession } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { userByLogin } from './world.mjs';
@@ -22,7 +23,6 @@ function identityOf(user) {
 }
 
 const usernamePattern = /^[a-z0-9][a-z0-9._-]{2,39}$/;
-const emailPattern = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
 // A new username applies at once; a new e-mail waits for its confirmation mail.
 export function updateAccountIdentity(world, user, body) {
@@ -32,7 +32,7 @@ export function updateAccountIdentity(world, user, body) {
     throw new HttpError(400, 'La clave actual no es correcta.');
   }
   if (!usernamePattern.test(username)) throw new HttpError(400, 'El usuario no es válido.');
-  if (!emailPattern.test(email)) throw new HttpError(400, 'El correo no es válido.');
+  if (!isEmailAddress(email)) throw new HttpError(400, 'El correo no es válido.');
   const holder = userByLogin(world, username);
   if (holder && holder.id !== user.id) throw new HttpError(409, 'Ese usuario ya está en uso.');
   const emailHolder = world.usersByEmail.get(email);

@@ -1,8 +1,10 @@
 import { isTenantMember } from './access.mjs';
 import { handleAccount, usernameLogin } from './accountRoutes.mjs';
 import { applyWrite, cashStatusOf } from './business.mjs';
+import { handleCustomers } from './customers.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
+import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
 
 // The remote API server's endpoints that the web application's core uses.
@@ -34,13 +36,13 @@ export function handleApi(world, req, res, url, body) {
   if (route === 'POST /v1/auth/username-login') return sendJson(res, 200, usernameLogin(world, body));
   const { user, tenant } = authorise(world, req);
   if (handleAccount(world, route, res, user, body)) return;
+  if (handleCustomers(tenant, route, res, url, body)) return;
+  if (handleInventory(tenant, user, route, res, url, body)) return;
 
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
   switch (route) {
     case 'GET /v1/commercial/bootstrap':
       return sendJson(res, 200, tenant.commercial);
-    case 'GET /v1/inventory/bootstrap':
-      return sendJson(res, 200, tenant.inventory);
     case 'GET /v1/portfolio':
       return sendJson(res, 200, tenant.portfolio);
     case 'GET /v1/cash-register/status':

@@ -1,48 +1,15 @@
 import { randomUUID } from 'node:crypto';
+import { bogotaDate } from './bogotaCalendar.mjs';
+import { seededCashStatus } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { HttpError } from './httpIo.mjs';
+import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
+import { changeStock, toThousandths } from './stockQuantities.mjs';
 
 // The business data of one tenant and the writes the web application sends.
 // Every write either applies whole or throws an HttpError and changes nothing.
 
 const clone = (value) => structuredClone(value);
-
-function bogotaDate(instant) {
-  return new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(instant);
-}
-
-function unopenedStatus(branch) {
-  return {
-    state: 'unopened',
-    expectedOpeningCop: branch.expectedOpeningCop,
-    initialBalanceCop: branch.initialBalanceCop,
-    initialBalanceConfigured: true,
-    initialBalanceRequired: false,
-    canSetInitialBalance: true,
-    canStartNextShift: true,
-    settings: {
-      allowCashDifference: true,
-      allowCashierOpenClose: true,
-      allowSalesWithoutOpenCash: true,
-      requireCashierHandoff: false,
-    },
-    sales: {
-      documentCount: 0,
-      cashSalesCop: 0,
-      electronicDocumentCount: 0,
-      electronicSalesCop: 0,
-      remittanceDocumentCount: 0,
-      remittanceSalesCop: 0,
-      nonCashSalesCop: 0,
-      creditSalesCop: 0,
-      totalSalesCop: 0,
-    },
-    collections: { count: 0, cashCop: 0, nonCashCop: 0, totalCop: 0 },
-    returns: { count: 0, totalCop: 0 },
-    documents: [],
-    dailySummary: { branchName: branch.branchName },
-  };
-}
 
 function countedCop(counts) {
   return Object.entries(counts ?? {}).reduce((sum, [key, count]) => sum + Number(key.replace(/^coin-/, '')) * Number(count), 0);
@@ -62,6 +29,15 @@ function requireLines(lines) {
   return lines;
 }
 
+function legacyRowsOf(fixtureTenant) {
+  const rows = (list) => (list ?? []).map((row) => ({ tenant_id: fixtureTenant.id, ...clone(row) }));
+  return { customers: rows(fixtureTenant.legacyData?.customers), receivables: rows(fixtureTenant.legacyData?.receivables) };
+}
+
+function catalogueOf({ products, groups, locations, priceLists }) {
+  return clone({ products, groups, locations, priceLists });
+}
+
 export function createTenantBusiness(fixtureTenant) {
   const tenant = {
     id: fixtureTenant.id,
@@ -70,9 +46,14 @@ export function createTenantBusiness(fixtureTenant) {
     branding: { tenant_id: fixtureTenant.id, updated_by: null, ...clone(fixtureTenant.branding ?? {}) },
     operatorModules: clone(fixtureTenant.operatorModules ?? {}),
     commercial: clone(fixtureTenant.commercialBootstrap),
-    inventory: clone(fixtureTenant.inventoryBootstrap),
+    // Customers the server search finds although the commercial bootstrap does not carry them.
+    searchOnlyCustomers: clone(fixtureTenant.searchOnlyCustomers ?? []),
+    // Rows of the hosted tables of data imported from the tenant's previous system.
+    legacy: legacyRowsOf(fixtureTenant),
+    // The live catalogue: the inventory bootstrap is read from it.
+    inventory: catalogueOf(fixtureTenant.inventoryBootstrap),
     portfolio: clone(fixtureTenant.portfolio),
-    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, unopenedStatus(branch)])),
+    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, seededCashStatus(branch)])),
     sales: [],
     payments: [],
     movements: [],
@@ -82,6 +63,7 @@ export function createTenantBusiness(fixtureTenant) {
     events: [],
     aggregateVersions: new Map(),
   };
+  seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], new Date());
   return tenant;
 }
 
@@ -91,14 +73,10 @@ function productOf(tenant, productId) {
   return product;
 }
 
-// Checks every line first so that a refused movement changes no stock.
+// Finds every product first so that a sale with an unknown product changes no stock.
 function moveStock(tenant, locationId, lines, sign) {
-  const changes = lines.map((line) => ({ product: productOf(tenant, line.productId), quantity: sign * line.quantity }));
-  for (const { product, quantity } of changes) {
-    product.locationStock = product.locationStock ?? {};
-    product.locationStock[locationId] = Math.round(((product.locationStock[locationId] ?? 0) + quantity) * 1000) / 1000;
-    product.stock = Math.round(((product.stock ?? 0) + quantity) * 1000) / 1000;
-  }
+  const changes = lines.map((line) => ({ product: productOf(tenant, line.productId), thousandths: sign * toThousandths(line.quantity) }));
+  for (const { product, thousandths } of changes) changeStock(product, locationId, thousandths);
 }
 
 function createSale(tenant, body, user) {
@@ -209,31 +187,12 @@ function recordPortfolioPayment(tenant, body) {
   return { payment, portfolio: clone(tenant.portfolio) };
 }
 
-function createInventoryMovement(tenant, body) {
-  if (body.kind !== 'entry' && body.kind !== 'exit') throw new HttpError(400, 'El movimiento debe ser una entrada o una salida.');
-  requireText(body.locationId, 'El movimiento necesita una bodega.');
-  const lines = requireLines(body.lines);
-  moveStock(tenant, body.locationId, lines, body.kind === 'entry' ? 1 : -1);
-  const location = tenant.inventory.locations.find((entry) => entry.id === body.locationId);
-  const movement = {
-    id: randomUUID(),
-    number: String(tenant.movements.length + 1),
-    kind: body.kind,
-    effectiveDate: body.effectiveDate,
-    createdAt: new Date().toISOString(),
-    locationName: location?.name ?? body.locationId,
-    lines: clone(lines),
-  };
-  tenant.movements.push(movement);
-  return { movement };
-}
-
 const writes = {
   'sale.create': createSale,
   'cash.open': openCash,
   'cash.close': closeCash,
   'portfolio.payment': recordPortfolioPayment,
-  'inventory.movement': createInventoryMovement,
+  'inventory.movement': recordInventoryMovement,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,

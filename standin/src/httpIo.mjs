@@ -7,6 +7,13 @@ export class HttpError extends Error {
   }
 }
 
+// An error in the form the hosted data service answers, as supabase-js reads it.
+export function restError(status, code, message) {
+  const error = new HttpError(status, message);
+  error.rest = { code, message, details: null, hint: null };
+  return error;
+}
+
 export async function readBody(req) {
   const chunks = [];
   for await (const chunk of req) chunks.push(chunk);

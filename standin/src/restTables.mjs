@@ -1,17 +1,13 @@
 import { canManageTenant, isTenantMember } from './access.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
-import { HttpError, sendJson } from './httpIo.mjs';
+import { restError, sendJson } from './httpIo.mjs';
+import { legacyProcedures, legacyTables } from './legacyData.mjs';
 
-// The hosted tables the web application reads and writes directly, in the
-// PostgREST form supabase-js speaks: GET with filters and a `select` that may
-// embed related rows, PATCH with filters; rows a user may not see are simply
-// absent, as row-level security makes them.
-
-function restError(status, code, message) {
-  const error = new HttpError(status, message);
-  error.rest = { code, message, details: null, hint: null };
-  return error;
-}
+// The hosted tables and procedures the web application calls directly, in the
+// PostgREST form supabase-js speaks: GET with filters, an `order` and a
+// `select` that may embed related rows, PATCH with filters, POST under rpc/
+// for a procedure; rows a user may not see are simply absent, as row-level
+// security makes them.
 
 // "a,b,rel(c,other(*))" -> [{ name: 'a' }, { name: 'rel', inner: [...] }].
 function parseSelect(text) {
@@ -100,6 +96,7 @@ const tables = {
     rows: (world, user) => [...world.tenants.values()].filter((tenant) => isTenantMember(user, tenant.id)).map((tenant) => tenant.branding),
     columns: new Set(['logo_path', 'updated_by', 'tax_id', 'accent_color']),
   },
+  ...legacyTables,
   tenant_operator_module_visibility: {
     rows: (world, user) =>
       [...world.tenants.values()]
@@ -112,6 +109,40 @@ const tables = {
     },
   },
 };
+
+// "issued_on.asc,id.desc.nullsfirst" -> a comparison of rows; nulls sort last
+// ascending and first descending unless the term says otherwise.
+function orderOf(url) {
+  const terms = (url.searchParams.get('order') ?? '').split(',').filter(Boolean).map((term) => {
+    const [column, direction = 'asc', nulls] = term.split('.');
+    const descending = direction === 'desc';
+    return { column, sign: descending ? -1 : 1, nullsFirst: nulls ? nulls === 'nullsfirst' : descending };
+  });
+  return (left, right) => {
+    for (const { column, sign, nullsFirst } of terms) {
+      const a = left[column] ?? null;
+      const b = right[column] ?? null;
+      if (a === b) continue;
+      if (a === null || b === null) return (a === null) === nullsFirst ? -1 : 1;
+      return (a < b ? -1 : 1) * sign;
+    }
+    return 0;
+  };
+}
+
+const procedures = { ...legacyProcedures };
+
+// Own members only: a name such as "constructor" must not reach Object's.
+const entryNamed = (registry, name) => (Object.hasOwn(registry, name) ? registry[name] : undefined);
+
+function callProcedure(world, req, res, url, body) {
+  const procedure = entryNamed(procedures, url.pathname.slice('/rest/v1/rpc/'.length));
+  if (!procedure) throw restError(404, 'PGRST202', 'Could not find the function in the schema cache');
+  if (req.method !== 'POST') throw restError(405, 'PGRST105', 'method not allowed on this function');
+  const user = authenticatedUser(world, req);
+  if (!user) throw restError(401, 'PGRST301', 'JWT expired or missing');
+  return sendJson(res, 200, procedure(world, user, body));
+}
 
 function stripInternal(row) {
   const { tenant: _tenant, ...rest } = row;
@@ -148,11 +179,12 @@ function update(world, user, table, rows, body) {
 
 export function handleRest(world, req, res, url, body) {
   if (req.headers.apikey !== world.fixture.publishableKey) throw restError(401, 'PGRST301', 'No API key found in request');
-  const table = tables[url.pathname.slice('/rest/v1/'.length)];
+  if (url.pathname.startsWith('/rest/v1/rpc/')) return callProcedure(world, req, res, url, body);
+  const table = entryNamed(tables, url.pathname.slice('/rest/v1/'.length));
   if (!table) throw restError(404, 'PGRST205', 'Could not find the table in the schema cache');
   const user = authenticatedUser(world, req);
   const rows = user ? table.rows(world, user).filter(filtersOf(url)) : [];
-  if (req.method === 'GET') return answer(res, req, url, rows);
+  if (req.method === 'GET') return answer(res, req, url, rows.toSorted(orderOf(url)));
   if (req.method === 'PATCH' && table.columns) {
     if (!user) throw restError(401, 'PGRST301', 'JWT expired or missing');
     const changed = update(world, user, table, rows, body);

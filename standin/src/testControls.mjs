@@ -22,6 +22,7 @@ function tenantSummary(tenant) {
     id: tenant.id,
     sales: tenant.sales,
     payments: tenant.payments,
+    products: tenant.inventory.products,
     movements: tenant.movements,
     cash: Object.fromEntries(tenant.cash),
     devices: [...tenant.devices.values()],

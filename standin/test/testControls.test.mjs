@@ -1,33 +1,11 @@
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { createInterface } from 'node:readline';
 import { after, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { startStandIn, stopStandIns } from '../test-support/standIn.mjs';
 
 // The test controls change and reveal everything without authentication: the
 // stand-in that the run command starts must not serve them.
 
-const server = fileURLToPath(new URL('../src/server.mjs', import.meta.url));
-const started = [];
-
-// Starts a stand-in on a free port and answers its origin once it listens.
-function startStandIn(extraEnv) {
-  const env = { ...process.env, STANDIN_PORT: '0', ...extraEnv };
-  if (!('STANDIN_TEST_CONTROLS' in extraEnv)) delete env.STANDIN_TEST_CONTROLS;
-  const child = spawn(process.execPath, [server], { env, stdio: ['ignore', 'pipe', 'inherit'] });
-  started.push(child);
-  return new Promise((resolve, reject) => {
-    child.once('exit', (code) => reject(new Error(`the stand-in exited with ${code}`)));
-    createInterface({ input: child.stdout }).on('line', (line) => {
-      const origin = /listening on (http:\/\/\S+)/.exec(line)?.[1];
-      if (origin) resolve(origin);
-    });
-  });
-}
-
-after(() => {
-  for (const child of started) child.kill();
-});
+after(stopStandIns);
 
 describe('stand-in test controls', () => {
   it('are not served unless the test suites switch them on', async () => {

@@ -7,7 +7,10 @@ test.beforeEach(() => standin.reset());
 test('a signed-in operator reads the bootstrap with the bearer token and tenant', async ({ page }) => {
   await openSignedInHarness(page);
   const bootstrap = await page.evaluate((tenantId) => window.tendralCore.loadCommercialBootstrap(tenantId), demoTenantId);
-  expect(bootstrap.branches).toEqual([{ id: 'branch-centro', name: 'Sede Centro', isDefault: true }]);
+  expect(bootstrap.branches).toEqual([
+    { id: 'branch-centro', name: 'Sede Centro', isDefault: true },
+    { id: 'branch-chapinero', name: 'Sede Chapinero', isDefault: false },
+  ]);
 });
 
 test('a tenant the user does not belong to answers 403', async ({ page }) => {

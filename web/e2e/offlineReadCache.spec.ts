@@ -6,7 +6,9 @@ import { demoTenantId, demoUser, standin } from './support/standin';
 test.beforeEach(({ page, desktop }) => exposeDesktopBridge(page, desktop));
 
 test('the inventory bootstrap of 5,000 products, past the store\'s 1 MiB limit, is cached online and read back offline', async ({ page, context, desktop }) => {
-  const productCount = await standin.addProducts(demoTenantId, 4_999);
+  // The fixture's products and enough generated ones to make 5,000.
+  const seeded = (await standin.tenant(demoTenantId)).products.length;
+  const productCount = await standin.addProducts(demoTenantId, 5_000 - seeded);
   expect(productCount).toBe(5_000);
   await openSignedInHarness(page);
   await grantDemoOffline(page);

@@ -2,9 +2,12 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './core/globalStyles';
 import { AppRoot } from './app/AppRoot';
+import { loadInvoicePageModule } from './app/pageTable';
+import { provideInvoicePageLoader } from './core/api/warmUp';
 import { startSyncTriggers } from './core/sync/syncTriggers';
 
 startSyncTriggers();
+provideInvoicePageLoader(loadInvoicePageModule);
 
 const rootElement = document.getElementById('root');
 if (!rootElement) throw new Error('Root element not found.');

@@ -49,6 +49,14 @@ export const standin = {
   tenant: (id: string) =>
     control('GET', `tenants?id=${encodeURIComponent(id)}`) as Promise<{
       sales: unknown[];
+      // The live catalogue and the stock movements, oldest first.
+      products: { id: string; name: string; reference: string; barcode: string; stock: number; locationStock: Record<string, number> }[];
+      movements: {
+        number: string;
+        kind: 'entry' | 'exit';
+        locationId: string;
+        lines: { productId: string; quantity: number; beforeStock: number; afterStock: number }[];
+      }[];
       operations: { operationId: string }[];
       events: { operationId: string; kind: string }[];
       cash: Record<string, { state: string }>;

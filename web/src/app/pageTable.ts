@@ -1,7 +1,27 @@
+import { lazyTaskPage } from '../core/workspace/lazyTaskPage';
+import type { InventoryMovementsInputs } from '../core/workspace/pageInputs';
 import type { TaskPages } from '../core/workspace/taskPages';
+import { ProductCreateForm } from '../inventory/productCreate/ProductCreateForm';
+
+/** The sale screen's module: the page table loads it on first use, and the sign-in screen starts it early. */
+export function loadInvoicePageModule() {
+  return import('../selling/InvoicePage');
+}
+
+// One module serves the entry and exit forms and their two reports.
+const inventoryMovementsPage = lazyTaskPage<InventoryMovementsInputs>(() =>
+  import('../inventory/movements/InventoryMovementsPage').then((module) => ({ default: module.InventoryMovementsPage })),
+);
 
 // The page of each task: the one place that knows every feature folder. A
-// subsystem adds its page with one line, for example
-//   facturacion: lazyTaskPage(() => import('../selling/InvoicePage')),
-// and the type check holds the page's props to the inputs of its task.
-export const pageTable: TaskPages = {};
+// subsystem adds its page with one line, and the type check holds the page's
+// props to the inputs of its task.
+export const pageTable: TaskPages = {
+  facturacion: lazyTaskPage(() => loadInvoicePageModule().then((module) => ({ default: module.InvoicePage }))),
+  // The shell draws the product form itself, so it is part of the main bundle.
+  crear: ProductCreateForm,
+  entrada: inventoryMovementsPage,
+  salida: inventoryMovementsPage,
+  'reporte-entradas': inventoryMovementsPage,
+  'reporte-salidas': inventoryMovementsPage,
+};

@@ -1,7 +1,7 @@
 import type { AuthChangeEvent, Session, SupabaseClient } from '@supabase/supabase-js';
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { getSupabaseClient, hostedSessionStorageKey } from '../api/hostedClient';
-import { warmTenantBootstraps } from '../api/warmUp';
+import { rereadIntoGrantedCache, warmTenantBootstraps } from '../api/warmUp';
 import { isDesktopShell, isOfflineDesktop, setOfflineUnlocked } from '../desktop/desktopBridge';
 import { desktopOffline } from '../desktop/desktopOffline';
 import { AccessNoticeCard } from './AccessNoticeCard';
@@ -101,7 +101,16 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
               })
             : null;
         setState({ kind: 'ready', memberships: detailed, selectedTenantId, session });
-        if (grant) window.setTimeout(() => void desktopOffline.grant(grant).catch(() => undefined), 0);
+        if (grant) {
+          window.setTimeout(
+            () =>
+              void desktopOffline.grant(grant).then(
+                (granted) => rereadIntoGrantedCache(granted.tenantId),
+                () => undefined,
+              ),
+            0,
+          );
+        }
       } finally {
         // Whatever happened, this sign-in's password is not kept any longer.
         if (pendingSignIn.current === credentials) pendingSignIn.current = null;

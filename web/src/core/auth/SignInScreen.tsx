@@ -1,7 +1,7 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { useEffect, useMemo, useState, type FormEvent } from 'react';
 import { checkApiHealth } from '../api/apiHealth';
-import { preconnectRemoteOrigins } from '../api/warmUp';
+import { prefetchInvoicePage, preconnectRemoteOrigins } from '../api/warmUp';
 import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
 import { FormMessage, type FormNotice } from '../ui/FormMessage';
 import { TextField } from '../ui/TextField';
@@ -36,6 +36,7 @@ export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenPr
   useEffect(() => {
     if (!isBrowserOnline()) return undefined;
     preconnectRemoteOrigins();
+    prefetchInvoicePage();
     const probe = new AbortController();
     checkApiHealth(probe.signal).catch(() => undefined);
     return () => probe.abort();
@@ -50,6 +51,7 @@ export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenPr
     setBusy(true);
     setMessage(null);
     setUnreachableLogin(null);
+    prefetchInvoicePage();
     const result = await onSignIn(trimmed, password);
     if (!result.ok) {
       setBusy(false);

@@ -1,5 +1,7 @@
-// The two reference-data loads of a tenant. Their lists hold the records of the
-// pages that use them; this layer only caches them whole.
+// The two reference-data loads of a tenant. The commercial lists hold the records of the
+// pages that use them and this layer only caches them whole; the inventory one carries the
+// catalogue records, which core declares so that every reader shares one shape.
+import type { PriceList, Product, ProductGroup } from './catalogRecords';
 
 export interface CatalogOption {
   id: string;
@@ -19,9 +21,10 @@ export interface CommercialBootstrap {
 }
 
 export interface InventoryBootstrap {
-  products: unknown[];
-  groups: unknown[];
+  products: Product[];
+  groups: ProductGroup[];
   locations: CatalogOption[];
-  priceLists: unknown[];
-  costsVisible: unknown;
+  priceLists: PriceList[];
+  /** False when the operator may not see costs; the costs then read 0. */
+  costsVisible: boolean;
 }

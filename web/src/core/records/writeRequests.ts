@@ -50,6 +50,8 @@ export interface InventoryMovementLineRequest {
 }
 
 export interface InventoryMovementRequest {
+  /** Kept while the content is unchanged, so a retried save is applied once. */
+  requestId: string;
   effectiveDate: string;
   invoiceNumber?: string;
   kind: 'entry' | 'exit';

@@ -1,6 +1,6 @@
 import type { TenantSession } from '../auth/tenantSession';
 import type { TenantBranding } from '../theme/tenantBranding';
-import type { TaskAccess } from './taskAccess';
+import { isTaskOffered, type TaskAccess } from './taskAccess';
 import { workspaceTasks, type CustomerView, type InventoryView, type PurchasingView, type TaskId } from './workspaceTasks';
 
 // Everything the page router knows when it draws one tab's page.
@@ -73,7 +73,8 @@ export interface ReturnsInputs {
 export interface InvoiceInputs {
   branding: TenantBranding;
   isActive: boolean;
-  onOpenCash: () => void;
+  /** Present only while the cash task is offered, so the cash gate never shows a dead button. */
+  onOpenCash?: () => void;
   /** Present only in a tab opened to invoice an order. */
   orderToInvoice?: unknown;
   tenantId: string;
@@ -185,7 +186,7 @@ const inputsOfTask: { [K in TaskId]: (context: PageContext) => TaskPageInputs[K]
   facturacion: (context) => ({
     branding: context.branding,
     isActive: context.isActive,
-    onOpenCash: () => context.activateTask('cuadre-caja'),
+    ...(isTaskOffered('cuadre-caja', context.access) ? { onOpenCash: () => context.activateTask('cuadre-caja') } : {}),
     ...(context.order === undefined ? {} : { orderToInvoice: context.order }),
     tenantId: context.session.tenantId,
   }),

@@ -4,7 +4,7 @@ import { lazy } from 'react';
 import type { TenantBranding } from '../theme/tenantBranding';
 import type { TaskPages } from './taskPages';
 
-function SalePage(_: { tenantId: string; isActive: boolean; onOpenCash: () => void }) {
+function SalePage(_: { tenantId: string; isActive: boolean; onOpenCash?: () => void }) {
   return null;
 }
 function CustomersPage(_: { tenantId: string; view: 'ranking' | 'portfolio' | 'advances' }) {
@@ -32,4 +32,9 @@ function BrandedPage(_: { branding: TenantBranding }) {
   'cuadre-caja': lazy(async () => ({ default: CustomersPage })),
   // @ts-expect-error the customers page must take each of its views
   clientes: (_: { view: 'ranking' }) => null,
+}) satisfies TaskPages;
+
+({
+  // @ts-expect-error the cash task may be missing, so the sale page cannot count on opening it
+  facturacion: (_: { onOpenCash: () => void }) => null,
 }) satisfies TaskPages;

@@ -1,0 +1,21 @@
+// Calendar dates in Bogota (UTC-5 all year), where the shops are: seeded data is
+// dated relative to the day the stand-in starts or resets, so the demo never ages.
+
+export function bogotaDate(instant) {
+  return new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(instant);
+}
+
+const dayMs = 24 * 60 * 60 * 1000;
+
+// The Bogota calendar date some days before the instant's (after it for negative days).
+export function bogotaDateDaysBefore(instant, days) {
+  const noon = new Date(`${bogotaDate(instant)}T12:00:00Z`).getTime() - days * dayMs;
+  return new Date(noon).toISOString().slice(0, 10);
+}
+
+// A real calendar date written YYYY-MM-DD.
+export function isCalendarDate(text) {
+  if (typeof text !== 'string' || !/^\d{4}-\d{2}-\d{2}$/.test(text)) return false;
+  const day = new Date(`${text}T00:00:00Z`);
+  return !Number.isNaN(day.getTime()) && day.toISOString().slice(0, 10) === text;
+}

@@ -1,0 +1,61 @@
+import { spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+
+// Starts real stand-in processes for the stand-in's own tests and speaks to
+// them as the web application does. Kept out of test/, where every file is
+// run as a test.
+
+const server = fileURLToPath(new URL('../src/server.mjs', import.meta.url));
+export const fixture = JSON.parse(readFileSync(new URL('../fixtures/demo-tenant.json', import.meta.url), 'utf8'));
+export const [demoTenant, otherTenant] = fixture.tenants;
+
+const started = [];
+
+// Starts a stand-in on a free port and answers its origin once it listens.
+// Without STANDIN_TEST_CONTROLS in extraEnv the controls stay off.
+export function startStandIn(extraEnv = {}) {
+  const env = { ...process.env, STANDIN_PORT: '0', ...extraEnv };
+  if (!('STANDIN_TEST_CONTROLS' in extraEnv)) delete env.STANDIN_TEST_CONTROLS;
+  const child = spawn(process.execPath, [server], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  started.push(child);
+  return new Promise((resolve, reject) => {
+    child.once('exit', (code) => reject(new Error(`the stand-in exited with ${code}`)));
+    createInterface({ input: child.stdout }).on('line', (line) => {
+      const origin = /listening on (http:\/\/\S+)/.exec(line)?.[1];
+      if (origin) resolve(origin);
+    });
+  });
+}
+
+export function stopStandIns() {
+  for (const child of started.splice(0)) child.kill();
+}
+
+async function answerOf(response) {
+  const text = await response.text();
+  return { status: response.status, body: text ? JSON.parse(text) : undefined };
+}
+
+// A user of the fixture signed in by username, calling the remote API server
+// and the hosted tables with its token.
+export async function signIn(origin, username) {
+  const user = fixture.users.find((entry) => entry.username === username);
+  const login = await fetch(`${origin}/v1/auth/username-login`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ username, password: user.password }),
+  });
+  const { accessToken } = await login.json();
+  const call = (method, address, extraHeaders, body) =>
+    fetch(address, {
+      method,
+      headers: { Authorization: `Bearer ${accessToken}`, 'Content-Type': 'application/json', ...extraHeaders },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    }).then(answerOf);
+  return {
+    api: (method, path, tenantId, body) => call(method, `${origin}${path}`, { 'x-tenant-id': tenantId }, body),
+    rest: (method, path, body) => call(method, `${origin}/rest/v1/${path}`, { apikey: fixture.publishableKey }, body),
+  };
+}

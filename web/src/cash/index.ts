@@ -1,0 +1,9 @@
+// Public entry of cash and customer accounts: what other subsystems use of it.
+export type { Customer, CustomerForm } from './customerRecord';
+export type { Receivable, ReceivableStatus } from './receivableRecord';
+export { displayDocumentNumber, isLegacyCustomer, isLegacyDataTenant, isPlaceholderDocument } from './legacyIdentity';
+export { loadLegacyCustomers } from './legacyCustomers';
+export { loadLegacyReceivables } from './legacyReceivables';
+export { addLegacyBalances, mergeLegacyCustomers } from './legacyBalances';
+export { linkLegacyCustomer } from './linkLegacyCustomer';
+export { legacyTexts } from './legacyTexts';

@@ -1,0 +1,92 @@
+// The texts of the product creation form, its small forms and its success dialog.
+export const productCreateTexts = {
+  kicker: 'Catálogo',
+  title: 'Nuevo producto',
+  lead: 'Dos datos y ya puedes venderlo.',
+
+  nameLabel: '¿Cómo se llama?',
+  namePlaceholder: 'Chorizo Santarrosano Mega',
+  salePriceLabel: '¿A cuánto lo vendes?',
+  costLabel: '¿Cuánto te cuesta?',
+  saleIncludesTax: 'Este precio ya incluye IVA',
+  costIncludesTax: 'Este costo ya incluye IVA',
+  taxRateLegend: 'IVA del producto',
+
+  summaryUnreadable: 'Revisa el precio y el costo: usa pesos enteros antes de calcular la ganancia.',
+  summaryHint: 'Marca las casillas según cómo tengas los valores hoy; nosotros hacemos la cuenta.',
+  summary: (finalPrice: string, profit: string, margin: number) =>
+    `Precio final ${finalPrice} · ganas ${profit} por unidad · margen ${margin}%`,
+
+  showDetails: 'Más detalles (opcional)',
+  hideDetails: 'Ocultar detalles',
+  optionalBadge: 'Opcional',
+
+  groupHeading: 'Grupo',
+  groupText: 'Organiza productos similares para encontrarlos rápido.',
+  groupLabel: 'Grupo del producto',
+  noGroup: 'Sin grupo',
+  createGroupOption: '＋ Crear nuevo grupo',
+  newGroupLabel: 'Nombre del nuevo grupo',
+  newGroupPlaceholder: 'Chorizos',
+  saveGroup: 'Guardar grupo',
+  groupNameLength: 'Escribe un nombre de grupo entre 2 y 60 caracteres.',
+  groupSaveFailed: 'No pudimos guardar el grupo.',
+
+  listsHeading: 'Listas de precios',
+  listsText: 'Vende el mismo producto a precios distintos sin volver a crearlo.',
+  defaultListName: 'Detal',
+  defaultListNote: 'Lista predeterminada',
+  checkPrice: 'Revisa el precio',
+  rowListLabel: 'Lista de precios',
+  chooseList: 'Selecciona una lista',
+  createListOption: '＋ Crear nueva lista de precios',
+  rowPriceLabel: 'Precio para esta lista',
+  removeRow: 'Eliminar',
+  removeRowLabel: (position: number) => `Eliminar lista de precios ${position}`,
+  rowProfit: (profit: string, margin: number) => `Ganancia ${profit} · margen ${margin}%`,
+  noRows: 'Si vendes al por mayor, agrega aquí ese precio.',
+  addRow: 'Agregar lista de precios',
+  listsLoading: 'Cargando listas…',
+  newListLabel: 'Nombre de la nueva lista',
+  newListPlaceholder: 'Por mayor',
+  saveList: 'Guardar lista',
+  listNameLength: 'Escribe un nombre entre 2 y 60 caracteres.',
+  listSaveFailed: 'No pudimos guardar la lista de precios.',
+  listsLoadFailed: 'No pudimos cargar los grupos y las listas de precios.',
+
+  referenceLabel: 'Referencia',
+  referencePlaceholder: 'CHZ-MEGA',
+  referenceHelp: 'Es diferente al código de barras. Si la dejas vacía, generamos una.',
+  barcodeLabel: 'Código de barras',
+  barcodePlaceholder: 'Dispara el lector aquí',
+  barcodeHelp: 'Si lo dejas vacío, generamos un EAN-13 válido.',
+  alertLabel: 'Avísame si quedan menos de',
+
+  save: 'Guardar producto',
+  saving: 'Guardando…',
+  clear: 'Limpiar',
+  cancel: 'Cancelar',
+  saveFailedTitle: 'No pudimos guardarlo.',
+  saveFailed: 'No pudimos guardar el producto. Intenta nuevamente.',
+
+  savedKicker: 'Catálogo actualizado',
+  savedTitle: '¡Producto listo! Ahora agrégale existencias y a vender.',
+  savedText: (reference: string, barcode: string) => `Quedó guardado como ${reference}, con el código ${barcode}.`,
+  createAnother: 'Crear otro producto',
+  goToEntry: 'Ingresar existencias',
+
+  signInFirst: 'Inicia sesión antes de guardar productos.',
+} as const;
+
+/** The messages of the field checks, exact. */
+export const productProblemTexts = {
+  name: 'Escribe un nombre de al menos 2 caracteres.',
+  wholePesos: 'Escribe pesos enteros, sin decimales ni comas.',
+  salePriceAboveZero: 'Escribe un precio de venta mayor que cero.',
+  costMissing: 'Escribe el costo del producto.',
+  barcode: 'Revisa el código: solo puede contener números.',
+  alert: 'Escribe desde cuántas unidades quieres recibir la alerta.',
+  rowList: 'Selecciona una lista de precios.',
+  rowListRepeated: 'Selecciona una lista diferente.',
+  rowPrice: 'Escribe un precio mayor que cero.',
+} as const;

@@ -1,0 +1,117 @@
+import { useState, type Dispatch } from 'react';
+import { formatCop } from '../../core/money/copFormat';
+import { invoiceTexts } from '../invoiceTexts';
+import { availableStockReader } from '../logic/availableStock';
+import { cartLineTotal, effectiveTaxRate } from '../logic/saleAllocation';
+import type { InvoiceCartLine } from '../records/invoiceCartLine';
+import { formatQuantity } from './quantityText';
+import type { SaleAction, SaleState } from './saleState';
+import styles from './InvoicePage.module.css';
+
+/**
+ * A number typed into a line: the text stays as typed while it is being written (an empty field,
+ * "1."), each change goes to the cart, and leaving the field shows the line's value again.
+ */
+function LineNumberInput({ value, label, onValue, ...limits }: { value: number; label: string; onValue(value: number): void; min: number; max?: number; step: number }) {
+  const [text, setText] = useState<string | null>(null);
+  return (
+    <input
+      type="number"
+      className={styles.lineInput}
+      aria-label={label}
+      value={text ?? String(value)}
+      {...limits}
+      onChange={(event) => {
+        setText(event.target.value);
+        onValue(event.target.value === '' ? Number.NaN : Number(event.target.value));
+      }}
+      onBlur={() => setText(null)}
+    />
+  );
+}
+
+function CartLine({ line, available, state, dispatch }: { line: InvoiceCartLine; available: number; state: SaleState; dispatch: Dispatch<SaleAction> }) {
+  const name = line.product.name;
+  return (
+    <tr>
+      <td>
+        <strong>{name}</strong>
+        <span className={styles.lineDetail}>{invoiceTexts.lineDetail(line.product.reference, formatQuantity(available), line.priceListName)}</span>
+      </td>
+      <td>
+        <LineNumberInput
+          value={line.quantity}
+          label={invoiceTexts.quantityAria(name)}
+          min={0.001}
+          step={0.001}
+          onValue={(quantity) => dispatch({ type: 'lineQuantity', lineId: line.lineId, quantity })}
+        />
+      </td>
+      <td>{formatCop(line.unitPriceCop)}</td>
+      <td>
+        <span className={styles.percentInput}>
+          <LineNumberInput
+            value={line.discountPercent}
+            label={invoiceTexts.discountAria(name)}
+            min={0}
+            max={100}
+            step={0.01}
+            onValue={(discountPercent) => dispatch({ type: 'lineDiscount', lineId: line.lineId, discountPercent })}
+          />
+          %
+        </span>
+      </td>
+      <td>{effectiveTaxRate(state.documentType, line.product.taxRate)}%</td>
+      <td className={styles.lineTotal}>{formatCop(cartLineTotal(line))}</td>
+      <td>
+        <button type="button" className={styles.removeButton} aria-label={invoiceTexts.removeAria(name)} onClick={() => dispatch({ type: 'lineRemoved', lineId: line.lineId })}>
+          ×
+        </button>
+      </td>
+    </tr>
+  );
+}
+
+/** The cart: one row per line, each with its quantity, discount and remove button. */
+export function CartLines({ state, dispatch }: { state: SaleState; dispatch: Dispatch<SaleAction> }) {
+  const availableOf = availableStockReader(state.locationId, state.lines);
+  const products = state.inventory?.products ?? [];
+  if (state.lines.length === 0) {
+    return (
+      <section className={`invoice-lines-card ${styles.linesCard} ${styles.emptyCart}`} aria-label={invoiceTexts.cartHeading}>
+        <strong>{invoiceTexts.emptyCartTitle}</strong>
+        <p>{invoiceTexts.emptyCartText}</p>
+      </section>
+    );
+  }
+  return (
+    <section className={`invoice-lines-card ${styles.linesCard}`} aria-label={invoiceTexts.cartHeading}>
+      <table className={styles.linesTable}>
+        <thead>
+          <tr>
+            <th scope="col">{invoiceTexts.productColumn}</th>
+            <th scope="col">{invoiceTexts.quantityColumn}</th>
+            <th scope="col">{invoiceTexts.priceColumn}</th>
+            <th scope="col">{invoiceTexts.discountColumn}</th>
+            <th scope="col">{invoiceTexts.taxColumn}</th>
+            <th scope="col">{invoiceTexts.totalColumn}</th>
+            <th scope="col">
+              <span className="visually-hidden">{invoiceTexts.removeColumn}</span>
+            </th>
+          </tr>
+        </thead>
+        <tbody>
+          {state.lines.map((line) => (
+            <CartLine
+              key={line.lineId}
+              line={line}
+              available={availableOf(products.find((product) => product.id === line.product.id) ?? line.product)}
+              state={state}
+              dispatch={dispatch}
+            />
+          ))}
+        </tbody>
+      </table>
+    </section>
+  );
+}

@@ -1,0 +1,23 @@
+import { invoiceTexts } from '../invoiceTexts';
+import styles from './InvoicePage.module.css';
+
+const todayFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'America/Bogota' });
+
+/** The page's header; while the data is missing only its kicker and title show. */
+export function InvoiceHeader({ full }: { full: boolean }) {
+  return (
+    <header className={`page-header invoice-header ${styles.header}`}>
+      <div className={styles.headerTitle}>
+        <p className="page-kicker">{invoiceTexts.kicker}</p>
+        <h1>{invoiceTexts.title}</h1>
+        {full ? <p>{invoiceTexts.intro}</p> : null}
+      </div>
+      {full ? (
+        <div className={styles.headerDate}>
+          <span>{invoiceTexts.dateLabel}</span>
+          <strong>{todayFormat.format(new Date())}</strong>
+        </div>
+      ) : null}
+    </header>
+  );
+}
