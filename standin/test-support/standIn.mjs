@@ -1,6 +1,7 @@
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createInterface } from 'node:readline';
+import { after, before, beforeEach } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 // Starts real stand-in processes for the stand-in's own tests and speaks to
@@ -58,4 +59,25 @@ export async function signIn(origin, username) {
     api: (method, path, tenantId, body) => call(method, `${origin}${path}`, { 'x-tenant-id': tenantId }, body),
     rest: (method, path, body) => call(method, `${origin}/rest/v1/${path}`, { apikey: fixture.publishableKey }, body),
   };
+}
+
+// One stand-in for a test file, its controls on, set back to the fixture before
+// every test with the named users signed in afresh. The users answer as
+// handles that always call with the current sign-in.
+export function standInResetForEachTest(...usernames) {
+  const standIn = { origin: undefined, users: [] };
+  const signedIn = new Map();
+  before(async () => {
+    standIn.origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
+  });
+  beforeEach(async () => {
+    await fetch(`${standIn.origin}/__standin/reset`, { method: 'POST' });
+    for (const username of usernames) signedIn.set(username, await signIn(standIn.origin, username));
+  });
+  after(stopStandIns);
+  standIn.users = usernames.map((username) => ({
+    api: (...args) => signedIn.get(username).api(...args),
+    rest: (...args) => signedIn.get(username).rest(...args),
+  }));
+  return standIn;
 }

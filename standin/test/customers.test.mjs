@@ -1,20 +1,12 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { demoTenant, otherTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
+import { describe, it } from 'node:test';
+import { demoTenant, otherTenant, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Customer creation, the server search and the acquirer lookup, as the
 // customer dialog calls them.
 
-let origin;
-let caja;
-before(async () => {
-  origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__standin/reset`, { method: 'POST' });
-  caja = await signIn(origin, 'caja');
-});
-after(stopStandIns);
+const standIn = standInResetForEachTest('caja');
+const [caja] = standIn.users;
 
 const form = {
   name: '  Ferretería La Llave ',
@@ -89,7 +81,7 @@ describe('POST /v1/customers', () => {
   });
 
   it('keeps each tenant\'s documents apart', async () => {
-    const owner = await signIn(origin, 'direccion');
+    const owner = await signIn(standIn.origin, 'direccion');
     // Comercial Andina's document belongs to the other tenant only.
     const answer = await owner.api('POST', '/v1/customers', demoTenant.id, { ...form, documentNumber: '900777888' });
     assert.equal(answer.status, 200);
@@ -147,7 +139,7 @@ describe('POST /v1/customers/acquirer-lookup', () => {
 
 describe('customer routes and access', () => {
   it('need a session and membership of the tenant', async () => {
-    const anonymous = await fetch(`${origin}/v1/customers/search?q=an`, { headers: { 'x-tenant-id': demoTenant.id } });
+    const anonymous = await fetch(`${standIn.origin}/v1/customers/search?q=an`, { headers: { 'x-tenant-id': demoTenant.id } });
     assert.equal(anonymous.status, 401);
     for (const [method, path, body] of [
       ['POST', '/v1/customers', form],

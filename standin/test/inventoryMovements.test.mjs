@@ -1,24 +1,14 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
-import { demoTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
+import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Stock entries and exits as the movement form sends them online and as the
 // desktop outbox pushes them, and the movement list the reports read.
 
-let origin;
-let owner;
-let caja;
-before(async () => {
-  origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__standin/reset`, { method: 'POST' });
-  owner = await signIn(origin, 'direccion');
-  caja = await signIn(origin, 'caja');
-});
-after(stopStandIns);
+const standIn = standInResetForEachTest('direccion', 'caja');
+const [owner, caja] = standIn.users;
 
 const today = bogotaDate(new Date());
 const entry = (lines, extra = {}) => ({ effectiveDate: today, kind: 'entry', lines, locationId: 'location-bodega', ...extra });
@@ -26,7 +16,7 @@ const exit = (lines, extra = {}) => ({ effectiveDate: today, kind: 'exit', lines
 
 const post = (body, user = owner) => user.api('POST', '/v1/inventory/movements', demoTenant.id, { requestId: randomUUID(), ...body });
 const list = async (query = '', user = owner) => user.api('GET', `/v1/inventory/movements${query}`, demoTenant.id);
-const controlled = async () => (await fetch(`${origin}/__standin/tenants?id=${demoTenant.id}`)).json();
+const controlled = async () => (await fetch(`${standIn.origin}/__standin/tenants?id=${demoTenant.id}`)).json();
 const stockAt = async (productId, locationId = 'location-bodega') => {
   const { products } = (await owner.api('GET', '/v1/inventory/bootstrap', demoTenant.id)).body;
   return products.find((product) => product.id === productId).locationStock[locationId] ?? 0;
@@ -261,7 +251,7 @@ describe('a pushed "inventory.movement"', () => {
 
   it('is recorded as the online call records it, once, also when the first answer was lost', async () => {
     const pushed = operation(threeCafe());
-    await fetch(`${origin}/__standin/inject`, { method: 'POST', body: JSON.stringify({ path: '/v1/offline/push', drop: true }) });
+    await fetch(`${standIn.origin}/__standin/inject`, { method: 'POST', body: JSON.stringify({ path: '/v1/offline/push', drop: true }) });
     await assert.rejects(push(pushed));
     const [result] = await push(pushed);
     assert.equal(result.status, 'duplicate');

@@ -1,20 +1,12 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { demoTenant, otherTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
+import { describe, it } from 'node:test';
+import { demoTenant, otherTenant, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // The imported data of the legacy-data tenant (Otra Tienda) as the hosted
 // tables answer it, and the completion of an imported customer.
 
-let origin;
-let otra;
-before(async () => {
-  origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__standin/reset`, { method: 'POST' });
-  otra = await signIn(origin, 'otra');
-});
-after(stopStandIns);
+const standIn = standInResetForEachTest('otra');
+const [otra] = standIn.users;
 
 const ofOtherTenant = `tenant_id=eq.${otherTenant.id}`;
 const ids = (answer) => answer.body.map((row) => row.id);
@@ -36,7 +28,7 @@ describe('legacy tables', () => {
   });
 
   it('show nothing of a tenant the user does not belong to', async () => {
-    const caja = await signIn(origin, 'caja');
+    const caja = await signIn(standIn.origin, 'caja');
     for (const table of ['velmora_legacy_customers', 'velmora_legacy_receivables']) {
       assert.deepEqual(await caja.rest('GET', `${table}?select=*&${ofOtherTenant}`), { status: 200, body: [] }, table);
     }
@@ -99,16 +91,16 @@ describe('link_velmora_legacy_invoice_customer', () => {
   });
 
   it('is refused outside the user\'s tenants and without a session', async () => {
-    const caja = await signIn(origin, 'caja');
+    const caja = await signIn(standIn.origin, 'caja');
     const foreign = await link(caja, { p_profile_id: 'legacy-customer-tornillo', p_customer: completed });
     assert.equal(foreign.status, 403);
-    const anonymous = await fetch(`${origin}/rest/v1/rpc/link_velmora_legacy_invoice_customer`, {
+    const anonymous = await fetch(`${standIn.origin}/rest/v1/rpc/link_velmora_legacy_invoice_customer`, {
       method: 'POST',
       headers: { apikey: 'standin-publishable-key', 'Content-Type': 'application/json' },
       body: JSON.stringify({ p_tenant_id: otherTenant.id, p_profile_id: 'legacy-customer-tornillo', p_customer: completed }),
     });
     assert.equal(anonymous.status, 401);
-    const owner = await signIn(origin, 'direccion');
+    const owner = await signIn(standIn.origin, 'direccion');
     const wrongTenant = await owner.rest('POST', 'rpc/link_velmora_legacy_invoice_customer', {
       p_tenant_id: demoTenant.id,
       p_profile_id: 'legacy-customer-tornillo',

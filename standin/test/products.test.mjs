@@ -1,23 +1,13 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { ean13CheckDigit } from '../src/products.mjs';
-import { demoTenant, fixture, otherTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
+import { demoTenant, fixture, otherTenant, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // The catalogue as live data: product creation as the product form sends it,
 // the price lists and groups it extends, and the bootstrap read from them.
 
-let origin;
-let owner;
-let caja;
-before(async () => {
-  origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__standin/reset`, { method: 'POST' });
-  owner = await signIn(origin, 'direccion');
-  caja = await signIn(origin, 'caja');
-});
-after(stopStandIns);
+const standIn = standInResetForEachTest('direccion', 'caja');
+const [owner, caja] = standIn.users;
 
 const request = {
   name: '  Chorizo Santarrosano Mega ',
@@ -150,8 +140,8 @@ describe('POST /v1/products', () => {
     // The same operator, made a platform administrator.
     const seed = structuredClone(fixture);
     seed.users.find((user) => user.username === 'caja').appMetadata = { platform_role: 'super_admin' };
-    await fetch(`${origin}/__standin/reset`, { method: 'POST', body: JSON.stringify(seed) });
-    const administrator = await signIn(origin, 'caja');
+    await fetch(`${standIn.origin}/__standin/reset`, { method: 'POST', body: JSON.stringify(seed) });
+    const administrator = await signIn(standIn.origin, 'caja');
     assert.equal((await createProduct(administrator, request)).status, 200);
     assert.equal((await bootstrap(administrator)).costsVisible, true);
   });
