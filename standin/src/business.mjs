@@ -1,6 +1,6 @@
 import { randomUUID } from 'node:crypto';
 import { bogotaDate } from './bogotaCalendar.mjs';
-import { seededCashStatus } from './cashStatuses.mjs';
+import { openedSession, seededCashStatus } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
@@ -124,7 +124,7 @@ function openCash(tenant, body) {
   const counted = countedCop(body.counts);
   const now = new Date();
   status.state = 'open';
-  status.session = {
+  status.session = openedSession({
     id: randomUUID(),
     branchId: body.branchId,
     branchName: status.dailySummary.branchName,
@@ -132,21 +132,10 @@ function openCash(tenant, body) {
     registerName: body.registerName || 'Caja 1',
     responsibleName: requireText(body.responsibleName, 'La apertura necesita un responsable.'),
     shiftNumber: (status.session?.shiftNumber ?? 0) + 1,
-    status: 'open',
     openedAt: now.toISOString(),
-    openingExpectedCop: status.expectedOpeningCop,
-    openingCountedCop: counted,
-    openingDifferenceCop: counted - status.expectedOpeningCop,
-    openingPettyCashCop: 0,
-    countedCashCop: counted,
-    expectedCashCop: status.expectedOpeningCop,
-    closingDifferenceCop: 0,
-    closingPettyCashCop: 0,
-    baseForNextDayCop: 0,
-    bankDepositEnabled: false,
-    bankDepositCop: 0,
-    safeguardedCashCop: 0,
-  };
+    expectedOpeningCop: status.expectedOpeningCop,
+    countedCop: counted,
+  });
   return clone(status);
 }
 

@@ -43,6 +43,33 @@ export function unopenedStatus(branch) {
   };
 }
 
+// A register session as it opens: the counted cash against the expected opening, nothing moved since.
+export function openedSession({ id, branchId, branchName, businessDate, registerName, responsibleName, shiftNumber, openedAt, expectedOpeningCop, countedCop }) {
+  return {
+    id,
+    branchId,
+    branchName,
+    businessDate,
+    registerName,
+    responsibleName,
+    shiftNumber,
+    status: 'open',
+    openedAt,
+    openingExpectedCop: expectedOpeningCop,
+    openingCountedCop: countedCop,
+    openingDifferenceCop: countedCop - expectedOpeningCop,
+    openingPettyCashCop: 0,
+    countedCashCop: countedCop,
+    expectedCashCop: expectedOpeningCop,
+    closingDifferenceCop: 0,
+    closingPettyCashCop: 0,
+    baseForNextDayCop: 0,
+    bankDepositEnabled: false,
+    bankDepositCop: 0,
+    safeguardedCashCop: 0,
+  };
+}
+
 // fixture openSession: { id, daysAgo, registerName, responsibleName, openingCountedCop }.
 function openStatus(branch, now) {
   const seed = branch.openSession;
@@ -51,7 +78,7 @@ function openStatus(branch, now) {
   return {
     ...unopenedStatus(branch),
     state: 'open',
-    session: {
+    session: openedSession({
       id: seed.id,
       branchId: branch.branchId,
       branchName: branch.branchName,
@@ -59,21 +86,10 @@ function openStatus(branch, now) {
       registerName: seed.registerName ?? 'Caja 1',
       responsibleName: seed.responsibleName,
       shiftNumber: 1,
-      status: 'open',
       openedAt,
-      openingExpectedCop: branch.expectedOpeningCop,
-      openingCountedCop: counted,
-      openingDifferenceCop: counted - branch.expectedOpeningCop,
-      openingPettyCashCop: 0,
-      countedCashCop: counted,
-      expectedCashCop: branch.expectedOpeningCop,
-      closingDifferenceCop: 0,
-      closingPettyCashCop: 0,
-      baseForNextDayCop: 0,
-      bankDepositEnabled: false,
-      bankDepositCop: 0,
-      safeguardedCashCop: 0,
-    },
+      expectedOpeningCop: branch.expectedOpeningCop,
+      countedCop: counted,
+    }),
   };
 }
 
