@@ -5,8 +5,9 @@ import { PrintToolbar } from '../../../core/print/PrintToolbar';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import { Dialog } from '../../../core/ui/Dialog';
 import { movementReasonLabel, type InventoryMovement } from '../../records/inventoryMovement';
-import { formatDateOnly, formatQuantity } from '../logic/movementFormats';
+import { formatQuantity } from '../logic/movementFormats';
 import { movementTexts } from '../logic/movementTexts';
+import { MovementPlaceRows } from './MovementPlaceRows';
 import { MovementTicket } from './MovementTicket';
 import styles from './MovementDocuments.module.css';
 
@@ -46,14 +47,7 @@ export function MovementDocumentDialog({ branding, movement, onClose, tenantName
         </p>
       ) : null}
       <dl className={styles.documentContext}>
-        <div>
-          <dt>{movementTexts.contextDate}</dt>
-          <dd>{formatDateOnly(movement.effectiveDate)}</dd>
-        </div>
-        <div>
-          <dt>{movementTexts.contextLocation}</dt>
-          <dd>{movement.locationName}</dd>
-        </div>
+        <MovementPlaceRows movement={movement} />
         {movement.kind === 'entry' ? (
           <div>
             <dt>{movementTexts.contextInvoice}</dt>

@@ -4,8 +4,9 @@ import { TendralPrintFooter } from '../../../core/print/TendralPrintFooter';
 import { TicketDocumentHeader } from '../../../core/print/TicketDocumentHeader';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import { movementReasonLabel, type InventoryMovement } from '../../records/inventoryMovement';
-import { formatDateOnly, formatQuantity } from '../logic/movementFormats';
+import { formatQuantity } from '../logic/movementFormats';
 import { movementTexts } from '../logic/movementTexts';
+import { MovementPlaceRows } from './MovementPlaceRows';
 import styles from './MovementDocuments.module.css';
 
 interface MovementTicketProps {
@@ -22,14 +23,7 @@ export function MovementTicket({ branding, movement, tenantName }: MovementTicke
       <PrintPageStyle format="ticket" />
       <TicketDocumentHeader branding={branding} tenantName={tenantName} title={movementTexts.formTitle(movement.kind)} number={movement.number} />
       <dl className={styles.ticketContext}>
-        <div>
-          <dt>{movementTexts.contextDate}</dt>
-          <dd>{formatDateOnly(movement.effectiveDate)}</dd>
-        </div>
-        <div>
-          <dt>{movementTexts.contextLocation}</dt>
-          <dd>{movement.locationName}</dd>
-        </div>
+        <MovementPlaceRows movement={movement} />
         {movement.kind === 'entry' && movement.invoiceNumber ? (
           <div>
             <dt>{movementTexts.ticketInvoice}</dt>
