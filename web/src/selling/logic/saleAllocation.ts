@@ -1,6 +1,7 @@
 // Line discounts, the invoice discount and VAT of a sale, worked out per line in whole pesos.
 // Prices include VAT: the VAT is extracted from the amount charged, never added to it.
 import type { SaleDocumentType } from '../records/invoiceCartLine';
+import type { SaleTotals } from '../records/sale';
 import { halfUpDivide, scaledHalfUp } from './exactDecimals';
 import { percentInHundredths, scaledAmountAfterDiscount } from './percent';
 import { quantityInThousandths } from './saleQuantity';
@@ -23,16 +24,6 @@ export interface SaleLineBreakdown<Line extends SaleArithmeticLine = SaleArithme
   subtotalCop: number;
   taxCop: number;
   /** Amount charged. */
-  totalCop: number;
-}
-
-export interface SaleTotals {
-  grossTotalCop: number;
-  lineDiscountCop: number;
-  invoiceDiscountCop: number;
-  totalDiscountCop: number;
-  subtotalCop: number;
-  taxCop: number;
   totalCop: number;
 }
 

@@ -28,8 +28,19 @@ export interface SaleLine {
   lineCostCop?: number;
 }
 
+/** A sale's amounts in whole pesos, as the cart works them out and the server records them. */
+export interface SaleTotals {
+  grossTotalCop: number;
+  lineDiscountCop: number;
+  invoiceDiscountCop: number;
+  totalDiscountCop: number;
+  subtotalCop: number;
+  taxCop: number;
+  totalCop: number;
+}
+
 /** A sale as created, listed and read back from the server. */
-export interface Sale {
+export interface Sale extends SaleTotals {
   id: string;
   tenantId: string;
   /** The document number the server assigned. */
@@ -57,13 +68,6 @@ export interface Sale {
   lines: SaleLine[];
   invoiceDiscountPercent: number;
   totalQuantity: number;
-  grossTotalCop: number;
-  lineDiscountCop: number;
-  invoiceDiscountCop: number;
-  totalDiscountCop: number;
-  subtotalCop: number;
-  taxCop: number;
-  totalCop: number;
   costCop?: number;
   profitCop?: number;
   /** False when the operator may not see costs. */
