@@ -1,23 +1,12 @@
 // The legacy-data tenant as the unit tests see it: two customers of its own and two imported
 // ones, one of them linked to Comercial Andina, each owing one imported document.
+import { customerRecord } from './customerRecords';
 import type { FakeHostedTables } from './fakeHostedTables';
 
 export const legacyTenantId = 'tenant-legacy';
 
-function customer(id: string, name: string, documentNumber: string, outstandingBalanceCop = 0) {
-  return {
-    id,
-    name,
-    documentNumber,
-    phone: '',
-    email: '',
-    address: 'Calle 1',
-    city: 'Medellín',
-    country: 'Colombia',
-    outstandingBalanceCop,
-    purchaseCount: 0,
-    totalPurchasesCop: 0,
-  };
+function customer(id: string, name: string, documentNumber: string) {
+  return customerRecord(id, name, documentNumber, { address: 'Calle 1', city: 'Medellín' });
 }
 
 export const legacyTenantCustomers = [

@@ -2,6 +2,7 @@ import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { ApiNetworkError } from '../../core/api/apiErrors';
+import { customerRecord } from '../../test-support/customerRecords';
 import { setFakeHostedTables } from '../../test-support/fakeHostedTables';
 import { legacyTenantCustomers, legacyTenantId, legacyTenantTables } from '../../test-support/legacyTenantData';
 import type { Customer } from '../records/customer';
@@ -21,7 +22,7 @@ const create = vi.mocked(createCustomer);
 const lookup = vi.mocked(lookupAcquirer);
 
 function customer(id: string, name: string, documentNumber: string, outstandingBalanceCop = 0): Customer {
-  return { id, name, documentNumber, phone: '', email: '', address: 'Calle 1', city: 'Bogotá', country: 'Colombia', outstandingBalanceCop, purchaseCount: 0, totalPurchasesCop: 0 };
+  return customerRecord(id, name, documentNumber, { address: 'Calle 1', outstandingBalanceCop });
 }
 
 const demoCustomers = [

@@ -1,23 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { customerRecord as customer } from '../../test-support/customerRecords';
 import type { Customer } from '../records/customer';
 import { acquirerDigits, customerListEntries, needsCompletion } from './customerList';
-
-function customer(id: string, name: string, documentNumber: string, extra: Partial<Customer> = {}): Customer {
-  return {
-    id,
-    name,
-    documentNumber,
-    phone: '',
-    email: '',
-    address: '',
-    city: 'Bogotá',
-    country: 'Colombia',
-    outstandingBalanceCop: 0,
-    purchaseCount: 0,
-    totalPurchasesCop: 0,
-    ...extra,
-  };
-}
 
 const andres = customer('c-andres', 'Andrés Mejía', '80012345');
 const lucia = customer('c-lucia', 'Lucía Restrepo', '1020304050');
