@@ -15,6 +15,7 @@ const writeRoutes = {
   'POST /v1/cash-register/open': 'cash.open',
   'POST /v1/cash-register/close': 'cash.close',
   'POST /v1/inventory/movements': 'inventory.movement',
+  'POST /v1/inventory/transfers': 'inventory.transfer',
 };
 
 // Bearer token first (401), then membership of the tenant named by x-tenant-id (403).

@@ -4,6 +4,7 @@ import { openedSession, seededCashStatus } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
+import { createTransfer } from './inventoryTransfers.mjs';
 import { changeStock, toThousandths } from './stockQuantities.mjs';
 
 // The business data of one tenant and the writes the web application sends.
@@ -57,6 +58,8 @@ export function createTenantBusiness(fixtureTenant) {
     sales: [],
     payments: [],
     movements: [],
+    // Transfers between locations, oldest first.
+    transfers: [],
     requestResults: new Map(),
     devices: new Map(),
     operations: new Map(),
@@ -182,6 +185,7 @@ const writes = {
   'cash.close': closeCash,
   'portfolio.payment': recordPortfolioPayment,
   'inventory.movement': recordInventoryMovement,
+  'inventory.transfer': createTransfer,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -199,7 +203,8 @@ export function applyWrite(tenant, kind, body, user) {
   return answer;
 }
 
-export const writeKinds = Object.keys(writes);
+// The kinds a device may push from its outbox: transfers are made online only.
+export const writeKinds = Object.keys(writes).filter((kind) => kind !== 'inventory.transfer');
 
 export function cashStatusOf(tenant, branchId) {
   const status = tenant.cash.get(branchId);

@@ -7,7 +7,7 @@ import { HttpError } from './httpIo.mjs';
 const clone = (value) => structuredClone(value);
 
 // One name per tenant however it is accented or capitalised: "Lácteos" is "lacteos".
-const nameKey = (name) => name.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLocaleLowerCase('es');
+export const nameKey = (name) => name.normalize('NFD').replace(/[\u0300-\u036f]/g, '').toLocaleLowerCase('es');
 
 function checkedName(value, entries, messages) {
   const name = typeof value === 'string' ? value.trim() : '';

@@ -8,9 +8,9 @@ import { HttpError } from './httpIo.mjs';
 
 const clone = (value) => structuredClone(value);
 
-const taxRates = [0, 5, 19];
+export const taxRates = [0, 5, 19];
 
-function productView(product, groups) {
+export function productView(product, groups) {
   return { ...product, groupName: groups.find((group) => group.id === product.groupId)?.name ?? null };
 }
 
@@ -46,7 +46,7 @@ function generatedBarcode(number) {
   return twelve + ean13CheckDigit(twelve);
 }
 
-const isWholePesos = (value) => Number.isSafeInteger(value) && value >= 0;
+export const isWholePesos = (value) => Number.isSafeInteger(value) && value >= 0;
 
 // A price typed without VAT gets the product's VAT added, halves rounded up.
 function withVat(priceCop, includesTax, rate) {
@@ -54,6 +54,30 @@ function withVat(priceCop, includesTax, rate) {
 }
 
 const textOf = (value) => (typeof value === 'string' ? value.trim() : '');
+
+export function checkedProductName(value) {
+  const name = textOf(value);
+  if (name.length < 2 || name.length > 120) throw new HttpError(400, 'El nombre del producto debe tener entre 2 y 120 caracteres.');
+  return name;
+}
+
+export const isBarcodeText = (text) => typeof text === 'string' && /^\d+$/.test(text);
+
+// A group of the tenant, or null for no group.
+export function checkedGroupId(tenant, value) {
+  const groupId = value ?? null;
+  if (groupId !== null && !tenant.inventory.groups.some((group) => group.id === groupId)) {
+    throw new HttpError(400, 'El grupo elegido no existe.');
+  }
+  return groupId;
+}
+
+// Throws a 409 when another product than `exceptId` carries the barcode.
+export function checkBarcodeFree(products, barcode, exceptId) {
+  if (products.some((product) => product.barcode === barcode && product.id !== exceptId)) {
+    throw new HttpError(409, `Ya existe un producto con el código de barras ${barcode}.`);
+  }
+}
 
 function checkedListPrices(entries, priceLists) {
   if (entries === undefined) return [];
@@ -74,23 +98,19 @@ function checkedListPrices(entries, priceLists) {
 
 // The request checked field by field; throws a 400 naming the first fault.
 function checkedRequest(tenant, body) {
-  const name = textOf(body.name);
-  if (name.length < 2 || name.length > 120) throw new HttpError(400, 'El nombre del producto debe tener entre 2 y 120 caracteres.');
+  const name = checkedProductName(body.name);
   if (!(isWholePesos(body.salePriceCop) && body.salePriceCop > 0)) {
     throw new HttpError(400, 'El precio de venta debe ser en pesos enteros y mayor que cero.');
   }
   if (!isWholePesos(body.costPriceCop)) throw new HttpError(400, 'El costo debe ser en pesos enteros, cero o más.');
   if (!taxRates.includes(body.taxRate)) throw new HttpError(400, 'El IVA del producto debe ser 0, 5 o 19 %.');
   const barcode = body.barcode ?? '';
-  if (typeof barcode !== 'string' || (barcode !== '' && !/^\d+$/.test(barcode))) {
+  if (barcode !== '' && !isBarcodeText(barcode)) {
     throw new HttpError(400, 'El código de barras solo puede contener números.');
   }
   const reference = textOf(body.reference);
   if (reference.length > 60) throw new HttpError(400, 'La referencia puede tener hasta 60 caracteres.');
-  const groupId = body.groupId ?? null;
-  if (groupId !== null && !tenant.inventory.groups.some((group) => group.id === groupId)) {
-    throw new HttpError(400, 'El grupo elegido no existe.');
-  }
+  const groupId = checkedGroupId(tenant, body.groupId);
   const lowStockThreshold = body.lowStockThreshold ?? 0;
   if (!isWholePesos(lowStockThreshold)) throw new HttpError(400, 'La alerta de existencias debe ser un número entero de unidades.');
   const listPrices = checkedListPrices(body.priceLists, tenant.inventory.priceLists);
@@ -101,9 +121,7 @@ export function createProduct(tenant, body, user) {
   if (!isDirection(user, tenant.id)) throw new HttpError(403, 'Solo Dirección puede administrar productos.');
   const { name, barcode, reference, groupId, lowStockThreshold, listPrices } = checkedRequest(tenant, body);
   const { products, groups, priceLists } = tenant.inventory;
-  if (barcode && products.some((product) => product.barcode === barcode)) {
-    throw new HttpError(409, `Ya existe un producto con el código de barras ${barcode}.`);
-  }
+  if (barcode) checkBarcodeFree(products, barcode);
   const references = new Set(products.map((product) => (product.reference ?? '').toLowerCase()));
   if (reference && references.has(reference.toLowerCase())) {
     throw new HttpError(409, `Ya existe un producto con la referencia ${reference}.`);

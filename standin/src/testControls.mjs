@@ -24,6 +24,7 @@ function tenantSummary(tenant) {
     payments: tenant.payments,
     products: tenant.inventory.products,
     movements: tenant.movements,
+    transfers: tenant.transfers,
     cash: Object.fromEntries(tenant.cash),
     devices: [...tenant.devices.values()],
     operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),

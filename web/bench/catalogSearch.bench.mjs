@@ -94,3 +94,56 @@ await withBundledSources({ search: 'src/inventory/movements/logic/movementSearch
     );
   }
 });
+
+// The catalogue page's filter with its counts at 5,000 products in three lists: each query
+// filters and orders the list and counts the whole catalogue (the search keys are built once per
+// catalogue, as the page does). Target <= 20 ms.
+await withBundledSources({ catalogue: 'src/inventory/catalogue/logic/catalogueFilter.ts' }, async (bundles) => {
+  const { belowCostIds, catalogueCounts, filterCatalogue, searchKeys } = await import(pathToFileURL(bundles.catalogue).href);
+  const { buildCatalogFixture } = await import('./catalogFixture.mjs');
+  const { products, priceLists: lists } = buildCatalogFixture({ productCount: 5_000 }).tenants[0].inventoryBootstrap;
+  const keys = searchKeys(products);
+  const expiring = new Set(products.slice(0, 40).map((product) => product.id));
+  const filterTargetMs = 20;
+  const states = ['all', 'low', 'empty', 'below-cost'];
+  const times = ['', ...queriesOf(products)].map((query, at) => {
+    const runs = [];
+    for (let run = 0; run < runsPerQuery; run += 1) {
+      const started = performance.now();
+      const belowCost = belowCostIds(products, lists);
+      filterCatalogue(products, { search: query, groupId: 'all', state: states[at % states.length] }, { expiring, belowCost, keys });
+      catalogueCounts(products, expiring, belowCost);
+      runs.push(performance.now() - started);
+    }
+    return runs.sort((a, b) => a - b)[Math.floor(runsPerQuery / 2)];
+  });
+  times.sort((a, b) => a - b);
+  const p95 = percentile(times, 0.95);
+  console.log(
+    `${products.length.toLocaleString('en-US')} products, ${lists.length} lists: catalogue filter and counts median ${percentile(times, 0.5).toFixed(3)} ms,` +
+      ` p95 ${p95.toFixed(3)} ms (target <= ${filterTargetMs} ms${p95 <= filterTargetMs ? ', met' : ', MISSED'})`,
+  );
+});
+
+// The transfer form's search at 5,000 products: case folded by Spanish rules, accents as typed,
+// the first 30 results; the same queries plus the empty text that lists the first 30.
+await withBundledSources({ transferSearch: 'src/inventory/transfers/logic/transferSearch.ts' }, async (bundles) => {
+  const { buildTransferSearchIndex, searchTransferProducts } = await import(pathToFileURL(bundles.transferSearch).href);
+  const products = catalogue(5_000);
+  const index = buildTransferSearchIndex(products);
+  const times = ['', ...queriesOf(products)].map((query) => {
+    const runs = [];
+    for (let run = 0; run < runsPerQuery; run += 1) {
+      const started = performance.now();
+      searchTransferProducts(index, query);
+      runs.push(performance.now() - started);
+    }
+    return runs.sort((a, b) => a - b)[Math.floor(runsPerQuery / 2)];
+  });
+  times.sort((a, b) => a - b);
+  const p95 = percentile(times, 0.95);
+  console.log(
+    `5,000 products: transfer search median ${percentile(times, 0.5).toFixed(3)} ms, p95 ${p95.toFixed(3)} ms` +
+      ` (target <= ${targetP95Ms} ms${p95 <= targetP95Ms ? ', met' : ', MISSED'})`,
+  );
+});

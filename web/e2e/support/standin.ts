@@ -10,6 +10,8 @@ export interface FixtureUser {
   id: string;
   email: string;
   username: string;
+  // The person's name, as a transfer names who made it.
+  name: string;
   password: string;
   memberships: { tenantId: string; role: string }[];
 }
@@ -37,7 +39,8 @@ async function control(method: string, path: string, body?: unknown): Promise<un
 }
 
 export const standin = {
-  reset: () => control('POST', 'reset'),
+  // Back to the fixture file, or seeded from a whole fixture object.
+  reset: (seed?: unknown) => control('POST', 'reset', seed),
   inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean }) =>
     control('POST', 'inject', injection),
   mailbox: async (to: string) =>
@@ -56,6 +59,15 @@ export const standin = {
         kind: 'entry' | 'exit';
         locationId: string;
         lines: { productId: string; quantity: number; beforeStock: number; afterStock: number }[];
+      }[];
+      // Transfers between locations, oldest first.
+      transfers: {
+        id: string;
+        number: number;
+        origin_id: string;
+        destination_id: string;
+        note: string | null;
+        lines: { productId: string; quantity: number; originBefore: number; originAfter: number; destinationBefore: number; destinationAfter: number }[];
       }[];
       operations: { operationId: string }[];
       events: { operationId: string; kind: string }[];

@@ -24,4 +24,6 @@ export const pageTable: TaskPages = {
   salida: inventoryMovementsPage,
   'reporte-entradas': inventoryMovementsPage,
   'reporte-salidas': inventoryMovementsPage,
+  inventario: lazyTaskPage(() => import('../inventory/catalogue/InventoryPage').then((module) => ({ default: module.InventoryPage }))),
+  'traslados-bodegas': lazyTaskPage(() => import('../inventory/transfers/InventoryTransfersPage').then((module) => ({ default: module.InventoryTransfersPage }))),
 };

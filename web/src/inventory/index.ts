@@ -13,3 +13,7 @@ export type {
 export { inventoryExitReasons, movementReasonLabel, movementReasonLabels } from './records/inventoryMovement';
 // The catalogue page and the assistant read movements through these.
 export { listInventoryMovements, listInventoryMovementsInRange } from './movements/api/movementsApi';
+export { deleteProduct, renameProduct, setProductPrice, updateProductBarcode, updateProductGroup, updateProductTaxRate } from './catalogue/api/productEditsApi';
+// Transfers between locations: their records and number, for the reports and the assistant.
+export type { CreateTransferRequest, InventoryTransfer, InventoryTransferLine } from './transfers/logic/transferRecords';
+export { formatTransferNumber } from './transfers/logic/transferRecords';

@@ -1,0 +1,189 @@
+// The catalogue table: one row per listed product, a column group per price list. Only the rows
+// around the visible part are drawn, so a catalogue of thousands opens and filters at once.
+import { useVirtualizer } from '@tanstack/react-virtual';
+import { memo, useRef } from 'react';
+import { formatCop } from '../../core/money/copFormat';
+import { TrashIcon } from '../../core/theme/icons';
+import { formatQuantity } from '../movements/logic/movementFormats';
+import type { PriceList, Product } from '../records/product';
+import { hasOwnPrice, markupKind, markupPercent, markupText, priceForList, rowState, stockValueKind } from './logic/catalogueState';
+import { catalogueTexts } from './logic/catalogueTexts';
+import type { ProductEditTarget } from './logic/productEditorRules';
+import styles from './InventoryPage.module.css';
+
+interface TableProps {
+  products: readonly Product[];
+  priceLists: readonly PriceList[];
+  expiring: ReadonlySet<string>;
+  costsVisible: boolean;
+  canManage: boolean;
+  onEdit(target: ProductEditTarget): void;
+  onDelete(product: Product): void;
+}
+
+type RowProps = Omit<TableProps, 'products'> & { product: Product; rowIndex: number };
+
+const kindClass: Record<string, string | undefined> = {
+  ok: styles.stateOk,
+  low: styles.stateLow,
+  empty: styles.stateDanger,
+  expiring: styles.stateDanger,
+};
+
+const markupClass: Record<string, string | undefined> = {
+  none: styles.markupNone,
+  negative: styles.markupNegative,
+  warning: styles.markupWarning,
+  positive: styles.markupPositive,
+};
+
+function deleteHint(product: Product, canManage: boolean): string {
+  if (!canManage) return catalogueTexts.ownerOnly;
+  return product.stock > 0 ? catalogueTexts.exitStockFirst : `Eliminar ${product.name}`;
+}
+
+const rowHeight = 52;
+
+const ProductRow = memo(function ProductRow({ product, rowIndex, priceLists, expiring, costsVisible, canManage, onEdit, onDelete }: RowProps) {
+  const { name } = product;
+  const hasStock = product.stock > 0;
+  const state = rowState(product, expiring);
+  const stockKind = stockValueKind(product);
+  const edit = (kind: 'name' | 'barcode' | 'tax' | 'group') => () => onEdit({ kind, product });
+  return (
+    <tr aria-rowindex={rowIndex} style={{ height: rowHeight }}>
+      <td>
+        <button
+          type="button"
+          className={styles.trashButton}
+          aria-label={hasStock ? `No se puede eliminar ${name} porque tiene existencias` : `Eliminar ${name}`}
+          title={deleteHint(product, canManage)}
+          disabled={!canManage || hasStock}
+          onClick={() => onDelete(product)}
+        >
+          <TrashIcon />
+        </button>
+      </td>
+      <td>
+        <button type="button" className={styles.editButton} aria-label={`Editar nombre de ${name}`} disabled={!canManage} onClick={edit('name')}>
+          {name}
+        </button>
+        <small className={styles.reference}>{product.reference}</small>
+      </td>
+      <td>
+        <button type="button" className={styles.editButton} aria-label={`Editar grupo de ${name}`} disabled={!canManage} onClick={edit('group')}>
+          {product.groupName || catalogueTexts.noGroup}
+        </button>
+      </td>
+      <td>UND</td>
+      <td>
+        <button type="button" className={`${styles.editButton} mono`} aria-label={`Editar código de barras de ${name}`} disabled={!canManage} onClick={edit('barcode')}>
+          {product.barcode}
+        </button>
+      </td>
+      {costsVisible ? <td className={styles.number}>{formatCop(product.costPriceCop ?? 0)}</td> : null}
+      <td>
+        <button type="button" className={styles.editButton} aria-label={`Editar IVA de ${name}`} disabled={!canManage} onClick={edit('tax')}>
+          {`${product.taxRate}%`}
+        </button>
+      </td>
+      <td className={`${styles.number} ${stockKind === 'ok' ? '' : kindClass[stockKind]}`} data-kind={stockKind}>
+        {formatQuantity(product.stock)}
+      </td>
+      <td>{product.lastSupplierName || catalogueTexts.noSupplier}</td>
+      {priceLists.map((list) => {
+        const price = priceForList(product, list);
+        const markup = markupPercent(price, product.costPriceCop);
+        const kind = markupKind(markup);
+        return [
+          <td key={`${list.id}-sale`} className={styles.number}>
+            <button
+              type="button"
+              className={styles.editButton}
+              aria-label={`${hasOwnPrice(product, list) ? 'Editar' : 'Agregar'} precio ${list.name} de ${name}`}
+              disabled={!canManage}
+              onClick={() => onEdit({ kind: 'price', product, list })}
+            >
+              {formatCop(price)}
+            </button>
+          </td>,
+          <td key={`${list.id}-tax`}>{`${product.taxRate}%`}</td>,
+          costsVisible ? (
+            <td key={`${list.id}-markup`} className={`${styles.number} ${markupClass[kind]}`} data-kind={kind}>
+              {markupText(markup)}
+            </td>
+          ) : null,
+        ];
+      })}
+      <td>
+        <span className={`${styles.stateBadge} ${kindClass[state.kind]}`} data-kind={state.kind}>
+          {state.label}
+        </span>
+      </td>
+    </tr>
+  );
+});
+
+export function InventoryProductTable({ products, ...shared }: TableProps) {
+  const { priceLists, costsVisible } = shared;
+  const listSpan = costsVisible ? 3 : 2;
+  const viewport = useRef<HTMLDivElement>(null);
+  const virtualizer = useVirtualizer({
+    count: products.length,
+    getScrollElement: () => viewport.current,
+    estimateSize: () => rowHeight,
+    overscan: 12,
+  });
+  const items = virtualizer.getVirtualItems();
+  const before = items[0]?.start ?? 0;
+  const after = virtualizer.getTotalSize() - (items.at(-1)?.end ?? 0);
+  const columnCount = (costsVisible ? 9 : 8) + 1 + priceLists.length * listSpan;
+  return (
+    <div ref={viewport} className={styles.tableScroll}>
+      <table className={styles.table} aria-label="Control de inventario y listas de precios" aria-rowcount={products.length + 2}>
+        <thead>
+          <tr aria-rowindex={1}>
+            <th rowSpan={2}>
+              <span className="visually-hidden">Eliminar</span>
+            </th>
+            <th rowSpan={2}>Artículo</th>
+            <th rowSpan={2}>Grupo</th>
+            <th rowSpan={2}>UE</th>
+            <th rowSpan={2}>Cód. barras</th>
+            {costsVisible ? <th rowSpan={2}>Costo</th> : null}
+            <th rowSpan={2}>IVA</th>
+            <th rowSpan={2}>Exist.</th>
+            <th rowSpan={2}>Último proveedor</th>
+            {priceLists.map((list) => (
+              <th key={list.id} colSpan={listSpan} scope="colgroup">{`Lista: ${list.name}`}</th>
+            ))}
+            <th rowSpan={2}>Estado</th>
+          </tr>
+          <tr aria-rowindex={2}>
+            {priceLists.map((list) => [
+              <th key={`${list.id}-sale`}>Venta</th>,
+              <th key={`${list.id}-tax`}>IVA</th>,
+              costsVisible ? <th key={`${list.id}-markup`}>R/C</th> : null,
+            ])}
+          </tr>
+        </thead>
+        <tbody>
+          {before > 0 ? (
+            <tr aria-hidden="true" style={{ height: before }}>
+              <td colSpan={columnCount} />
+            </tr>
+          ) : null}
+          {items.map((item) => {
+            const product = products[item.index] as Product;
+            return <ProductRow key={product.id} product={product} rowIndex={item.index + 3} {...shared} />;
+          })}
+          {after > 0 ? (
+            <tr aria-hidden="true" style={{ height: after }}>
+              <td colSpan={columnCount} />
+            </tr>
+          ) : null}
+        </tbody>
+      </table>
+    </div>
+  );
+}
