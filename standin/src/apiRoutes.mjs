@@ -6,6 +6,7 @@ import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
+import { saleRead } from './sales.mjs';
 
 // The remote API server's endpoints that the web application's core uses.
 
@@ -41,6 +42,8 @@ export function handleApi(world, req, res, url, body) {
   if (handleInventory(tenant, user, route, res, url, body)) return;
 
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
+  const sales = saleRead(tenant, user, route, url);
+  if (sales) return sendJson(res, 200, sales);
   switch (route) {
     case 'GET /v1/commercial/bootstrap':
       return sendJson(res, 200, tenant.commercial);

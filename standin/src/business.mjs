@@ -1,11 +1,14 @@
 import { randomUUID } from 'node:crypto';
+import { seedAdvanceEvents } from './advances.mjs';
 import { bogotaDate } from './bogotaCalendar.mjs';
 import { openedSession, seededCashStatus } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
+import { seedCreditNotes } from './creditNotes.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
 import { createTransfer } from './inventoryTransfers.mjs';
-import { changeStock, toThousandths } from './stockQuantities.mjs';
+import { seedPortfolio } from './receivables.mjs';
+import { createSale } from './sales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
 // Every write either applies whole or throws an HttpError and changes nothing.
@@ -21,15 +24,6 @@ function requireText(value, message) {
   return value;
 }
 
-function requireLines(lines) {
-  if (!Array.isArray(lines) || lines.length === 0) throw new HttpError(400, 'La solicitud no tiene líneas.');
-  for (const line of lines) {
-    requireText(line?.productId, 'Cada línea necesita un producto.');
-    if (!(typeof line.quantity === 'number' && line.quantity > 0)) throw new HttpError(400, 'Cada línea necesita una cantidad positiva.');
-  }
-  return lines;
-}
-
 function legacyRowsOf(fixtureTenant) {
   const rows = (list) => (list ?? []).map((row) => ({ tenant_id: fixtureTenant.id, ...clone(row) }));
   return { customers: rows(fixtureTenant.legacyData?.customers), receivables: rows(fixtureTenant.legacyData?.receivables) };
@@ -39,23 +33,28 @@ function catalogueOf({ products, groups, locations, priceLists }) {
   return clone({ products, groups, locations, priceLists });
 }
 
-export function createTenantBusiness(fixtureTenant) {
+export function createTenantBusiness(fixtureTenant, now = new Date()) {
+  const commercial = clone(fixtureTenant.commercialBootstrap);
   const tenant = {
     id: fixtureTenant.id,
     name: fixtureTenant.name,
     cloudWorkerReady: fixtureTenant.cloudWorkerReady !== false,
     branding: { tenant_id: fixtureTenant.id, updated_by: null, ...clone(fixtureTenant.branding ?? {}) },
     operatorModules: clone(fixtureTenant.operatorModules ?? {}),
-    commercial: clone(fixtureTenant.commercialBootstrap),
+    commercial,
     // Customers the server search finds although the commercial bootstrap does not carry them.
     searchOnlyCustomers: clone(fixtureTenant.searchOnlyCustomers ?? []),
     // Rows of the hosted tables of data imported from the tenant's previous system.
     legacy: legacyRowsOf(fixtureTenant),
     // The live catalogue: the inventory bootstrap is read from it.
     inventory: catalogueOf(fixtureTenant.inventoryBootstrap),
-    portfolio: clone(fixtureTenant.portfolio),
-    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, seededCashStatus(branch)])),
+    portfolio: seedPortfolio(fixtureTenant.portfolio, commercial.customers, now),
+    creditNotes: seedCreditNotes(fixtureTenant.creditNotes, now),
+    advanceEvents: seedAdvanceEvents(fixtureTenant.id, fixtureTenant.customerAdvances, now),
+    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, seededCashStatus(branch, now)])),
     sales: [],
+    // The last consecutive given per document type.
+    saleNumbers: new Map(),
     payments: [],
     movements: [],
     // Transfers between locations, oldest first.
@@ -66,58 +65,8 @@ export function createTenantBusiness(fixtureTenant) {
     events: [],
     aggregateVersions: new Map(),
   };
-  seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], new Date());
+  seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   return tenant;
-}
-
-function productOf(tenant, productId) {
-  const product = tenant.inventory.products.find((entry) => entry.id === productId);
-  if (!product) throw new HttpError(404, `Producto no encontrado: ${productId}.`);
-  return product;
-}
-
-// Finds every product first so that a sale with an unknown product changes no stock.
-function moveStock(tenant, locationId, lines, sign) {
-  const changes = lines.map((line) => ({ product: productOf(tenant, line.productId), thousandths: sign * toThousandths(line.quantity) }));
-  for (const { product, thousandths } of changes) changeStock(product, locationId, thousandths);
-}
-
-function createSale(tenant, body, user) {
-  requireText(body.branchId, 'La venta necesita una sede.');
-  requireText(body.locationId, 'La venta necesita una bodega.');
-  const lines = requireLines(body.lines);
-  const saleLines = lines.map((line, index) => {
-    const product = productOf(tenant, line.productId);
-    const gross = line.quantity * line.unitPriceCop;
-    const lineTotalCop = Math.round(gross * (1 - (line.discountPercent ?? 0) / 100));
-    return { lineNumber: index + 1, productId: product.id, productName: product.name, quantity: line.quantity, unitPriceCop: line.unitPriceCop, discountPercent: line.discountPercent ?? 0, lineTotalCop };
-  });
-  const linesTotal = saleLines.reduce((sum, line) => sum + line.lineTotalCop, 0);
-  const totalCop = Math.round(linesTotal * (1 - (body.invoiceDiscountPercent ?? 0) / 100));
-  moveStock(tenant, body.locationId, lines, -1);
-  const electronic = body.documentType === 'electronic';
-  const sale = {
-    id: randomUUID(),
-    tenantId: tenant.id,
-    number: `${electronic ? 'FE' : 'R'}-${String(tenant.sales.length + 1).padStart(6, '0')}`,
-    documentType: electronic ? 'electronic' : 'remittance',
-    status: 'completed',
-    soldAt: new Date().toISOString(),
-    branchId: body.branchId,
-    customerId: body.customerId,
-    locationId: body.locationId,
-    createdByUserId: user.id,
-    lines: saleLines,
-    invoiceDiscountPercent: body.invoiceDiscountPercent ?? 0,
-    totalCop,
-  };
-  tenant.sales.push(sale);
-  const status = tenant.cash.get(body.branchId);
-  if (status?.state === 'open') {
-    status.sales.documentCount += 1;
-    status.sales.totalSalesCop += totalCop;
-  }
-  return { sale };
 }
 
 function openCash(tenant, body) {

@@ -1,6 +1,7 @@
 import { canManageTenant, isTenantMember } from './access.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { restError, sendJson } from './httpIo.mjs';
+import { advanceTables } from './advances.mjs';
 import { legacyProcedures, legacyTables } from './legacyData.mjs';
 
 // The hosted tables and procedures the web application calls directly, in the
@@ -97,6 +98,7 @@ const tables = {
     columns: new Set(['logo_path', 'updated_by', 'tax_id', 'accent_color']),
   },
   ...legacyTables,
+  ...advanceTables,
   tenant_operator_module_visibility: {
     rows: (world, user) =>
       [...world.tenants.values()]
@@ -144,6 +146,12 @@ function callProcedure(world, req, res, url, body) {
   return sendJson(res, 200, procedure(world, user, body));
 }
 
+// The first `limit` rows of the order, all of them without a limit.
+function limited(url, rows) {
+  const limit = Number.parseInt(url.searchParams.get('limit') ?? '', 10);
+  return Number.isSafeInteger(limit) && limit >= 0 ? rows.slice(0, limit) : rows;
+}
+
 function stripInternal(row) {
   const { tenant: _tenant, ...rest } = row;
   return rest;
@@ -184,7 +192,7 @@ export function handleRest(world, req, res, url, body) {
   if (!table) throw restError(404, 'PGRST205', 'Could not find the table in the schema cache');
   const user = authenticatedUser(world, req);
   const rows = user ? table.rows(world, user).filter(filtersOf(url)) : [];
-  if (req.method === 'GET') return answer(res, req, url, rows.toSorted(orderOf(url)));
+  if (req.method === 'GET') return answer(res, req, url, limited(url, rows.toSorted(orderOf(url))));
   if (req.method === 'PATCH' && table.columns) {
     if (!user) throw restError(401, 'PGRST301', 'JWT expired or missing');
     const changed = update(world, user, table, rows, body);

@@ -1,3 +1,4 @@
+import { advanceSummary } from './advances.mjs';
 import { appendGeneratedProducts } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 
@@ -20,7 +21,12 @@ const maxGeneratedProducts = 100_000;
 function tenantSummary(tenant) {
   return {
     id: tenant.id,
+    // Each sale as held, with the request id it was recorded under.
     sales: tenant.sales,
+    creditNotes: tenant.creditNotes,
+    advances: advanceSummary(tenant),
+    receivables: tenant.portfolio.receivables,
+    customers: tenant.commercial.customers,
     payments: tenant.payments,
     products: tenant.inventory.products,
     movements: tenant.movements,

@@ -1,7 +1,8 @@
 // The shared pieces in a real page for the end-to-end tests: by default a workspace-like page
 // with a dialog holding a long ticket and a letter, each with its print toolbar; with
 // ?view=download a button that downloads a workbook; with ?view=table a catalogue of ten thousand
-// rows; with ?view=dialog a dialog taller than the window.
+// rows; with ?view=dialog a dialog taller than the window; with ?view=sale-document a saved sale's
+// document to reprint.
 import type { ReactNode } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../../src/core/globalStyles';
@@ -15,6 +16,7 @@ import { downloadXlsxWorkbook } from '../../src/core/spreadsheet/xlsxWriter';
 import { defaultBrandTheme } from '../../src/core/theme/tenantBranding';
 import { KitDialogPage } from './KitDialogPage';
 import { KitTablePage } from './KitTablePage';
+import { SaleDocumentPage } from './SaleDocumentPage';
 
 function print(trigger: HTMLButtonElement) {
   printInventoryTicket(trigger).catch((refusal: unknown) => {
@@ -96,6 +98,7 @@ const views: Record<string, () => ReactNode> = {
   download: () => <DownloadPage />,
   table: () => <KitTablePage />,
   dialog: () => <KitDialogPage />,
+  'sale-document': () => <SaleDocumentPage />,
 };
 const view = views[new URLSearchParams(window.location.search).get('view') ?? ''];
 createRoot(document.getElementById('root')!).render(view ? view() : <PrintPage />);

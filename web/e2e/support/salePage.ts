@@ -75,6 +75,50 @@ export class SalePage {
     return this.panel.getByRole('group', { name: 'Cliente' }).getByRole('button');
   }
 
+  /** A line's discount, as the operator types it beside the quantity. */
+  discountOf(productName: string): Locator {
+    return this.panel.getByRole('spinbutton', { name: `Descuento de ${productName}` });
+  }
+
+  validateButton(): Locator {
+    return this.panel.getByRole('button', { name: 'Validar factura · F2' });
+  }
+
+  /** The sale validation dialog (the document preview that follows a save is another dialog). */
+  validation(): Locator {
+    return this.page.getByRole('dialog', { name: 'Validar factura' });
+  }
+
+  async openValidation(): Promise<Locator> {
+    await this.validateButton().click();
+    await expect(this.validation()).toBeVisible();
+    return this.validation();
+  }
+
+  /** "Total recibido", "Cambio" and the review's total of the open validation dialog. */
+  validationFigure(figure: 'total-received' | 'change' | 'total'): Locator {
+    const holder = this.validation().locator(`[data-figure="${figure}"]`);
+    return figure === 'total' ? holder.locator('strong') : holder.locator('dd');
+  }
+
+  saveButton(): Locator {
+    return this.validation().getByRole('button', { name: /^(Guardar venta y preparar · F2|Ver documento|Guardando venta…)$/ });
+  }
+
+  /** The preview of a saved sale's document. */
+  documentPreview(): Locator {
+    return this.page.locator('dialog.document-preview-dialog');
+  }
+
+  /** Finds a loaded customer by name in the customer dialog and makes it the sale's. */
+  async chooseCustomer(name: string): Promise<void> {
+    const dialog = await this.openCustomerDialog();
+    await dialog.getByPlaceholder('Nombre, cédula o NIT').fill(name);
+    await dialog.getByRole('button', { name: 'Buscar', exact: true }).click();
+    await dialog.getByRole('button', { name: new RegExp(name) }).first().click();
+    await expect(this.customer()).toContainText(name);
+  }
+
   async openCustomerDialog(): Promise<Locator> {
     await this.customer().click();
     const dialog = this.page.getByRole('dialog');

@@ -38,6 +38,29 @@ async function control(method: string, path: string, body?: unknown): Promise<un
   return response.json();
 }
 
+// A sale as the stand-in holds it: the answer's figures plus the request id it was recorded under.
+export interface HeldSale {
+  id: string;
+  number: string;
+  requestId: string;
+  documentType: 'electronic' | 'remittance';
+  customerId: string;
+  paymentMethodId: string;
+  paymentMethodName: string;
+  payments: { paymentMethodId: string; amountCop: number; reference: string; isCredit: boolean }[];
+  creditPrincipalCop: number;
+  notes?: string;
+  lines: { productId: string; quantity: number; unitPriceCop: number; discountPercent: number; invoiceDiscountCop: number; lineTaxCop: number; lineTotalCop: number }[];
+  invoiceDiscountPercent: number;
+  grossTotalCop: number;
+  lineDiscountCop: number;
+  invoiceDiscountCop: number;
+  totalDiscountCop: number;
+  subtotalCop: number;
+  taxCop: number;
+  totalCop: number;
+}
+
 export const standin = {
   // Back to the fixture file, or seeded from a whole fixture object.
   reset: (seed?: unknown) => control('POST', 'reset', seed),
@@ -51,7 +74,11 @@ export const standin = {
   requests: async () => ((await control('GET', 'requests')) as { requests: { method: string; path: string }[] }).requests,
   tenant: (id: string) =>
     control('GET', `tenants?id=${encodeURIComponent(id)}`) as Promise<{
-      sales: unknown[];
+      sales: HeldSale[];
+      creditNotes: { id: string; number: string; customerId: string; balanceCop: number }[];
+      advances: { accounts: { customer_id: string; balance_cop: number }[]; events: { customer_id: string; kind: string; amount_cop: number; sale_id: string | null }[] };
+      receivables: { saleId: string; saleNumber: string; customerId: string; balanceCop: number; dueAt: string }[];
+      customers: { id: string; outstandingBalanceCop: number; purchaseCount: number; totalPurchasesCop: number }[];
       // The live catalogue and the stock movements, oldest first.
       products: { id: string; name: string; reference: string; barcode: string; stock: number; locationStock: Record<string, number> }[];
       movements: {

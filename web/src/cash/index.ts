@@ -7,3 +7,6 @@ export { loadLegacyReceivables } from './legacyReceivables';
 export { addLegacyBalances, mergeLegacyCustomers } from './legacyBalances';
 export { linkLegacyCustomer } from './linkLegacyCustomer';
 export { legacyTexts } from './legacyTexts';
+export type { AdvanceKind, CustomerAdvanceBalance, CustomerAdvanceEvent } from './advanceRecords';
+export { loadCustomerAdvanceBalance } from './loadCustomerAdvanceBalance';
+export { advanceTexts } from './advanceTexts';

@@ -73,4 +73,13 @@ export const invoiceTexts = {
 
   catalogReloadFailed: 'Hubo un cambio en el catálogo. Reabre Facturación si no ves la información nueva.',
   commercialReloadFailed: 'Guardamos un cambio de configuración, pero no pudimos reflejarlo todavía en Facturación.',
+
+  validateButton: 'Validar factura · F2',
+  severalLists: 'Varias listas',
+  saleSaved: (number: string) => `¡Venta ${number} guardada! Gran trabajo: una venta más que impulsa el negocio.`,
+
+  orderKicker: (number: string) => `Pedido ${number}`,
+  orderIntro: 'Productos preparados. Elige el medio de pago y confirma la factura.',
+  orderChanged: 'Este pedido cambió de cliente o productos. Revísalo antes de facturarlo.',
+  orderReady: (number: string) => `Pedido ${number} listo para facturar. Revisa el total y elige cómo se pagó.`,
 } as const;

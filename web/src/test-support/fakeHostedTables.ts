@@ -23,14 +23,21 @@ export function setFakeHostedTables(tables: Partial<FakeHostedTables> | null): F
 function readTable(tables: FakeHostedTables, table: string) {
   const filters: [string, unknown][] = [];
   let orderBy: string | null = null;
+  let descending = false;
+  let rowLimit = Infinity;
   const builder = {
     select: () => builder,
     eq(column: string, value: unknown) {
       filters.push([column, value]);
       return builder;
     },
-    order(column: string) {
+    order(column: string, options?: { ascending?: boolean }) {
       orderBy = column;
+      descending = options?.ascending === false;
+      return builder;
+    },
+    limit(count: number) {
+      rowLimit = count;
       return builder;
     },
     then<T>(resolve: (answer: Answer) => T) {
@@ -39,8 +46,8 @@ function readTable(tables: FakeHostedTables, table: string) {
       if (failure) return Promise.resolve(resolve({ data: null, error: failure }));
       const rows = (tables.rows[table] ?? []).filter((row) => filters.every(([column, value]) => row[column] === value));
       const column = orderBy;
-      if (column) rows.sort((a, b) => String(a[column]).localeCompare(String(b[column])));
-      return Promise.resolve(resolve({ data: rows, error: null }));
+      if (column) rows.sort((a, b) => String(a[column]).localeCompare(String(b[column])) * (descending ? -1 : 1));
+      return Promise.resolve(resolve({ data: rows.slice(0, rowLimit), error: null }));
     },
   };
   return builder;

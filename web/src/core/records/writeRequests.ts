@@ -14,22 +14,25 @@ export interface SalePaymentRequest {
   reference?: string;
 }
 
+/** The body of a new sale and the payload of an offline "sale.create"; members in the order it is written. */
 export interface CreateSaleRequest {
   orderId?: string;
   requestId?: string;
   branchId: string;
   customerId: string;
-  locationId: string;
-  sellerId: string;
-  priceListId: string;
   documentType: 'electronic' | 'remittance';
   invoiceDiscountPercent: number;
   lines: SaleLineRequest[];
+  locationId: string;
   notes?: string;
+  /** The dialog's requestId, present when an advance pays part of the sale. */
   advanceRequestId?: string;
   paymentMethodId: string;
+  /** Split payments only. */
   payments?: SalePaymentRequest[];
+  priceListId: string;
   receivedCop: number;
+  sellerId: string;
 }
 
 export interface PortfolioPaymentRequest {

@@ -12,7 +12,20 @@ import styles from './InvoicePage.module.css';
  * A number typed into a line: the text stays as typed while it is being written (an empty field,
  * "1."), each change goes to the cart, and leaving the field shows the line's value again.
  */
-function LineNumberInput({ value, label, onValue, ...limits }: { value: number; label: string; onValue(value: number): void; min: number; max?: number; step: number }) {
+function LineNumberInput({
+  value,
+  label,
+  onValue,
+  ...limits
+}: {
+  value: number;
+  label: string;
+  onValue(value: number): void;
+  min: number;
+  max?: number;
+  step: number;
+  disabled: boolean;
+}) {
   const [text, setText] = useState<string | null>(null);
   return (
     <input
@@ -30,7 +43,16 @@ function LineNumberInput({ value, label, onValue, ...limits }: { value: number; 
   );
 }
 
-function CartLine({ line, available, state, dispatch }: { line: InvoiceCartLine; available: number; state: SaleState; dispatch: Dispatch<SaleAction> }) {
+interface CartLineProps {
+  line: InvoiceCartLine;
+  available: number;
+  state: SaleState;
+  dispatch: Dispatch<SaleAction>;
+  /** An order's lines are invoiced as prepared. */
+  locked: boolean;
+}
+
+function CartLine({ line, available, state, dispatch, locked }: CartLineProps) {
   const name = line.product.name;
   return (
     <tr>
@@ -44,6 +66,7 @@ function CartLine({ line, available, state, dispatch }: { line: InvoiceCartLine;
           label={invoiceTexts.quantityAria(name)}
           min={0.001}
           step={0.001}
+          disabled={locked}
           onValue={(quantity) => dispatch({ type: 'lineQuantity', lineId: line.lineId, quantity })}
         />
       </td>
@@ -56,6 +79,7 @@ function CartLine({ line, available, state, dispatch }: { line: InvoiceCartLine;
             min={0}
             max={100}
             step={0.01}
+            disabled={locked}
             onValue={(discountPercent) => dispatch({ type: 'lineDiscount', lineId: line.lineId, discountPercent })}
           />
           %
@@ -64,7 +88,12 @@ function CartLine({ line, available, state, dispatch }: { line: InvoiceCartLine;
       <td>{effectiveTaxRate(state.documentType, line.product.taxRate)}%</td>
       <td className={styles.lineTotal}>{formatCop(cartLineTotal(line))}</td>
       <td>
-        <button type="button" className={styles.removeButton} aria-label={invoiceTexts.removeAria(name)} onClick={() => dispatch({ type: 'lineRemoved', lineId: line.lineId })}>
+        <button
+          type="button"
+          className={styles.removeButton}
+          aria-label={invoiceTexts.removeAria(name)}
+          disabled={locked}
+          onClick={() => dispatch({ type: 'lineRemoved', lineId: line.lineId })}>
           ×
         </button>
       </td>
@@ -73,7 +102,7 @@ function CartLine({ line, available, state, dispatch }: { line: InvoiceCartLine;
 }
 
 /** The cart: one row per line, each with its quantity, discount and remove button. */
-export function CartLines({ state, dispatch }: { state: SaleState; dispatch: Dispatch<SaleAction> }) {
+export function CartLines({ state, dispatch, locked = false }: { state: SaleState; dispatch: Dispatch<SaleAction>; locked?: boolean }) {
   const availableOf = availableStockReader(state.locationId, state.lines);
   const products = state.inventory?.products ?? [];
   if (state.lines.length === 0) {
@@ -108,6 +137,7 @@ export function CartLines({ state, dispatch }: { state: SaleState; dispatch: Dis
               available={availableOf(products.find((product) => product.id === line.product.id) ?? line.product)}
               state={state}
               dispatch={dispatch}
+              locked={locked}
             />
           ))}
         </tbody>

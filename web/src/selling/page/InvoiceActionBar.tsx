@@ -4,8 +4,15 @@ import { computeSaleTotals } from '../logic/saleAllocation';
 import type { InvoiceCartLine, SaleDocumentType } from '../records/invoiceCartLine';
 import styles from './InvoicePage.module.css';
 
+interface ActionBarProps {
+  lines: readonly InvoiceCartLine[];
+  documentType: SaleDocumentType;
+  canValidate: boolean;
+  onValidate(): void;
+}
+
 /** The cart's totals for the document type; the invoice discount belongs to the validation, never here. */
-export function InvoiceActionBar({ lines, documentType }: { lines: readonly InvoiceCartLine[]; documentType: SaleDocumentType }) {
+export function InvoiceActionBar({ lines, documentType, canValidate, onValidate }: ActionBarProps) {
   const totals = computeSaleTotals(lines, documentType);
   const figures = [
     { label: invoiceTexts.linesLabel, value: String(lines.length), name: 'lines' },
@@ -24,6 +31,9 @@ export function InvoiceActionBar({ lines, documentType }: { lines: readonly Invo
           </div>
         ))}
       </dl>
+      <button type="button" className={`primary-button ${styles.validateButton}`} disabled={!canValidate} onClick={onValidate}>
+        {invoiceTexts.validateButton}
+      </button>
     </footer>
   );
 }

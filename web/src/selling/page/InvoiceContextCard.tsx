@@ -12,11 +12,19 @@ interface Option {
   name: string;
 }
 
-function Choice({ label, value, options, onChange }: { label: string; value: string; options: readonly Option[]; onChange(id: string): void }) {
+interface ChoiceProps {
+  label: string;
+  value: string;
+  options: readonly Option[];
+  onChange(id: string): void;
+  disabled?: boolean;
+}
+
+function Choice({ label, value, options, onChange, disabled }: ChoiceProps) {
   return (
     <Field label={label}>
       {(control) => (
-        <select {...control} value={value} onChange={(event) => onChange(event.target.value)}>
+        <select {...control} value={value} disabled={disabled} onChange={(event) => onChange(event.target.value)}>
           {options.map((option) => (
             <option key={option.id} value={option.id}>
               {option.name}
@@ -33,8 +41,17 @@ const documentTypes: Option[] = [
   { id: 'electronic', name: invoiceTexts.electronic },
 ];
 
+interface ContextCardProps {
+  state: SaleState;
+  dispatch: Dispatch<SaleAction>;
+  onChooseCustomer(): void;
+  /** An order's branch and bodega are the ones it was prepared at. */
+  placeLocked?: boolean;
+  customerLocked?: boolean;
+}
+
 /** Document type, branch, bodega, customer with its balance, and seller of the sale. */
-export function InvoiceContextCard({ state, dispatch, onChooseCustomer }: { state: SaleState; dispatch: Dispatch<SaleAction>; onChooseCustomer(): void }) {
+export function InvoiceContextCard({ state, dispatch, onChooseCustomer, placeLocked = false, customerLocked = false }: ContextCardProps) {
   const { commercial, inventory, customer } = state;
   const balance = customer?.outstandingBalanceCop ?? 0;
   return (
@@ -45,18 +62,25 @@ export function InvoiceContextCard({ state, dispatch, onChooseCustomer }: { stat
         options={documentTypes}
         onChange={(id) => dispatch({ type: 'documentType', documentType: id as SaleDocumentType })}
       />
-      <Choice label={invoiceTexts.branchLabel} value={state.branchId} options={commercial?.branches ?? []} onChange={(branchId) => dispatch({ type: 'branch', branchId })} />
+      <Choice
+        label={invoiceTexts.branchLabel}
+        value={state.branchId}
+        options={commercial?.branches ?? []}
+        disabled={placeLocked}
+        onChange={(branchId) => dispatch({ type: 'branch', branchId })}
+      />
       <Choice
         label={invoiceTexts.locationLabel}
         value={state.locationId}
         options={inventory?.locations ?? []}
+        disabled={placeLocked}
         onChange={(locationId) => dispatch({ type: 'location', locationId })}
       />
       <div className={styles.customerBox} role="group" aria-labelledby="invoice-customer-label">
         <span className={styles.boxLabel} id="invoice-customer-label">
           {invoiceTexts.customerLabel}
         </span>
-        <button type="button" className={styles.customerButton} onClick={onChooseCustomer}>
+        <button type="button" className={styles.customerButton} disabled={customerLocked} onClick={onChooseCustomer}>
           {customer ? (
             <>
               <strong>{customer.name}</strong>

@@ -3,14 +3,14 @@ import styles from './InvoicePage.module.css';
 
 const todayFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'America/Bogota' });
 
-/** The page's header; while the data is missing only its kicker and title show. */
-export function InvoiceHeader({ full }: { full: boolean }) {
+/** The page's header; while the data is missing only its kicker and title show. An order names itself. */
+export function InvoiceHeader({ full, orderNumber }: { full: boolean; orderNumber?: string }) {
   return (
     <header className={`page-header invoice-header ${styles.header}`}>
       <div className={styles.headerTitle}>
-        <p className="page-kicker">{invoiceTexts.kicker}</p>
+        <p className="page-kicker">{orderNumber === undefined ? invoiceTexts.kicker : invoiceTexts.orderKicker(orderNumber)}</p>
         <h1>{invoiceTexts.title}</h1>
-        {full ? <p>{invoiceTexts.intro}</p> : null}
+        {full ? <p>{orderNumber === undefined ? invoiceTexts.intro : invoiceTexts.orderIntro}</p> : null}
       </div>
       {full ? (
         <div className={styles.headerDate}>

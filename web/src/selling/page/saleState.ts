@@ -19,7 +19,16 @@ export interface SaleState {
   lines: InvoiceCartLine[];
   /** The one message line under the cart. */
   message: string;
+  /**
+   * The message is good news (a saved sale, an order ready). Reloads that follow a save clear
+   * old problems but leave it, or the operator would never read that the sale was saved.
+   */
+  messageIsNotice: boolean;
   dismissedCashGateKey: string;
+  /** Counts the emptied carts, so the product entry starts over with each new sale. */
+  completedSales: number;
+  /** The order already loaded into the cart, so it is loaded once. */
+  loadedOrderId: string;
 }
 
 export type SaleAction =
@@ -27,6 +36,10 @@ export type SaleAction =
   | { type: 'inventoryReloaded'; inventory: SaleInventoryData }
   | { type: 'commercialReloaded'; commercial: SaleCommercialData; mergedCustomers: readonly Customer[] }
   | { type: 'message'; message: string }
+  | { type: 'problemCleared' }
+  | { type: 'saleCompleted'; message: string }
+  | { type: 'orderLoaded'; orderId: string; customer: Customer; branchId: string; locationId: string; priceListId: string; lines: InvoiceCartLine[]; message: string }
+  | { type: 'orderRefused'; orderId: string; message: string }
   | { type: 'documentType'; documentType: SaleDocumentType }
   | { type: 'branch'; branchId: string }
   | { type: 'location'; locationId: string }
@@ -50,7 +63,10 @@ export const initialSaleState: SaleState = {
   customer: null,
   lines: [],
   message: '',
+  messageIsNotice: false,
   dismissedCashGateKey: '',
+  completedSales: 0,
+  loadedOrderId: '',
 };
 
 /** The entry marked default, else the first, else none. */
@@ -70,7 +86,11 @@ function changeLineQuantity(state: SaleState, lineId: string, quantity: number):
     products: state.inventory.products,
     locationId: state.locationId,
   });
-  return change.ok ? { ...state, lines: change.lines, message: '' } : { ...state, message: change.message };
+  return change.ok ? { ...state, lines: change.lines, message: '', messageIsNotice: false } : { ...state, message: change.message, messageIsNotice: false };
+}
+
+function clearProblem(state: SaleState): SaleState {
+  return state.messageIsNotice ? state : { ...state, message: '' };
 }
 
 export function saleReducer(state: SaleState, action: SaleAction): SaleState {
@@ -89,16 +109,35 @@ export function saleReducer(state: SaleState, action: SaleAction): SaleState {
       };
     }
     case 'inventoryReloaded':
-      return { ...state, inventory: action.inventory, message: '' };
+      return clearProblem({ ...state, inventory: action.inventory });
     case 'commercialReloaded': {
       // The page keeps the bootstrap's own customers (the dialog merges the legacy ones itself);
       // the merged list only refreshes the chosen customer, so a legacy balance is added once.
       const chosen = state.customer;
       const refreshed = chosen ? (action.mergedCustomers.find((customer) => customer.id === chosen.id) ?? chosen) : null;
-      return { ...state, commercial: action.commercial, customer: refreshed, message: '' };
+      return clearProblem({ ...state, commercial: action.commercial, customer: refreshed });
     }
     case 'message':
-      return { ...state, message: action.message };
+      return { ...state, message: action.message, messageIsNotice: false };
+    case 'problemCleared':
+      return clearProblem(state);
+    case 'saleCompleted':
+      // Document type, branch, bodega, seller and customer stay for the next sale.
+      return { ...state, lines: [], message: action.message, messageIsNotice: true, completedSales: state.completedSales + 1 };
+    case 'orderLoaded':
+      return {
+        ...state,
+        customer: action.customer,
+        branchId: action.branchId,
+        locationId: action.locationId,
+        priceListId: action.priceListId,
+        lines: action.lines,
+        loadedOrderId: action.orderId,
+        message: action.message,
+        messageIsNotice: true,
+      };
+    case 'orderRefused':
+      return { ...state, loadedOrderId: action.orderId, message: action.message, messageIsNotice: false };
     case 'documentType':
       return { ...state, documentType: action.documentType };
     case 'branch':
@@ -115,7 +154,7 @@ export function saleReducer(state: SaleState, action: SaleAction): SaleState {
       return { ...state, commercial: { ...state.commercial, customers } };
     }
     case 'linesAdded':
-      return { ...state, lines: action.lines, message: '' };
+      return { ...state, lines: action.lines, message: '', messageIsNotice: false };
     case 'lineQuantity':
       return changeLineQuantity(state, action.lineId, action.quantity);
     case 'lineDiscount':

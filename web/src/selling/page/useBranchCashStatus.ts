@@ -25,7 +25,7 @@ export function useBranchCashStatus(tenantId: string, branchId: string, dispatch
         (status) => {
           if (!current) return;
           setLoaded({ branchId, status });
-          dispatch({ type: 'message', message: '' });
+          dispatch({ type: 'problemCleared' });
         },
         () => {
           if (current) setLoaded(null);

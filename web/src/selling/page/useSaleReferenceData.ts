@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState, type Dispatch } from 'react';
+import { useCallback, useEffect, useRef, useState, type Dispatch } from 'react';
 import { isLegacyDataTenant } from '../../cash';
 import { subscribeDataChange } from '../../core/bus/dataChangeBus';
 import { loadSaleCommercialData, loadSaleInventoryData, withLegacyCustomers } from '../api/saleReferenceData';
@@ -12,9 +12,15 @@ function messageOf(failure: unknown): string {
 /**
  * Loads both bootstraps whenever the page becomes active with either missing, and reloads them
  * when another part of the app announces a change. Answers the message of a failed load (the
- * page then stays on its loading header).
+ * page then stays on its loading header), and the forced inventory reload a saved sale asks for
+ * (its stock moved; a failure there leaves the catalogue as it was and the success text shown).
  */
-export function useSaleReferenceData(tenantId: string, isActive: boolean, loaded: boolean, dispatch: Dispatch<SaleAction>): string | null {
+export function useSaleReferenceData(
+  tenantId: string,
+  isActive: boolean,
+  loaded: boolean,
+  dispatch: Dispatch<SaleAction>,
+): { loadError: string | null; reloadInventory: () => void } {
   const [loadError, setLoadError] = useState<string | null>(null);
   const loading = useRef(false);
   const mounted = useRef(true);
@@ -66,5 +72,14 @@ export function useSaleReferenceData(tenantId: string, isActive: boolean, loaded
     };
   }, [tenantId, loaded, dispatch]);
 
-  return loadError;
+  const reloadInventory = useCallback(() => {
+    loadSaleInventoryData(tenantId, { force: true }).then(
+      (inventory) => {
+        if (mounted.current) dispatch({ type: 'inventoryReloaded', inventory });
+      },
+      () => undefined,
+    );
+  }, [tenantId, dispatch]);
+
+  return { loadError, reloadInventory };
 }
