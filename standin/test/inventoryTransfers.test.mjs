@@ -1,28 +1,18 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { demoTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
+import { describe, it } from 'node:test';
+import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Transfers between the demo tenant's two bodegas, as the transfers page sends
 // them: stock moves, the total never changes, and a retried confirmation moves
 // nothing twice.
 
-let origin;
-let owner;
-let caja;
-before(async () => {
-  origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__standin/reset`, { method: 'POST' });
-  owner = await signIn(origin, 'direccion');
-  caja = await signIn(origin, 'caja');
-});
-after(stopStandIns);
+const standIn = standInResetForEachTest('direccion', 'caja');
+const [owner, caja] = standIn.users;
 
 const post = (user, body) => user.api('POST', '/v1/inventory/transfers', demoTenant.id, body);
 const list = async (user = owner) => (await user.api('GET', '/v1/inventory/transfers', demoTenant.id)).body.transfers;
-const held = async () => (await fetch(`${origin}/__standin/tenants?id=${demoTenant.id}`)).json();
+const held = async () => (await fetch(`${standIn.origin}/__standin/tenants?id=${demoTenant.id}`)).json();
 const stockOf = async (id) => (await held()).products.find((product) => product.id === id);
 const errorOf = (answer) => ({ status: answer.status, message: answer.body?.error?.message });
 
@@ -111,7 +101,7 @@ describe('POST /v1/inventory/transfers', () => {
       ]),
       [{ note: 'x'.repeat(501) }, 400, 'La nota puede tener hasta 500 caracteres.'],
       [{ note: 12 }, 400, 'La nota puede tener hasta 500 caracteres.'],
-      // The whole transfer is refused when one line asks for more than the origin holds.
+      // The whole transfer is refused when one line asks for more than the standIn.origin holds.
       [
         { lines: [{ productId: 'product-cafe', quantity: 40 }, { productId: 'product-queso', quantity: 12.501 }] },
         409,

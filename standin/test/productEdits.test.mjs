@@ -1,22 +1,12 @@
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, describe, it } from 'node:test';
-import { demoTenant, fixture, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
+import { describe, it } from 'node:test';
+import { demoTenant, fixture, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // The catalogue's edits one field at a time and deletion, as the inventory page
 // sends them, and what the bootstrap shows afterwards.
 
-let origin;
-let owner;
-let caja;
-before(async () => {
-  origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
-});
-beforeEach(async () => {
-  await fetch(`${origin}/__standin/reset`, { method: 'POST' });
-  owner = await signIn(origin, 'direccion');
-  caja = await signIn(origin, 'caja');
-});
-after(stopStandIns);
+const standIn = standInResetForEachTest('direccion', 'caja');
+const [owner, caja] = standIn.users;
 
 const call = (user, method, path, body) => user.api(method, path, demoTenant.id, body);
 const bootstrap = async (user = owner) => (await call(user, 'GET', '/v1/inventory/bootstrap')).body;
@@ -150,8 +140,8 @@ describe('who may edit products', () => {
   it('lets a platform administrator make them', async () => {
     const seed = structuredClone(fixture);
     seed.users.find((user) => user.username === 'caja').appMetadata = { platform_role: 'super_admin' };
-    await fetch(`${origin}/__standin/reset`, { method: 'POST', body: JSON.stringify(seed) });
-    const administrator = await signIn(origin, 'caja');
+    await fetch(`${standIn.origin}/__standin/reset`, { method: 'POST', body: JSON.stringify(seed) });
+    const administrator = await signIn(standIn.origin, 'caja');
     for (const [method, path, body] of writes) assert.equal((await call(administrator, method, path, body)).status, 200, path);
   });
 });
