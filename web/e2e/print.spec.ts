@@ -1,21 +1,12 @@
 import { expect, test, type Page } from '@playwright/test';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { printToPdf as printFileToPdf, type PrintedPdf } from './support/printedPdf';
 
 // Printing as the desktop shell does it: the page scopes one document and asks the shell, whose
 // web view then prints the page. Chromium's PDF printer stands in for the paper, so the PDF holds
 // what the print would: its page count, its page size and its text.
-
-const pointsPerMm = 72 / 25.4;
-
-interface PrintedPdf {
-  pages: number;
-  widthMm: number;
-  heightMm: number;
-  text: string;
-}
 
 let folder = '';
 test.beforeAll(() => {
@@ -45,17 +36,8 @@ async function openFixtureInDesktopShell(page: Page): Promise<void> {
   await expect(page.locator('body[data-ready="true"]')).toBeAttached();
 }
 
-async function printToPdf(page: Page, name: string): Promise<PrintedPdf> {
-  const file = join(folder, `${name}.pdf`);
-  writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-  const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info)!;
-  return {
-    pages: Number(/Pages:\s+(\d+)/.exec(info)![1]),
-    widthMm: Number(size[1]) / pointsPerMm,
-    heightMm: Number(size[2]) / pointsPerMm,
-    text: execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }),
-  };
+function printToPdf(page: Page, name: string): Promise<PrintedPdf> {
+  return printFileToPdf(page, join(folder, `${name}.pdf`));
 }
 
 test('a long ticket prints as one page 80 mm wide, alone', async ({ page }) => {
