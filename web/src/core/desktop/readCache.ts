@@ -1,9 +1,9 @@
 import { desktopOffline } from './desktopOffline';
 import type { ExpectedScope, JsonObject } from './desktopRecords';
-import { joinPieces, piecesHeadOf, pieceKeyOf, planCacheWrite } from './readCachePieces';
+import { joinPieces, piecesHeadOf, pieceKeyOf, planCacheWrite } from './readCacheChunks';
 
 // The desktop read cache for values of any size: a value past the store's
-// limit goes in pieces (see readCachePieces.ts); callers see one value per key.
+// limit goes in pieces (see readCacheChunks.ts); callers see one value per key.
 
 async function pieceKeyPrefix(key: string): Promise<string> {
   const digest = await crypto.subtle.digest('SHA-256', new TextEncoder().encode(key));

@@ -15,7 +15,7 @@ import {
   printedPaymentLine,
   vatSummaryRows,
   vatSummaryText,
-} from './saleDocumentPieces';
+} from './saleDocumentBlocks';
 import { saleDocumentTexts as texts } from './saleDocumentTexts';
 import styles from './SaleDocument.module.css';
 

@@ -3,7 +3,7 @@ import { Dialog } from '../../core/ui/Dialog';
 import { withBillingProfileDefaults, type PrintFormat } from '../../settings';
 import { SaleDocument } from './SaleDocument';
 import type { SaleDocumentInput } from './saleDocumentInput';
-import { legalWarning } from './saleDocumentPieces';
+import { legalWarning } from './saleDocumentBlocks';
 import { saleDocumentTexts as texts } from './saleDocumentTexts';
 import styles from './SaleDocumentPreview.module.css';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { joinPieces, jsonByteLength, piecesHeadOf, planCacheWrite, splitJsonText, type CacheLimits } from './readCachePieces';
+import { joinPieces, jsonByteLength, piecesHeadOf, planCacheWrite, splitJsonText, type CacheLimits } from './readCacheChunks';
 
 // A small limit shows every rule on values of a few hundred bytes.
 const limits: CacheLimits = { valueBytes: 300, marginBytes: 100 };

@@ -2,7 +2,7 @@ import { billingProfileDefaults, type BillingProfile } from '../../settings';
 import type { SalePayment } from '../records/sale';
 import { linesFromSale } from './savedSaleDocument';
 import { demoProfile, workedExampleSale } from './saleDocumentFixtures.testing';
-import { issuerLines, legalWarning, numberingLines, paymentKind, printedPaymentLine, vatSummaryRows, vatSummaryText } from './saleDocumentPieces';
+import { issuerLines, legalWarning, numberingLines, paymentKind, printedPaymentLine, vatSummaryRows, vatSummaryText } from './saleDocumentBlocks';
 
 const workedLines = linesFromSale(workedExampleSale);
 
