@@ -1,7 +1,7 @@
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, standin } from '../support/standin';
 import { MovementPage } from './movementPage';
@@ -9,7 +9,6 @@ import { MovementPage } from './movementPage';
 // The inventory ticket of a saved movement, printed to PDF by Chromium as the paper would take it.
 test.beforeEach(() => standin.reset());
 
-const pointsPerMm = 72 / 25.4;
 
 test('the movement ticket prints as one page 80 mm wide with its number and stock change', async ({ page, signedIn }) => {
   // The browser's own print dialog is not opened in a test; the PDF below prints the same page.
@@ -30,12 +29,9 @@ test('the movement ticket prints as one page 80 mm wide with its number and stoc
   const folder = mkdtempSync(join(tmpdir(), 'tendral-movement-ticket-'));
   try {
     const file = join(folder, 'ticket.pdf');
-    writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-    const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-    const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info)!;
-    expect(Number(/Pages:\s+(\d+)/.exec(info)![1])).toBe(1);
-    expect(Number(size[1]) / pointsPerMm).toBeCloseTo(80, 0);
-    const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+    const { pages, widthMm, text } = await printToPdf(page, file);
+    expect(pages).toBe(1);
+    expect(widthMm).toBeCloseTo(80, 0);
     expect(text).toContain(number);
     expect(text).toContain('Existencias: 40 → 42');
     expect(text).toContain('Movimiento registrado en Tendral POS.');

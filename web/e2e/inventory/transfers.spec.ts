@@ -1,9 +1,9 @@
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from '@playwright/test';
 import { read, utils } from 'xlsx';
+import { printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { TransferPage } from './transferPage';
@@ -112,7 +112,6 @@ test('editing the note before retrying sends a new request id', async ({ page, s
   expect(ids[1]).not.toBe(ids[0]);
 });
 
-const pointsPerMm = 72 / 25.4;
 
 test('the receipt ticket prints as one page 80 mm wide', async ({ page, signedIn }) => {
   // The browser's own print dialog is not opened in a test; the PDF below prints the same page.
@@ -131,12 +130,9 @@ test('the receipt ticket prints as one page 80 mm wide', async ({ page, signedIn
   const folder = mkdtempSync(join(tmpdir(), 'tendral-transfer-ticket-'));
   try {
     const file = join(folder, 'ticket.pdf');
-    writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-    const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
-    const size = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info)!;
-    expect(Number(/Pages:\s+(\d+)/.exec(info)![1])).toBe(1);
-    expect(Number(size[1]) / pointsPerMm).toBeCloseTo(80, 0);
-    const text = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+    const { pages, widthMm, text } = await printToPdf(page, file);
+    expect(pages).toBe(1);
+    expect(widthMm).toBeCloseTo(80, 0);
     expect(text).toContain(number);
     expect(text).toContain('Origen: 40 → 35');
     expect(text).toContain('1 producto · 5 unidades');
