@@ -9,6 +9,8 @@ import { recordInventoryMovement, seedInventoryMovements } from './inventoryMove
 import { createTransfer } from './inventoryTransfers.mjs';
 import { seedPortfolio } from './receivables.mjs';
 import { createSale } from './sales.mjs';
+import { createSalesReturn } from './salesReturns.mjs';
+import { seedEarlierSales } from './seededSales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
 // Every write either applies whole or throws an HttpError and changes nothing.
@@ -52,7 +54,10 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     creditNotes: seedCreditNotes(fixtureTenant.creditNotes, now),
     advanceEvents: seedAdvanceEvents(fixtureTenant.id, fixtureTenant.customerAdvances, now),
     cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, seededCashStatus(branch, now)])),
+    // Sales recorded since the start, oldest first; earlierSales holds the seeded ones.
     sales: [],
+    earlierSales: [],
+    salesReturns: [],
     // The last consecutive given per document type.
     saleNumbers: new Map(),
     payments: [],
@@ -66,6 +71,7 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     aggregateVersions: new Map(),
   };
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
+  tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
   return tenant;
 }
 
@@ -135,6 +141,7 @@ const writes = {
   'portfolio.payment': recordPortfolioPayment,
   'inventory.movement': recordInventoryMovement,
   'inventory.transfer': createTransfer,
+  'sales.return': createSalesReturn,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -152,8 +159,9 @@ export function applyWrite(tenant, kind, body, user) {
   return answer;
 }
 
-// The kinds a device may push from its outbox: transfers are made online only.
-export const writeKinds = Object.keys(writes).filter((kind) => kind !== 'inventory.transfer');
+// The kinds a device may push from its outbox: transfers and returns are made online only.
+const onlineOnly = ['inventory.transfer', 'sales.return'];
+export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));
 
 export function cashStatusOf(tenant, branchId) {
   const status = tenant.cash.get(branchId);

@@ -23,6 +23,9 @@ function tenantSummary(tenant) {
     id: tenant.id,
     // Each sale as held, with the request id it was recorded under.
     sales: tenant.sales,
+    // The sales the fixture seeded from before the start, with what returns took back.
+    earlierSales: tenant.earlierSales,
+    salesReturns: tenant.salesReturns,
     creditNotes: tenant.creditNotes,
     advances: advanceSummary(tenant),
     receivables: tenant.portfolio.receivables,
