@@ -28,13 +28,13 @@ Result<std::optional<ActiveScope>> read_session_row(Statement& statement) {
 
 }  // namespace
 
-Result<std::optional<ActiveScope>> read_active_session(sqlite3* db) {
+Result<std::optional<ActiveScope>> read_active_session(sqlite::Database& db) {
   auto statement = Statement::prepare(db, select_active_session);
   if (!statement) return std::move(statement).take_error();
   return read_session_row(*statement);
 }
 
-Result<ActiveGrantGuard> ActiveGrantGuard::prepare(sqlite3* db) {
+Result<ActiveGrantGuard> ActiveGrantGuard::prepare(sqlite::Database& db) {
   auto session = Statement::prepare(db, select_active_session);
   if (!session) return std::move(session).take_error();
   auto grant = Statement::prepare(db,
@@ -61,7 +61,7 @@ Result<ActiveScope> ActiveGrantGuard::check(const Clock& clock) {
   return scope;
 }
 
-Result<ActiveScope> require_active_grant(sqlite3* db, const Clock& clock) {
+Result<ActiveScope> require_active_grant(sqlite::Database& db, const Clock& clock) {
   auto guard = ActiveGrantGuard::prepare(db);
   if (!guard) return std::move(guard).take_error();
   return guard->check(clock);
@@ -76,7 +76,7 @@ Status check_expected_scope(const ExpectedScope& expected, const ActiveScope& ac
   return {};
 }
 
-Status activate_session(sqlite3* db, const Clock& clock, std::string_view tenant_id, std::string_view user_id,
+Status activate_session(sqlite::Database& db, const Clock& clock, std::string_view tenant_id, std::string_view user_id,
                         std::string_view device_id) {
   auto statement = Statement::prepare(
       db,
@@ -89,7 +89,7 @@ Status activate_session(sqlite3* db, const Clock& clock, std::string_view tenant
   return statement->run();
 }
 
-Result<std::int64_t> clear_active_session(sqlite3* db) {
+Result<std::int64_t> clear_active_session(sqlite::Database& db) {
   auto statement = Statement::prepare(db, "DELETE FROM active_offline_session WHERE singleton=1");
   if (!statement) return std::move(statement).take_error();
   if (auto ran = statement->run(); !ran) return std::move(ran).take_error();

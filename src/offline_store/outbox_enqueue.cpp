@@ -31,7 +31,7 @@ struct OperationIdentity {
 };
 
 // The stored identity of an id, found by the id alone, whatever its scope.
-Result<std::optional<OperationIdentity>> select_operation_identity(sqlite3* db, std::string_view operation_id) {
+Result<std::optional<OperationIdentity>> select_operation_identity(sqlite::Database& db, std::string_view operation_id) {
   auto statement = Statement::prepare(db,
                                       "SELECT payload_hash,tenant_id,device_id,kind,aggregate_key,base_version\n"
                                       "                 FROM outbox WHERE operation_id=?1");
@@ -48,7 +48,7 @@ Result<std::optional<OperationIdentity>> select_operation_identity(sqlite3* db, 
 }
 
 // Hands out the next number of the tenant and device; inside the caller's transaction.
-Result<std::uint64_t> next_device_sequence(sqlite3* db, const ActiveScope& scope) {
+Result<std::uint64_t> next_device_sequence(sqlite::Database& db, const ActiveScope& scope) {
   std::uint64_t number = 1;
   {
     auto statement =
@@ -85,7 +85,7 @@ struct NewOperation {
   std::string_view now;
 };
 
-Status insert_operation(sqlite3* db, const ActiveScope& scope, std::uint64_t sequence, const NewOperation& op) {
+Status insert_operation(sqlite::Database& db, const ActiveScope& scope, std::uint64_t sequence, const NewOperation& op) {
   auto statement = Statement::prepare(
       db,
       "INSERT INTO outbox(\n"

@@ -28,7 +28,7 @@ constexpr std::size_t max_pull_changes = 1000;
 // are prepared at their first use and kept for the rest of the batch.
 class PullBatchWriter {
  public:
-  PullBatchWriter(sqlite3* db, const Clock& clock, const ActiveScope& scope) : db_(db), clock_(clock), scope_(scope) {}
+  PullBatchWriter(sqlite::Database& db, const Clock& clock, const ActiveScope& scope) : db_(db), clock_(clock), scope_(scope) {}
 
   Status apply(const RemoteChange& change) {
     if (auto key = validate_aggregate_key(change.aggregate_key); !key) return key;
@@ -106,7 +106,7 @@ class PullBatchWriter {
     return mark_conflict_->run();
   }
 
-  sqlite3* db_;
+  sqlite::Database& db_;
   const Clock& clock_;
   const ActiveScope& scope_;
   std::optional<std::unordered_set<std::string>> unsynced_keys_;
@@ -116,7 +116,7 @@ class PullBatchWriter {
 
 // With an expected scope, the active grant is checked and compared before
 // the input is; the scope found then serves the whole call.
-Result<std::optional<ActiveScope>> check_cache_scope(sqlite3* db, const Clock& clock,
+Result<std::optional<ActiveScope>> check_cache_scope(sqlite::Database& db, const Clock& clock,
                                                      const std::optional<ExpectedScope>& expected_scope) {
   if (!expected_scope) return std::optional<ActiveScope>();
   auto scope = require_active_grant(db, clock);
@@ -126,7 +126,7 @@ Result<std::optional<ActiveScope>> check_cache_scope(sqlite3* db, const Clock& c
 }
 
 // The scope checked up front, or else the active grant checked now.
-Result<ActiveScope> cache_scope(sqlite3* db, const Clock& clock, std::optional<ActiveScope> checked) {
+Result<ActiveScope> cache_scope(sqlite::Database& db, const Clock& clock, std::optional<ActiveScope> checked) {
   if (checked) return std::move(*checked);
   return require_active_grant(db, clock);
 }

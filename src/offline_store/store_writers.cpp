@@ -9,7 +9,7 @@ namespace tendral::offline_store {
 using sqlite::RowReader;
 using sqlite::Statement;
 
-Result<OperationReader> OperationReader::prepare(sqlite3* db) {
+Result<OperationReader> OperationReader::prepare(sqlite::Database& db) {
   auto guard = ActiveGrantGuard::prepare(db);
   if (!guard) return std::move(guard).take_error();
   auto select = Statement::prepare(
@@ -21,7 +21,7 @@ Result<OperationReader> OperationReader::prepare(sqlite3* db) {
   return OperationReader(std::move(*guard), std::move(*select));
 }
 
-Result<OutboxOperation> load_operation(sqlite3* db, const Clock& clock, std::string_view operation_id) {
+Result<OutboxOperation> load_operation(sqlite::Database& db, const Clock& clock, std::string_view operation_id) {
   auto reader = OperationReader::prepare(db);
   if (!reader) return std::move(reader).take_error();
   return reader->load(clock, operation_id);
@@ -56,7 +56,7 @@ Result<OutboxOperation> OperationReader::load(const Clock& clock, std::string_vi
   return operation;
 }
 
-Result<ProjectionWriter> ProjectionWriter::prepare(sqlite3* db) {
+Result<ProjectionWriter> ProjectionWriter::prepare(sqlite::Database& db) {
   auto upsert = Statement::prepare(
       db,
       "INSERT INTO local_projections(\n"
@@ -88,14 +88,14 @@ Status ProjectionWriter::write(const Clock& clock, const ActiveScope& scope, con
   return upsert_.run();
 }
 
-Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScope& scope,
+Status upsert_local_projection(sqlite::Database& db, const Clock& clock, const ActiveScope& scope,
                                const ProjectionWrite& write) {
   auto writer = ProjectionWriter::prepare(db);
   if (!writer) return std::move(writer).take_error();
   return writer->write(clock, scope, write);
 }
 
-Status upsert_core_cursor(sqlite3* db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor) {
+Status upsert_core_cursor(sqlite::Database& db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor) {
   auto statement = Statement::prepare(
       db,
       "INSERT INTO sync_cursors(tenant_id,user_id,device_id,stream,cursor,updated_at)\n"
