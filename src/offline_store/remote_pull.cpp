@@ -59,14 +59,14 @@ class PullBatchWriter {
   // collation does; a stored non-text key never equals a bound text.
   Result<bool> has_unsynced_overlap(const std::string& aggregate_key) {
     if (!unsynced_keys_) {
-      auto read = read_unsynced_keys();
-      if (!read) return std::move(read).take_error();
-      unsynced_keys_.emplace(std::move(*read));
+      if (auto read = read_unsynced_keys(); !read) return std::move(read).take_error();
     }
     return unsynced_keys_->contains(aggregate_key);
   }
 
-  Result<std::unordered_set<std::string>> read_unsynced_keys() {
+  // Fills the set in place: a set handed back inside a Result made GCC 12 at
+  // -O3 warn falsely (-Wfree-nonheap-object) on the Result's destruction.
+  Status read_unsynced_keys() {
     auto statement = Statement::prepare(
         db_,
         "SELECT aggregate_key FROM outbox\n"
@@ -78,11 +78,13 @@ class PullBatchWriter {
     for (;;) {
       auto row = statement->step();
       if (!row) return std::move(row).take_error();
-      if (!*row) return keys;
+      if (!*row) break;
       if (sqlite3_column_type(statement->handle(), 0) != SQLITE_TEXT) continue;
       RowReader reader(*statement);
       keys.insert(reader.text(0));
     }
+    unsynced_keys_.emplace(std::move(keys));
+    return {};
   }
 
   Status mark_overlapping_conflicts(const std::string& aggregate_key, const std::string& server_value) {
