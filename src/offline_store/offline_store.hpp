@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/result.hpp"
+#include "offline_store/background_checkpoints.hpp"
 #include "offline_store/clock.hpp"
 #include "offline_store/random_source.hpp"
 #include "offline_store/records.hpp"
@@ -62,9 +63,11 @@ class OfflineStore {
                                                          const Clock& clock, RandomSource& random,
                                                          const char* vfs_name);
 
-  sqlite3* db() const { return connection_.get(); }
+  sqlite::Database& db() { return database_; }
 
-  sqlite::Connection connection_;
+  sqlite::Database database_;
+  // Declared after the connection, so it stops before the connection closes.
+  std::unique_ptr<BackgroundCheckpoints> checkpoints_;
   const Clock& clock_;
   RandomSource& random_;
 };
