@@ -10,6 +10,7 @@ import { authTexts } from './authTexts';
 import { rememberedLogin } from './authStorage';
 import { RecoveryRequestScreen } from './RecoveryRequestScreen';
 import type { SignInFailure } from './signInFailure';
+import { useSignInDrawnMark } from './signInDrawnMark';
 import { signInRail } from './signInRail';
 
 export type SignInResult = { ok: true } | { ok: false; failure: SignInFailure };
@@ -32,6 +33,7 @@ export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenPr
   // The login whose sign-in found the service away; on the desktop its grant may unlock it.
   const [unreachableLogin, setUnreachableLogin] = useState<string | null>(null);
   const rail = useMemo(() => signInRail(new Date().getHours()), []);
+  useSignInDrawnMark();
 
   useEffect(() => {
     if (!isBrowserOnline()) return undefined;
