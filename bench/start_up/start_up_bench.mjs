@@ -88,9 +88,16 @@ const pageTimes = `const paints = Object.fromEntries(performance.getEntriesByTyp
   return { origin: performance.timeOrigin, firstPaint: paints['first-paint'] ?? paints['first-contentful-paint'] ?? null,
     signIn: mark ? mark.startTime : null };`;
 
+async function waitForExit(pid) {
+  for (let tries = 0; pid !== null && fs.existsSync(`/proc/${pid}`) && tries < 100; tries += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 async function launch(executable, ready) {
   const fresh = freshHome();
   let times = null;
+  let programPid = null;
   try {
     await withDriver(fresh.env, (what, failure) => { throw failure; }, async (base, driver) => {
       const watch = watchLaunch(driver.pid, executable);
@@ -99,7 +106,8 @@ async function launch(executable, ready) {
         await waitForPaint(page);
         await watch.finish();
         const inPage = await page.run(pageTimes);
-        const start = watch.seen.pid !== null ? processStartEpochMs(watch.seen.pid) : null;
+        programPid = watch.seen.pid;
+        const start = programPid !== null ? processStartEpochMs(programPid) : null;
         if (start === null) throw new Error('the program\'s process was not found');
         const since = (epoch) => (epoch === null ? null : Math.round(epoch - start));
         times = {
@@ -113,7 +121,13 @@ async function launch(executable, ready) {
       }
     });
   } finally {
-    fresh.remove();
+    // The web engine's processes may still write their caches into the home as they end.
+    await waitForExit(programPid);
+    try {
+      fresh.remove();
+    } catch (failure) {
+      console.error(`left behind: ${failure.message}`);
+    }
   }
   return times;
 }

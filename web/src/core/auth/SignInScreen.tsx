@@ -1,14 +1,14 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { useEffect, useMemo, useState, type FormEvent } from 'react';
-import { checkApiHealth } from '../api/apiHealth';
-import { prefetchInvoicePage, preconnectRemoteOrigins } from '../api/warmUp';
+import { prefetchInvoicePage } from '../api/invoicePagePrefetch';
 import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
+import { afterFirstPaint } from '../ui/afterFirstPaint';
 import { FormMessage, type FormNotice } from '../ui/FormMessage';
 import { TextField } from '../ui/TextField';
 import { AuthLayout, PanelHead } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { rememberedLogin } from './authStorage';
-import { RecoveryRequestScreen } from './RecoveryRequestScreen';
+import { RecoveryRequestScreen } from './lazyScreens';
 import type { SignInFailure } from './signInFailure';
 import { useSignInDrawnMark } from './signInDrawnMark';
 import { signInRail } from './signInRail';
@@ -37,10 +37,14 @@ export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenPr
 
   useEffect(() => {
     if (!isBrowserOnline()) return undefined;
-    preconnectRemoteOrigins();
-    prefetchInvoicePage();
     const probe = new AbortController();
-    checkApiHealth(probe.signal).catch(() => undefined);
+    // The warm-up waits for the form to be drawn: none of it is needed to type.
+    afterFirstPaint(() => {
+      if (probe.signal.aborted) return;
+      void import('../api/warmUp').then((warmUp) => warmUp.preconnectRemoteOrigins());
+      void import('../api/apiHealth').then((health) => health.checkApiHealth(probe.signal)).catch(() => undefined);
+      prefetchInvoicePage();
+    });
     return () => probe.abort();
   }, []);
 
