@@ -16,16 +16,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "history_seeding.hpp"
+#include "offline_store/canonical/canonical_json.hpp"
+#include "offline_store/canonical/payload_hash.hpp"
 #include "offline_store/offline_store.hpp"
+#include "raw_enqueue.hpp"
 #include "tests/support/rfc3339_text.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -62,11 +68,12 @@ class Samples {
   void report(benchmark::State& state, const std::string& prefix = "") {
     if (milliseconds_.empty()) return;
     std::sort(milliseconds_.begin(), milliseconds_.end());
-    auto at = [&](double q) { return milliseconds_[static_cast<std::size_t>(q * (milliseconds_.size() - 1))]; };
     state.counters[prefix + "p50_ms"] = at(0.50);
     state.counters[prefix + "p99_ms"] = at(0.99);
     if (prefix.empty()) state.counters["max_ms"] = milliseconds_.back();
   }
+  // After report: the quantile q of the sorted times.
+  double at(double q) const { return milliseconds_[static_cast<std::size_t>(q * (milliseconds_.size() - 1))]; }
 
  private:
   std::vector<double> milliseconds_;
@@ -139,6 +146,14 @@ void BM_FsyncFloor(benchmark::State& state) {
   samples.report(state);
 }
 
+// The enqueue figures of each history size, kept for the goal lines printed at the end.
+struct EnqueueFigures {
+  double p50_ms = 0;
+  double p99_ms = 0;
+};
+std::map<std::int64_t, EnqueueFigures> store_enqueue;
+std::map<std::int64_t, EnqueueFigures> raw_enqueue;
+
 void BM_Enqueue(benchmark::State& state) {
   BenchStore bench;
   if (state.range(0) > 0) {
@@ -156,6 +171,41 @@ void BM_Enqueue(benchmark::State& state) {
   }
   samples.report(state);
   floor_samples.report(state, "floor_");
+  store_enqueue[state.range(0)] = {samples.at(0.50), samples.at(0.99)};
+}
+
+// The same enqueues through the floor: the store's statements on the bare C API.
+void BM_RawEnqueue(benchmark::State& state) {
+  BenchStore bench;
+  if (state.range(0) > 0) {
+    HistorySeeder(bench.database(), bench.scope).add_operations(state.range(0), "accepted", "history:");
+  }
+  RawEnqueue raw(bench.database(), bench.scope);
+  const std::string payload_json = must(canonical_json(sale_payload), "payload text");
+  const std::string payload_hash = must(payload_hash_hex(sale_payload), "payload hash");
+  const std::string now = test_support::rfc3339_utc(std::chrono::system_clock::now());
+  Samples samples;
+  std::uint64_t n = 0;
+  for (auto _ : state) {
+    char id[37];
+    std::snprintf(id, sizeof id, "10000000-0000-4000-8000-%012llu", static_cast<unsigned long long>(n));
+    const std::string key = "sale:" + std::to_string(n++);
+    samples.time(state, [&] { raw.enqueue(id, key, payload_json, payload_hash, now); });
+  }
+  samples.report(state);
+  raw_enqueue[state.range(0)] = {samples.at(0.50), samples.at(0.99)};
+}
+
+void print_enqueue_goals() {
+  std::cout << std::fixed << std::setprecision(3);
+  for (const auto& [history, store] : store_enqueue) {
+    const auto raw = raw_enqueue.find(history);
+    if (raw == raw_enqueue.end()) continue;
+    std::cout << "enqueue with " << history << " operations of history: p50 " << store.p50_ms << " ms = "
+              << store.p50_ms / raw->second.p50_ms << " x the floor's " << raw->second.p50_ms
+              << " ms (goal <= 1.2); p99 " << store.p99_ms << " ms = " << store.p99_ms / store.p50_ms
+              << " x its own p50 (goal <= 2)\n";
+  }
 }
 
 void BM_Claim100(benchmark::State& state) {
@@ -230,6 +280,8 @@ void BM_StatusLargeDatabase(benchmark::State& state) {
 BENCHMARK(BM_FsyncFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(BM_Enqueue)->ArgName("history")->Arg(0)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(2000);
+BENCHMARK(BM_RawEnqueue)->ArgName("history")->Arg(0)->Arg(100'000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(2000);
 BENCHMARK(BM_Claim100)->ArgName("accepted_history")->Arg(0)->Arg(200'000)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ApplyPull1000)->ArgName("unsynced")->Arg(0)->Arg(2'000)->UseManualTime()->Unit(benchmark::kMillisecond)
@@ -256,6 +308,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&rest_count, rest.data());
   std::cout << "offline store benchmark in " << tendral::offline_store::bench::store_root << "\n";
   benchmark::RunSpecifiedBenchmarks();
+  tendral::offline_store::bench::print_enqueue_goals();
   benchmark::Shutdown();
   return 0;
 }

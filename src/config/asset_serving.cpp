@@ -91,7 +91,7 @@ void append_sources(std::string& sources, const std::vector<PolicyHash>& hashes,
   if (!any) return;
   if ((" " + sources + " ").find(" 'self' ") == std::string::npos) sources += sources.empty() ? "'self'" : " 'self'";
   for (const PolicyHash& hash : hashes) {
-    if (hash.kind == kind) sources += " " + std::string(hash.text);
+    if (hash.kind == kind) sources.append(" ").append(hash.text);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "offline_store/active_scope.hpp"
 
+#include "offline_store/enqueue_statements.hpp"
 #include "offline_store/field_rules.hpp"
 #include "offline_store/sqlite_access.hpp"
 #include "offline_store/store_texts.hpp"
@@ -11,9 +12,6 @@ using sqlite::RowReader;
 using sqlite::Statement;
 
 namespace {
-
-constexpr const char* select_active_session =
-    "SELECT tenant_id,user_id,device_id FROM active_offline_session WHERE singleton=1";
 
 Result<std::optional<ActiveScope>> read_session_row(Statement& statement) {
   statement.reset();
@@ -28,19 +26,16 @@ Result<std::optional<ActiveScope>> read_session_row(Statement& statement) {
 
 }  // namespace
 
-Result<std::optional<ActiveScope>> read_active_session(sqlite3* db) {
-  auto statement = Statement::prepare(db, select_active_session);
+Result<std::optional<ActiveScope>> read_active_session(sqlite::Database& db) {
+  auto statement = Statement::prepare(db, statements::select_active_session);
   if (!statement) return std::move(statement).take_error();
   return read_session_row(*statement);
 }
 
-Result<ActiveGrantGuard> ActiveGrantGuard::prepare(sqlite3* db) {
-  auto session = Statement::prepare(db, select_active_session);
+Result<ActiveGrantGuard> ActiveGrantGuard::prepare(sqlite::Database& db) {
+  auto session = Statement::prepare(db, statements::select_active_session);
   if (!session) return std::move(session).take_error();
-  auto grant = Statement::prepare(db,
-                                  "SELECT EXISTS(SELECT 1 FROM offline_session_grants\n"
-                                  "                 WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND "
-                                  "revoked_at IS NULL AND expires_at>?4)");
+  auto grant = Statement::prepare(db, statements::select_usable_grant);
   if (!grant) return std::move(grant).take_error();
   return ActiveGrantGuard(std::move(*session), std::move(*grant));
 }
@@ -61,7 +56,7 @@ Result<ActiveScope> ActiveGrantGuard::check(const Clock& clock) {
   return scope;
 }
 
-Result<ActiveScope> require_active_grant(sqlite3* db, const Clock& clock) {
+Result<ActiveScope> require_active_grant(sqlite::Database& db, const Clock& clock) {
   auto guard = ActiveGrantGuard::prepare(db);
   if (!guard) return std::move(guard).take_error();
   return guard->check(clock);
@@ -76,7 +71,7 @@ Status check_expected_scope(const ExpectedScope& expected, const ActiveScope& ac
   return {};
 }
 
-Status activate_session(sqlite3* db, const Clock& clock, std::string_view tenant_id, std::string_view user_id,
+Status activate_session(sqlite::Database& db, const Clock& clock, std::string_view tenant_id, std::string_view user_id,
                         std::string_view device_id) {
   auto statement = Statement::prepare(
       db,
@@ -89,7 +84,7 @@ Status activate_session(sqlite3* db, const Clock& clock, std::string_view tenant
   return statement->run();
 }
 
-Result<std::int64_t> clear_active_session(sqlite3* db) {
+Result<std::int64_t> clear_active_session(sqlite::Database& db) {
   auto statement = Statement::prepare(db, "DELETE FROM active_offline_session WHERE singleton=1");
   if (!statement) return std::move(statement).take_error();
   if (auto ran = statement->run(); !ran) return std::move(ran).take_error();

@@ -22,16 +22,16 @@ struct ActiveScope {
 };
 
 // The active scope, or nothing when no session is active.
-Result<std::optional<ActiveScope>> read_active_session(sqlite3* db);
+Result<std::optional<ActiveScope>> read_active_session(sqlite::Database& db);
 
 // The active scope whose grant is neither revoked nor expired.
-Result<ActiveScope> require_active_grant(sqlite3* db, const Clock& clock);
+Result<ActiveScope> require_active_grant(sqlite::Database& db, const Clock& clock);
 
 // The same check with its two statements prepared once, for an operation
 // that checks again for every element it handles (a claim).
 class ActiveGrantGuard {
  public:
-  static Result<ActiveGrantGuard> prepare(sqlite3* db);
+  static Result<ActiveGrantGuard> prepare(sqlite::Database& db);
   Result<ActiveScope> check(const Clock& clock);
 
  private:
@@ -46,10 +46,10 @@ class ActiveGrantGuard {
 Status check_expected_scope(const ExpectedScope& expected, const ActiveScope& active);
 
 // Makes the scope the active session, replacing any other.
-Status activate_session(sqlite3* db, const Clock& clock, std::string_view tenant_id, std::string_view user_id,
+Status activate_session(sqlite::Database& db, const Clock& clock, std::string_view tenant_id, std::string_view user_id,
                         std::string_view device_id);
 
 // Ends the active session; gives the number of rows deleted.
-Result<std::int64_t> clear_active_session(sqlite3* db);
+Result<std::int64_t> clear_active_session(sqlite::Database& db);
 
 }  // namespace tendral::offline_store

@@ -25,7 +25,7 @@ constexpr std::int64_t lockout_seconds = 300;
 constexpr std::uint32_t failures_before_lockout = 5;
 
 // The stored snapshot of a scope's grant, or nothing without a grant.
-Result<std::optional<std::string>> select_grant_snapshot(sqlite3* db, const ActiveScope& scope) {
+Result<std::optional<std::string>> select_grant_snapshot(sqlite::Database& db, const ActiveScope& scope) {
   auto statement = Statement::prepare(
       db, "SELECT permission_snapshot FROM offline_session_grants WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3");
   if (!statement) return std::move(statement).take_error();
@@ -47,7 +47,7 @@ struct GrantRow {
   std::string expires_at;
 };
 
-Status upsert_grant(sqlite3* db, const ActiveScope& scope, const GrantRow& grant) {
+Status upsert_grant(sqlite::Database& db, const ActiveScope& scope, const GrantRow& grant) {
   auto statement = Statement::prepare(
       db,
       "INSERT INTO offline_session_grants(\n"
@@ -77,7 +77,7 @@ Status upsert_grant(sqlite3* db, const ActiveScope& scope, const GrantRow& grant
 }
 
 // The writes of a grant, inside one transaction.
-Status store_grant(sqlite3* db, const Clock& clock, const ActiveScope& scope, const GrantRow& grant) {
+Status store_grant(sqlite::Database& db, const Clock& clock, const ActiveScope& scope, const GrantRow& grant) {
   auto transaction = Transaction::begin(db);
   if (!transaction) return std::move(transaction).take_error();
   auto stored_snapshot = select_grant_snapshot(db, scope);
@@ -103,7 +103,7 @@ struct UsableGrant {
 };
 
 // The newest grant of the login on this device that is neither revoked nor expired.
-Result<std::optional<UsableGrant>> select_usable_grant(sqlite3* db, std::string_view login, std::string_view device_id,
+Result<std::optional<UsableGrant>> select_usable_grant(sqlite::Database& db, std::string_view login, std::string_view device_id,
                                                        const std::string& now) {
   auto statement = Statement::prepare(
       db,
@@ -130,7 +130,7 @@ Result<std::optional<UsableGrant>> select_usable_grant(sqlite3* db, std::string_
 }
 
 // Counts a wrong secret; the fifth and every later one blocks unlocking.
-Status record_failed_unlock(sqlite3* db, const Clock& clock, const UsableGrant& grant) {
+Status record_failed_unlock(sqlite::Database& db, const Clock& clock, const UsableGrant& grant) {
   const std::uint32_t count = grant.failed_attempts == std::numeric_limits<std::uint32_t>::max()
                                   ? grant.failed_attempts
                                   : grant.failed_attempts + 1;
@@ -148,7 +148,7 @@ Status record_failed_unlock(sqlite3* db, const Clock& clock, const UsableGrant& 
   return statement->run();
 }
 
-Status reset_failed_unlocks(sqlite3* db, const ActiveScope& scope) {
+Status reset_failed_unlocks(sqlite::Database& db, const ActiveScope& scope) {
   auto statement = Statement::prepare(db,
                                       "UPDATE offline_session_grants SET failed_attempts=0,locked_until=NULL\n"
                                       "                 WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3");
@@ -157,7 +157,7 @@ Status reset_failed_unlocks(sqlite3* db, const ActiveScope& scope) {
   return statement->run();
 }
 
-Status activate_in_transaction(sqlite3* db, const Clock& clock, const ActiveScope& scope) {
+Status activate_in_transaction(sqlite::Database& db, const Clock& clock, const ActiveScope& scope) {
   auto transaction = Transaction::begin(db);
   if (!transaction) return std::move(transaction).take_error();
   if (auto activated = activate_session(db, clock, scope.tenant_id, scope.user_id, scope.device_id); !activated) {
@@ -166,7 +166,7 @@ Status activate_in_transaction(sqlite3* db, const Clock& clock, const ActiveScop
   return transaction->commit();
 }
 
-Status requeue_scope_in_flight(sqlite3* db, const Clock& clock, const ActiveScope& scope) {
+Status requeue_scope_in_flight(sqlite::Database& db, const Clock& clock, const ActiveScope& scope) {
   auto statement = Statement::prepare(
       db,
       "UPDATE outbox SET state='retry_wait',next_attempt_at=?1,\n"
@@ -177,7 +177,7 @@ Status requeue_scope_in_flight(sqlite3* db, const Clock& clock, const ActiveScop
   return statement->run();
 }
 
-Status revoke_scope_grant(sqlite3* db, const Clock& clock, const ActiveScope& scope) {
+Status revoke_scope_grant(sqlite::Database& db, const Clock& clock, const ActiveScope& scope) {
   auto statement = Statement::prepare(db,
                                       "UPDATE offline_session_grants SET revoked_at=?1\n"
                                       "                 WHERE tenant_id=?2 AND user_id=?3 AND device_id=?4");

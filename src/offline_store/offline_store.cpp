@@ -13,7 +13,7 @@ using sqlite::Statement;
 
 namespace {
 
-Result<std::int64_t> read_schema_version(sqlite3* db) {
+Result<std::int64_t> read_schema_version(sqlite::Database& db) {
   auto statement =
       Statement::prepare(db, "SELECT CAST(value AS INTEGER) FROM local_metadata WHERE key = 'schema_version'");
   if (!statement) return std::move(statement).take_error();
@@ -28,7 +28,7 @@ Result<std::int64_t> read_schema_version(sqlite3* db) {
 
 // Operations claimed by an earlier run never got their answer recorded;
 // they become due again at once, with their attempt counts kept.
-Status requeue_in_flight(sqlite3* db, const Clock& clock) {
+Status requeue_in_flight(sqlite::Database& db, const Clock& clock) {
   auto statement = Statement::prepare(
       db,
       "UPDATE outbox SET state='retry_wait',next_attempt_at=?1,last_error=?2,updated_at=?1\n"
@@ -41,7 +41,7 @@ Status requeue_in_flight(sqlite3* db, const Clock& clock) {
 }  // namespace
 
 OfflineStore::OfflineStore(sqlite::Connection connection, const Clock& clock, RandomSource& random)
-    : connection_(std::move(connection)), clock_(clock), random_(random) {}
+    : database_(std::move(connection)), clock_(clock), random_(random) {}
 
 OfflineStore::~OfflineStore() = default;
 
@@ -72,11 +72,11 @@ Result<std::unique_ptr<OfflineStore>> OfflineStore::open_with(const std::filesys
   // From here a failure drops the store, which closes the connection and so
   // rolls back an unfinished schema script.
   std::unique_ptr<OfflineStore> store(new OfflineStore(std::move(*connection), clock, random));
-  sqlite3* db = store->db();
-  if (auto settings = sqlite::execute_batch(db, schema::connection_settings); !settings) {
+  sqlite::Database& db = store->db();
+  if (auto settings = sqlite::execute_batch(db.handle(), schema::connection_settings); !settings) {
     return std::move(settings).take_error();
   }
-  if (auto script = sqlite::execute_batch(db, schema::schema_script); !script) return std::move(script).take_error();
+  if (auto script = sqlite::execute_batch(db.handle(), schema::schema_script); !script) return std::move(script).take_error();
   auto version = read_schema_version(db);
   if (!version) return std::move(version).take_error();
   if (*version != 1) return error(std::string(texts::unsupported_schema_version) + std::to_string(*version));

@@ -62,9 +62,9 @@ class OfflineStore {
                                                          const Clock& clock, RandomSource& random,
                                                          const char* vfs_name);
 
-  sqlite3* db() const { return connection_.get(); }
+  sqlite::Database& db() { return database_; }
 
-  sqlite::Connection connection_;
+  sqlite::Database database_;
   const Clock& clock_;
   RandomSource& random_;
 };

@@ -44,7 +44,7 @@ Result<std::string> serialize_server_receipt(const AcceptOperation& input) {
          ",\"serverResult\":" + result + "}";
 }
 
-Result<std::vector<std::string>> select_claimable(sqlite3* db, const Clock& clock, const ActiveScope& scope,
+Result<std::vector<std::string>> select_claimable(sqlite::Database& db, const Clock& clock, const ActiveScope& scope,
                                                   std::uint32_t count) {
   // The due operations in sequence order. Written so that SQLite searches the
   // scope-and-state index instead of walking the scope's whole sequence
@@ -78,7 +78,7 @@ Result<std::vector<std::string>> select_claimable(sqlite3* db, const Clock& cloc
   }
 }
 
-Status mark_claimed(sqlite3* db, const Clock& clock, const ActiveScope& scope, const std::vector<std::string>& ids) {
+Status mark_claimed(sqlite::Database& db, const Clock& clock, const ActiveScope& scope, const std::vector<std::string>& ids) {
   auto statement = Statement::prepare(
       db,
       "UPDATE outbox SET state='in_flight', attempts=attempts+1, updated_at=?1\n"
@@ -100,7 +100,7 @@ struct OperationTarget {
 
 // The columns of the scope's outbox row of the operation, stepped onto that
 // row; none when the scope has no such operation.
-Result<std::optional<Statement>> select_own_operation(sqlite3* db, const ActiveScope& scope,
+Result<std::optional<Statement>> select_own_operation(sqlite::Database& db, const ActiveScope& scope,
                                                       const std::string& operation_id, std::string_view columns) {
   auto statement = Statement::prepare(db, "SELECT " + std::string(columns) +
                                               " FROM outbox\n"
@@ -114,7 +114,7 @@ Result<std::optional<Statement>> select_own_operation(sqlite3* db, const ActiveS
   return std::optional<Statement>(std::move(statement).value());
 }
 
-Result<std::optional<OperationTarget>> select_operation_target(sqlite3* db, const ActiveScope& scope,
+Result<std::optional<OperationTarget>> select_operation_target(sqlite::Database& db, const ActiveScope& scope,
                                                                const std::string& operation_id) {
   auto row = select_own_operation(db, scope, operation_id, "kind, aggregate_key");
   if (!row) return std::move(row).take_error();
@@ -125,7 +125,7 @@ Result<std::optional<OperationTarget>> select_operation_target(sqlite3* db, cons
   return std::optional<OperationTarget>(std::move(target));
 }
 
-Status mark_accepted(sqlite3* db, const Clock& clock, const std::string& receipt, const std::string& operation_id) {
+Status mark_accepted(sqlite::Database& db, const Clock& clock, const std::string& receipt, const std::string& operation_id) {
   auto statement = Statement::prepare(
       db,
       "UPDATE outbox SET state='accepted', server_receipt=?1, next_attempt_at=NULL,\n"
@@ -136,7 +136,7 @@ Status mark_accepted(sqlite3* db, const Clock& clock, const std::string& receipt
   return statement->run();
 }
 
-Status mark_projection_accepted(sqlite3* db, const Clock& clock, const ActiveScope& scope,
+Status mark_projection_accepted(sqlite::Database& db, const Clock& clock, const ActiveScope& scope,
                                 const OperationTarget& target) {
   auto statement = Statement::prepare(
       db,
@@ -155,7 +155,7 @@ Status mark_projection_accepted(sqlite3* db, const Clock& clock, const ActiveSco
   return statement->run();
 }
 
-Result<std::optional<std::uint32_t>> select_attempts(sqlite3* db, const ActiveScope& scope,
+Result<std::optional<std::uint32_t>> select_attempts(sqlite::Database& db, const ActiveScope& scope,
                                                      const std::string& operation_id) {
   auto row = select_own_operation(db, scope, operation_id, "attempts");
   if (!row) return std::move(row).take_error();
@@ -166,7 +166,7 @@ Result<std::optional<std::uint32_t>> select_attempts(sqlite3* db, const ActiveSc
   return std::optional<std::uint32_t>(attempts);
 }
 
-Result<std::uint64_t> select_core_cursor(sqlite3* db, const ActiveScope& scope) {
+Result<std::uint64_t> select_core_cursor(sqlite::Database& db, const ActiveScope& scope) {
   auto statement = Statement::prepare(db,
                                       "SELECT cursor FROM sync_cursors\n"
                                       "                 WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND "
@@ -183,7 +183,7 @@ Result<std::uint64_t> select_core_cursor(sqlite3* db, const ActiveScope& scope) 
 }
 
 // Runs a COUNT(*) statement bound with the scope and, when given, ?4.
-Result<std::uint32_t> count_rows(sqlite3* db, const char* sql, const ActiveScope& scope,
+Result<std::uint32_t> count_rows(sqlite::Database& db, const char* sql, const ActiveScope& scope,
                                  std::optional<std::string_view> fourth = std::nullopt) {
   auto statement = Statement::prepare(db, sql);
   if (!statement) return std::move(statement).take_error();
@@ -197,7 +197,7 @@ Result<std::uint32_t> count_rows(sqlite3* db, const char* sql, const ActiveScope
   return count;
 }
 
-Result<std::uint32_t> count_operations_in_state(sqlite3* db, const ActiveScope& scope, std::string_view state) {
+Result<std::uint32_t> count_operations_in_state(sqlite::Database& db, const ActiveScope& scope, std::string_view state) {
   return count_rows(db,
                     "SELECT COUNT(*) FROM outbox\n"
                     "                     WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3 AND state=?4",

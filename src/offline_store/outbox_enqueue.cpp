@@ -6,6 +6,7 @@
 #include "offline_store/canonical/payload_hash.hpp"
 #include "offline_store/canonical/uuid_text.hpp"
 #include "offline_store/cloud_status.hpp"
+#include "offline_store/enqueue_statements.hpp"
 #include "offline_store/field_rules.hpp"
 #include "offline_store/offline_store.hpp"
 #include "offline_store/store_texts.hpp"
@@ -31,10 +32,8 @@ struct OperationIdentity {
 };
 
 // The stored identity of an id, found by the id alone, whatever its scope.
-Result<std::optional<OperationIdentity>> select_operation_identity(sqlite3* db, std::string_view operation_id) {
-  auto statement = Statement::prepare(db,
-                                      "SELECT payload_hash,tenant_id,device_id,kind,aggregate_key,base_version\n"
-                                      "                 FROM outbox WHERE operation_id=?1");
+Result<std::optional<OperationIdentity>> select_operation_identity(sqlite::Database& db, std::string_view operation_id) {
+  auto statement = Statement::prepare(db, statements::select_operation_identity);
   if (!statement) return std::move(statement).take_error();
   statement->bind(1, operation_id);
   auto row = statement->step();
@@ -48,11 +47,10 @@ Result<std::optional<OperationIdentity>> select_operation_identity(sqlite3* db, 
 }
 
 // Hands out the next number of the tenant and device; inside the caller's transaction.
-Result<std::uint64_t> next_device_sequence(sqlite3* db, const ActiveScope& scope) {
+Result<std::uint64_t> next_device_sequence(sqlite::Database& db, const ActiveScope& scope) {
   std::uint64_t number = 1;
   {
-    auto statement =
-        Statement::prepare(db, "SELECT next_sequence FROM device_sequences WHERE tenant_id=?1 AND device_id=?2");
+    auto statement = Statement::prepare(db, statements::select_next_sequence);
     if (!statement) return std::move(statement).take_error();
     statement->bind(1, scope.tenant_id).bind(2, scope.device_id);
     auto row = statement->step();
@@ -64,10 +62,7 @@ Result<std::uint64_t> next_device_sequence(sqlite3* db, const ActiveScope& scope
       if (number > max_safe_integer) return error(std::string(texts::device_sequence_unsafe));
     }
   }
-  auto statement = Statement::prepare(
-      db,
-      "INSERT INTO device_sequences(tenant_id,device_id,next_sequence) VALUES (?1,?2,?3)\n"
-      "         ON CONFLICT(tenant_id,device_id) DO UPDATE SET next_sequence=excluded.next_sequence");
+  auto statement = Statement::prepare(db, statements::upsert_next_sequence);
   if (!statement) return std::move(statement).take_error();
   statement->bind(1, scope.tenant_id).bind(2, scope.device_id).bind_unsigned(3, number + 1);
   if (auto ran = statement->run(); !ran) return std::move(ran).take_error();
@@ -85,13 +80,8 @@ struct NewOperation {
   std::string_view now;
 };
 
-Status insert_operation(sqlite3* db, const ActiveScope& scope, std::uint64_t sequence, const NewOperation& op) {
-  auto statement = Statement::prepare(
-      db,
-      "INSERT INTO outbox(\n"
-      "               operation_id,tenant_id,user_id,device_id,device_sequence,kind,aggregate_key,\n"
-      "               base_version,occurred_at,payload_json,payload_hash,state,created_at,updated_at\n"
-      "             ) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,'pending',?12,?12)");
+Status insert_operation(sqlite::Database& db, const ActiveScope& scope, std::uint64_t sequence, const NewOperation& op) {
+  auto statement = Statement::prepare(db, statements::insert_operation_row);
   if (!statement) return std::move(statement).take_error();
   statement->bind(1, op.operation_id)
       .bind(2, scope.tenant_id)

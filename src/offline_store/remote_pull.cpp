@@ -28,7 +28,7 @@ constexpr std::size_t max_pull_changes = 1000;
 // are prepared at their first use and kept for the rest of the batch.
 class PullBatchWriter {
  public:
-  PullBatchWriter(sqlite3* db, const Clock& clock, const ActiveScope& scope) : db_(db), clock_(clock), scope_(scope) {}
+  PullBatchWriter(sqlite::Database& db, const Clock& clock, const ActiveScope& scope) : db_(db), clock_(clock), scope_(scope) {}
 
   Status apply(const RemoteChange& change) {
     if (auto key = validate_aggregate_key(change.aggregate_key); !key) return key;
@@ -59,14 +59,14 @@ class PullBatchWriter {
   // collation does; a stored non-text key never equals a bound text.
   Result<bool> has_unsynced_overlap(const std::string& aggregate_key) {
     if (!unsynced_keys_) {
-      auto read = read_unsynced_keys();
-      if (!read) return std::move(read).take_error();
-      unsynced_keys_.emplace(std::move(*read));
+      if (auto read = read_unsynced_keys(); !read) return std::move(read).take_error();
     }
     return unsynced_keys_->contains(aggregate_key);
   }
 
-  Result<std::unordered_set<std::string>> read_unsynced_keys() {
+  // Fills the set in place: a set handed back inside a Result made GCC 12 at
+  // -O3 warn falsely (-Wfree-nonheap-object) on the Result's destruction.
+  Status read_unsynced_keys() {
     auto statement = Statement::prepare(
         db_,
         "SELECT aggregate_key FROM outbox\n"
@@ -78,11 +78,13 @@ class PullBatchWriter {
     for (;;) {
       auto row = statement->step();
       if (!row) return std::move(row).take_error();
-      if (!*row) return keys;
+      if (!*row) break;
       if (sqlite3_column_type(statement->handle(), 0) != SQLITE_TEXT) continue;
       RowReader reader(*statement);
       keys.insert(reader.text(0));
     }
+    unsynced_keys_.emplace(std::move(keys));
+    return {};
   }
 
   Status mark_overlapping_conflicts(const std::string& aggregate_key, const std::string& server_value) {
@@ -106,7 +108,7 @@ class PullBatchWriter {
     return mark_conflict_->run();
   }
 
-  sqlite3* db_;
+  sqlite::Database& db_;
   const Clock& clock_;
   const ActiveScope& scope_;
   std::optional<std::unordered_set<std::string>> unsynced_keys_;
@@ -116,7 +118,7 @@ class PullBatchWriter {
 
 // With an expected scope, the active grant is checked and compared before
 // the input is; the scope found then serves the whole call.
-Result<std::optional<ActiveScope>> check_cache_scope(sqlite3* db, const Clock& clock,
+Result<std::optional<ActiveScope>> check_cache_scope(sqlite::Database& db, const Clock& clock,
                                                      const std::optional<ExpectedScope>& expected_scope) {
   if (!expected_scope) return std::optional<ActiveScope>();
   auto scope = require_active_grant(db, clock);
@@ -126,7 +128,7 @@ Result<std::optional<ActiveScope>> check_cache_scope(sqlite3* db, const Clock& c
 }
 
 // The scope checked up front, or else the active grant checked now.
-Result<ActiveScope> cache_scope(sqlite3* db, const Clock& clock, std::optional<ActiveScope> checked) {
+Result<ActiveScope> cache_scope(sqlite::Database& db, const Clock& clock, std::optional<ActiveScope> checked) {
   if (checked) return std::move(*checked);
   return require_active_grant(db, clock);
 }

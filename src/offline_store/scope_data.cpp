@@ -7,7 +7,7 @@
 
 namespace tendral::offline_store {
 
-Status delete_scope_local_data(sqlite3* db, const ActiveScope& scope) {
+Status delete_scope_local_data(sqlite::Database& db, const ActiveScope& scope) {
   // The table names are fixed here; only the scope is bound.
   static constexpr std::array<std::string_view, 3> tables = {"local_projections", "read_model_cache", "sync_cursors"};
   for (std::string_view table : tables) {

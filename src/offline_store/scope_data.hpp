@@ -9,6 +9,6 @@
 namespace tendral::offline_store {
 
 // Runs inside the caller's transaction.
-Status delete_scope_local_data(sqlite3* db, const ActiveScope& scope);
+Status delete_scope_local_data(sqlite::Database& db, const ActiveScope& scope);
 
 }  // namespace tendral::offline_store

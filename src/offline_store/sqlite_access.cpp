@@ -43,21 +43,59 @@ Status execute_batch(sqlite3* db, const char* sql) {
   return {};
 }
 
-Result<Statement> Statement::prepare(sqlite3* db, std::string_view sql) {
+namespace {
+
+Result<sqlite3_stmt*> compile(sqlite3* db, std::string_view sql, unsigned flags) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &raw, nullptr) != SQLITE_OK) {
     sqlite3_finalize(raw);
     return error(sql_error_text(db));
   }
-  return Statement(db, raw);
+  return raw;
+}
+
+}  // namespace
+
+StatementCache::~StatementCache() {
+  for (auto& [text, entry] : entries_) sqlite3_finalize(entry.statement);
+}
+
+Result<Statement> StatementCache::prepare(std::string_view sql) {
+  auto found = entries_.find(sql);
+  if (found == entries_.end()) {
+    auto compiled = compile(db_, sql, SQLITE_PREPARE_PERSISTENT);
+    if (!compiled) return std::move(compiled).take_error();
+    found = entries_.emplace(std::string(sql), Entry{*compiled, false}).first;
+  }
+  Entry& entry = found->second;
+  if (entry.in_use) return Statement::prepare_once(db_, sql);
+  entry.in_use = true;
+  return Statement(db_, entry.statement, &entry);
+}
+
+Result<Statement> Statement::prepare_once(sqlite3* db, std::string_view sql) {
+  auto compiled = compile(db, sql, 0);
+  if (!compiled) return std::move(compiled).take_error();
+  return Statement(db, *compiled);
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), statement_(other.statement_), bind_failure_(std::move(other.bind_failure_)) {
+    : db_(other.db_), statement_(other.statement_), lease_(other.lease_), bind_failure_(std::move(other.bind_failure_)) {
   other.statement_ = nullptr;
+  other.lease_ = nullptr;
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() {
+  if (!lease_) {
+    sqlite3_finalize(statement_);
+    return;
+  }
+  // Reset at once: a statement left mid-step would keep its read
+  // transaction open and hold back the write-ahead log's checkpoints.
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  lease_->in_use = false;
+}
 
 namespace {
 void keep_bind_failure(int code, sqlite3* db, std::optional<std::string>& failure) {
@@ -191,9 +229,20 @@ std::uint32_t RowReader::unsigned_32(int column) {
   return static_cast<std::uint32_t>(value);
 }
 
-Result<Transaction> Transaction::begin(sqlite3* db) {
-  if (auto begun = execute_batch(db, "BEGIN DEFERRED"); !begun) return std::move(begun).take_error();
-  return Transaction(db);
+namespace {
+
+// The transaction's own statements come from the cache too.
+Status run_cached(Database& db, std::string_view sql) {
+  auto statement = Statement::prepare(db, sql);
+  if (!statement) return std::move(statement).take_error();
+  return statement->run();
+}
+
+}  // namespace
+
+Result<Transaction> Transaction::begin(Database& db) {
+  if (auto begun = run_cached(db, "BEGIN DEFERRED"); !begun) return std::move(begun).take_error();
+  return Transaction(&db);
 }
 
 Transaction::Transaction(Transaction&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
@@ -203,15 +252,15 @@ Transaction::~Transaction() { roll_back(); }
 void Transaction::roll_back() {
   // Only while a transaction is still open: SQLite may already have rolled
   // it back by itself after some errors.
-  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (db_ && !sqlite3_get_autocommit(db_->handle())) (void)run_cached(*db_, "ROLLBACK");
   db_ = nullptr;
 }
 
 Status Transaction::commit() {
-  if (auto committed = execute_batch(db_, "COMMIT"); !committed) {
+  if (auto committed = run_cached(*db_, "COMMIT"); !committed) {
     auto failure = std::move(committed).take_error();
-    const bool io_error = failed_on_io(db_);
-    sqlite3* db = db_;
+    sqlite3* db = db_->handle();
+    const bool io_error = failed_on_io(db);
     roll_back();
     if (io_error) drop_log_frames_of_failed_commit(db);
     return failure;

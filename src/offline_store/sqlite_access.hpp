@@ -6,10 +6,12 @@
 // unchanged.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/result.hpp"
 
@@ -34,9 +36,57 @@ Result<Connection> open_connection(const std::string& path, const char* vfs_name
 // Runs a batch of statements, one after the other, as one text.
 Status execute_batch(sqlite3* db, const char* sql);
 
+class Statement;
+
+// The store runs the same few statements again and again: each is compiled
+// once for the connection's life and handed out again after a reset, so an
+// operation pays for binding and stepping only. A statement still in use
+// when its text is asked for again (a nested use) gets a copy of its own.
+class StatementCache {
+ public:
+  explicit StatementCache(sqlite3* db) : db_(db) {}
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+  ~StatementCache();
+
+  Result<Statement> prepare(std::string_view sql);
+
+ private:
+  friend class Statement;
+  struct Entry {
+    sqlite3_stmt* statement = nullptr;
+    bool in_use = false;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
+  sqlite3* db_;
+  // Node-based, so an entry's address stays put while statements lease it.
+  std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> entries_;
+};
+
+// One connection and the statements compiled on it; the statements are
+// finalized before the connection closes.
+class Database {
+ public:
+  explicit Database(Connection connection) : connection_(std::move(connection)), statements_(connection_.get()) {}
+
+  sqlite3* handle() const { return connection_.get(); }
+  StatementCache& statements() { return statements_; }
+
+ private:
+  Connection connection_;
+  StatementCache statements_;
+};
+
 class Statement {
  public:
-  static Result<Statement> prepare(sqlite3* db, std::string_view sql);
+  // A statement of the connection's cache.
+  static Result<Statement> prepare(Database& db, std::string_view sql) { return db.statements().prepare(sql); }
+  // A statement compiled for one use and finalized afterwards.
+  static Result<Statement> prepare_once(sqlite3* db, std::string_view sql);
 
   Statement(Statement&& other) noexcept;
   Statement& operator=(Statement&&) = delete;
@@ -65,10 +115,14 @@ class Statement {
   sqlite3* connection() const { return db_; }
 
  private:
-  Statement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
+  friend class StatementCache;
+  Statement(sqlite3* db, sqlite3_stmt* statement, StatementCache::Entry* lease = nullptr)
+      : db_(db), statement_(statement), lease_(lease) {}
 
   sqlite3* db_;
   sqlite3_stmt* statement_;
+  // Set for a cached statement: it goes back to the cache instead of being finalized.
+  StatementCache::Entry* lease_;
   std::optional<std::string> bind_failure_;
 };
 
@@ -99,7 +153,7 @@ class RowReader {
 // committed; a failed commit rolls back too. Roll-back failures are ignored.
 class Transaction {
  public:
-  static Result<Transaction> begin(sqlite3* db);
+  static Result<Transaction> begin(Database& db);
 
   Transaction(Transaction&& other) noexcept;
   Transaction& operator=(Transaction&&) = delete;
@@ -110,10 +164,10 @@ class Transaction {
   Status commit();
 
  private:
-  explicit Transaction(sqlite3* db) : db_(db) {}
+  explicit Transaction(Database* db) : db_(db) {}
   void roll_back();
 
-  sqlite3* db_;
+  Database* db_;
 };
 
 }  // namespace tendral::offline_store::sqlite

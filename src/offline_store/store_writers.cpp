@@ -1,5 +1,6 @@
 #include "offline_store/store_writers.hpp"
 
+#include "offline_store/enqueue_statements.hpp"
 #include "offline_store/sqlite_access.hpp"
 #include "offline_store/store_texts.hpp"
 #include "offline_store/timestamp.hpp"
@@ -9,19 +10,15 @@ namespace tendral::offline_store {
 using sqlite::RowReader;
 using sqlite::Statement;
 
-Result<OperationReader> OperationReader::prepare(sqlite3* db) {
+Result<OperationReader> OperationReader::prepare(sqlite::Database& db) {
   auto guard = ActiveGrantGuard::prepare(db);
   if (!guard) return std::move(guard).take_error();
-  auto select = Statement::prepare(
-      db,
-      "SELECT operation_id,device_sequence,device_id,kind,aggregate_key,base_version,\n"
-      "                   occurred_at,payload_json,payload_hash\n"
-      "                 FROM outbox WHERE operation_id=?1 AND tenant_id=?2 AND user_id=?3 AND device_id=?4");
+  auto select = Statement::prepare(db, statements::select_operation);
   if (!select) return std::move(select).take_error();
   return OperationReader(std::move(*guard), std::move(*select));
 }
 
-Result<OutboxOperation> load_operation(sqlite3* db, const Clock& clock, std::string_view operation_id) {
+Result<OutboxOperation> load_operation(sqlite::Database& db, const Clock& clock, std::string_view operation_id) {
   auto reader = OperationReader::prepare(db);
   if (!reader) return std::move(reader).take_error();
   return reader->load(clock, operation_id);
@@ -56,19 +53,8 @@ Result<OutboxOperation> OperationReader::load(const Clock& clock, std::string_vi
   return operation;
 }
 
-Result<ProjectionWriter> ProjectionWriter::prepare(sqlite3* db) {
-  auto upsert = Statement::prepare(
-      db,
-      "INSERT INTO local_projections(\n"
-      "           tenant_id,user_id,device_id,kind,aggregate_key,value_json,revision,sync_status,cloud_status,updated_at\n"
-      "         ) VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)\n"
-      "         ON CONFLICT(tenant_id,user_id,device_id,kind,aggregate_key) DO UPDATE SET\n"
-      "           value_json=excluded.value_json,\n"
-      "           revision=MAX(local_projections.revision,excluded.revision),\n"
-      "           sync_status=excluded.sync_status,\n"
-      "           cloud_status=COALESCE(excluded.cloud_status,local_projections.cloud_status),\n"
-      "           updated_at=excluded.updated_at\n"
-      "         WHERE excluded.revision >= local_projections.revision");
+Result<ProjectionWriter> ProjectionWriter::prepare(sqlite::Database& db) {
+  auto upsert = Statement::prepare(db, statements::upsert_projection);
   if (!upsert) return std::move(upsert).take_error();
   return ProjectionWriter(std::move(*upsert));
 }
@@ -88,14 +74,14 @@ Status ProjectionWriter::write(const Clock& clock, const ActiveScope& scope, con
   return upsert_.run();
 }
 
-Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScope& scope,
+Status upsert_local_projection(sqlite::Database& db, const Clock& clock, const ActiveScope& scope,
                                const ProjectionWrite& write) {
   auto writer = ProjectionWriter::prepare(db);
   if (!writer) return std::move(writer).take_error();
   return writer->write(clock, scope, write);
 }
 
-Status upsert_core_cursor(sqlite3* db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor) {
+Status upsert_core_cursor(sqlite::Database& db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor) {
   auto statement = Statement::prepare(
       db,
       "INSERT INTO sync_cursors(tenant_id,user_id,device_id,stream,cursor,updated_at)\n"

@@ -17,13 +17,13 @@ namespace tendral::offline_store {
 
 // Re-checks the active grant, then reads the operation by its exact id and
 // the whole active scope.
-Result<OutboxOperation> load_operation(sqlite3* db, const Clock& clock, std::string_view operation_id);
+Result<OutboxOperation> load_operation(sqlite::Database& db, const Clock& clock, std::string_view operation_id);
 
 // load_operation with its statements prepared once, for reading every
 // operation of a claim within that one operation.
 class OperationReader {
  public:
-  static Result<OperationReader> prepare(sqlite3* db);
+  static Result<OperationReader> prepare(sqlite::Database& db);
   Result<OutboxOperation> load(const Clock& clock, std::string_view operation_id);
 
  private:
@@ -45,14 +45,14 @@ struct ProjectionWrite {
 
 // A projection never goes back to a lower revision: such a write is
 // ignored without error. A write without a cloud status keeps the stored one.
-Status upsert_local_projection(sqlite3* db, const Clock& clock, const ActiveScope& scope, const ProjectionWrite& write);
+Status upsert_local_projection(sqlite::Database& db, const Clock& clock, const ActiveScope& scope, const ProjectionWrite& write);
 
 // upsert_local_projection with its statement prepared once, for writing
 // every change of a pull batch within that one operation: preparing the
 // upsert costs more than running it.
 class ProjectionWriter {
  public:
-  static Result<ProjectionWriter> prepare(sqlite3* db);
+  static Result<ProjectionWriter> prepare(sqlite::Database& db);
   Status write(const Clock& clock, const ActiveScope& scope, const ProjectionWrite& write);
 
  private:
@@ -62,6 +62,6 @@ class ProjectionWriter {
 };
 
 // Sets the cursor, lower or higher than before.
-Status upsert_core_cursor(sqlite3* db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor);
+Status upsert_core_cursor(sqlite::Database& db, const Clock& clock, const ActiveScope& scope, std::uint64_t cursor);
 
 }  // namespace tendral::offline_store

@@ -9,6 +9,7 @@ import { HttpError, sendJson } from './httpIo.mjs';
 import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
 import { saleRead } from './sales.mjs';
+import { requireReturnsAccess } from './salesReturns.mjs';
 
 // The remote API server's endpoints that the web application's core uses.
 
@@ -19,6 +20,7 @@ const writeRoutes = {
   'POST /v1/cash-register/close': 'cash.close',
   'POST /v1/inventory/movements': 'inventory.movement',
   'POST /v1/inventory/transfers': 'inventory.transfer',
+  'POST /v1/sales-returns': 'sales.return',
 };
 
 // Bearer token first (401), then membership of the tenant named by x-tenant-id (403).
@@ -43,6 +45,7 @@ export function handleApi(world, req, res, url, body) {
   if (handleCustomers(tenant, route, res, url, body)) return;
   if (handleInventory(tenant, user, route, res, url, body)) return;
 
+  if (route === 'POST /v1/sales-returns') requireReturnsAccess(tenant, user);
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
   const sales = saleRead(tenant, user, route, url);
   if (sales) return sendJson(res, 200, sales);

@@ -11,6 +11,8 @@ import { recordInventoryMovement, seedInventoryMovements } from './inventoryMove
 import { createTransfer } from './inventoryTransfers.mjs';
 import { seedPortfolio } from './receivables.mjs';
 import { createSale } from './sales.mjs';
+import { createSalesReturn } from './salesReturns.mjs';
+import { seedEarlierSales } from './seededSales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
 // Every write either applies whole or throws an HttpError and changes nothing.
@@ -47,7 +49,10 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     // The register of each branch with its shifts, oldest first.
     cashRegisters: seedCashRegisters(fixtureTenant.cashBranches, now),
     cashSettings: { ...defaultCashSettings, ...fixtureTenant.cashRegisterSettings },
+    // Sales recorded since the start, oldest first; earlierSales holds the seeded ones.
     sales: [],
+    earlierSales: [],
+    salesReturns: [],
     // The last consecutive given per document type.
     saleNumbers: new Map(),
     payments: [],
@@ -62,6 +67,7 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
   };
   tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
+  tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
   return tenant;
 }
 
@@ -93,6 +99,7 @@ const writes = {
   'portfolio.payment': recordPortfolioPayment,
   'inventory.movement': recordInventoryMovement,
   'inventory.transfer': createTransfer,
+  'sales.return': createSalesReturn,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -111,5 +118,6 @@ export function applyWrite(tenant, kind, body, user, origin) {
   return answer;
 }
 
-// The kinds a device may push from its outbox: transfers are made online only.
-export const writeKinds = Object.keys(writes).filter((kind) => kind !== 'inventory.transfer');
+// The kinds a device may push from its outbox: transfers and returns are made online only.
+const onlineOnly = ['inventory.transfer', 'sales.return'];
+export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));

@@ -1,8 +1,10 @@
+import { randomUUID } from 'node:crypto';
 import { bogotaDateDaysBefore } from './bogotaCalendar.mjs';
 import { HttpError } from './httpIo.mjs';
 
 // Customers' credit notes as a means of payment: a note pays a sale whole, and
-// is used up by it.
+// is used up by it. Notes are numbered "NC-1", "NC-2", … in one series for
+// every document that issues them.
 
 export function seedCreditNotes(fixtureNotes, now) {
   return (fixtureNotes ?? []).map(({ issuedDaysAgo, ...note }) => ({ ...note, issuedAt: `${bogotaDateDaysBefore(now, issuedDaysAgo ?? 0)}T15:00:00.000Z` }));
@@ -35,4 +37,16 @@ export function useCreditNotes(notes, saleId) {
     note.balanceCop = 0;
     note.usedBySaleId = saleId;
   }
+}
+
+function nextCreditNoteNumber(tenant) {
+  const last = Math.max(0, ...tenant.creditNotes.map((note) => Number(/^NC-(\d+)$/.exec(note.number)?.[1] ?? 0)));
+  return `NC-${last + 1}`;
+}
+
+// A new note with its whole amount as balance; answers the note as held.
+export function issueCreditNote(tenant, { customerId, amountCop, documentType, issuedAt, source }) {
+  const note = { id: randomUUID(), number: nextCreditNoteNumber(tenant), customerId, amountCop, balanceCop: amountCop, documentType, issuedAt, ...source };
+  tenant.creditNotes.push(note);
+  return note;
 }

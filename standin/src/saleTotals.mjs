@@ -14,6 +14,9 @@ const hundredths = (percent) => Math.round(percent * 100);
 
 export const percentOf = (amount, percent) => divideHalfUp(amount * hundredths(percent), 10_000);
 
+// The part of an amount charged with VAT included that is VAT, at a rate in percent.
+export const taxIncludedIn = (totalCop, rate) => totalCop - divideHalfUp(totalCop * 10_000, 10_000 + hundredths(rate));
+
 export const effectiveTaxRate = (documentType, taxRate) => (documentType === 'electronic' ? taxRate : 0);
 
 // lines: { unitPriceCop, thousandths (the quantity), discountPercent, taxRate }.
@@ -33,8 +36,8 @@ export function allocateSale(lines, documentType, invoiceDiscountPercent) {
     remaining -= share;
     const totalCop = net.netBeforeInvoiceCop - share;
     const rate = effectiveTaxRate(documentType, lines[index].taxRate);
-    const subtotalCop = divideHalfUp(totalCop * 10_000, 10_000 + hundredths(rate));
-    return { ...net, invoiceDiscountCop: share, taxRate: rate, subtotalCop, taxCop: totalCop - subtotalCop, totalCop };
+    const taxCop = taxIncludedIn(totalCop, rate);
+    return { ...net, invoiceDiscountCop: share, taxRate: rate, subtotalCop: totalCop - taxCop, taxCop, totalCop };
   });
   const sum = (key) => breakdown.reduce((total, line) => total + line[key], 0);
   const totals = {

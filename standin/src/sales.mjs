@@ -46,8 +46,8 @@ function requireCredit(tenant, request, settings, now) {
   }
 }
 
-// Everything a sale needs, checked; throws before any change.
-function plannedSale(tenant, body, now) {
+// The request checked and priced, with its payments; nothing is tested against the tenant's state yet.
+export function pricedSale(tenant, body) {
   const request = checkedSaleRequest(tenant, body);
   const settings = tenant.commercial.creditSettings;
   const roles = paymentRoles(tenant.commercial.paymentMethods, settings);
@@ -56,19 +56,24 @@ function plannedSale(tenant, body, now) {
     request.documentType,
     request.invoiceDiscountPercent,
   );
-  const { totalCop } = priced.totals;
-  const payments = paymentsOf(request, totalCop, roles);
+  const payments = paymentsOf(request, priced.totals.totalCop, roles);
+  return { request, settings, roles, priced, payments, creditCop: partOf(payments, roles.creditId), cashCop: partOf(payments, roles.cashId) };
+}
+
+// Everything a sale needs, checked; throws before any change.
+function plannedSale(tenant, body, now) {
+  const plan = pricedSale(tenant, body);
+  const { request, settings, roles, payments, creditCop } = plan;
   const cashMode = !request.payments && request.paymentMethod.id === roles.cashId;
-  if (cashMode && !(request.receivedCop >= totalCop)) throw new HttpError(400, 'El efectivo recibido no alcanza para el total de la venta.');
+  if (cashMode && !(request.receivedCop >= plan.priced.totals.totalCop)) throw new HttpError(400, 'El efectivo recibido no alcanza para el total de la venta.');
   const stock = requireStock(request);
-  const creditCop = partOf(payments, roles.creditId);
   if (creditCop > 0) requireCredit(tenant, request, settings, now);
   const notes = notesPaying(tenant, request.customer.id, payments.filter((payment) => payment.method.id === roles.creditNoteId));
   const advanceCop = partOf(payments, roles.advanceId);
   if (advanceCop > 0) {
     requireAdvance(tenant, { documentType: request.documentType, customer: request.customer, finalConsumer: isFinalConsumer(request.customer), amountCop: advanceCop });
   }
-  return { request, settings, roles, priced, payments, stock, creditCop, notes, advanceCop, cashCop: partOf(payments, roles.cashId) };
+  return { ...plan, stock, notes, advanceCop };
 }
 
 function nextNumber(tenant, documentType) {
@@ -103,14 +108,14 @@ function saleLines(plan) {
   });
 }
 
-function saleRecord(tenant, plan, user, now) {
+export function saleRecord(tenant, plan, user, now, number) {
   const { request, priced } = plan;
   const lines = saleLines(plan);
   const costCop = lines.reduce((sum, line) => sum + line.lineCostCop, 0);
   return {
     id: randomUUID(),
     tenantId: tenant.id,
-    number: nextNumber(tenant, request.documentType),
+    number,
     documentType: request.documentType,
     status: 'completed',
     soldAt: now.toISOString(),
@@ -144,6 +149,8 @@ function saleRecord(tenant, plan, user, now) {
     ...priced.totals,
     costCop,
     profitCop: priced.totals.subtotalCop - costCop,
+    // What returns took back from it, one entry per product and return.
+    returnedLines: [],
     // Held for the test controls; never part of an answer.
     requestId: request.requestId,
   };
@@ -173,7 +180,7 @@ export function createSale(tenant, body, user) {
   const now = new Date();
   const plan = plannedSale(tenant, body, now);
   for (const [product, thousandths] of plan.stock) changeStock(product, plan.request.location.id, -thousandths);
-  const sale = saleRecord(tenant, plan, user, now);
+  const sale = saleRecord(tenant, plan, user, now, nextNumber(tenant, plan.request.documentType));
   useCreditNotes(plan.notes, sale.id);
   if (plan.advanceCop > 0) {
     const method = tenant.commercial.paymentMethods.find((entry) => entry.id === plan.roles.advanceId);
@@ -192,19 +199,26 @@ function listSales(tenant, user, searchParams) {
   const from = searchParams.get('from') ?? '';
   const to = searchParams.get('to') ?? '';
   const limit = Math.min(Math.max(Number.parseInt(searchParams.get('limit') ?? '100', 10) || 100, 1), maxListed);
-  const sales = tenant.sales
+  const sales = heldSales(tenant)
     .filter((sale) => !number || sale.number.toUpperCase() === number)
     .filter((sale) => {
       const day = bogotaDate(new Date(sale.soldAt));
       return (!from || day >= from) && (!to || day <= to);
     })
+    // Newest first; sales of the same instant newest recorded first.
     .toReversed()
+    .sort((a, b) => b.soldAt.localeCompare(a.soldAt))
     .slice(0, limit);
   return { sales: sales.map((sale) => saleView(tenant, sale, user)) };
 }
 
+// The seeded earlier sales and those recorded since, oldest first.
+export const heldSales = (tenant) => [...tenant.earlierSales, ...tenant.sales];
+
+export const findSale = (tenant, id) => heldSales(tenant).find((entry) => entry.id === id);
+
 function readSale(tenant, user, id) {
-  const sale = tenant.sales.find((entry) => entry.id === id);
+  const sale = findSale(tenant, id);
   if (!sale) throw new HttpError(404, 'Venta no encontrada.');
   return { sale: saleView(tenant, sale, user) };
 }

@@ -28,6 +28,9 @@ function tenantSummary(tenant) {
     id: tenant.id,
     // Each sale as held, with the request id it was recorded under.
     sales: tenant.sales,
+    // The sales the fixture seeded from before the start, with what returns took back.
+    earlierSales: tenant.earlierSales,
+    salesReturns: tenant.salesReturns,
     creditNotes: tenant.creditNotes,
     advances: advanceSummary(tenant),
     receivables: tenant.portfolio.receivables,
@@ -46,10 +49,11 @@ function tenantSummary(tenant) {
   };
 }
 
-// An injection applies to the next call of a method and path:
-// { path, method?, status?, body?, emptyBody?, delayMs?, drop? }.
+// An injection applies to the next call of a method and path, or to the next
+// `times` calls: { path, method?, status?, body?, emptyBody?, delayMs?, drop?, times? }.
 function validInjection(body) {
   if (typeof body.path !== 'string' || !body.path.startsWith('/')) throw new HttpError(400, 'path is required');
+  if (body.times !== undefined && !(Number.isInteger(body.times) && body.times >= 1)) throw new HttpError(400, 'times must be a whole number from 1');
   return {
     path: body.path,
     method: typeof body.method === 'string' ? body.method.toUpperCase() : undefined,
@@ -58,12 +62,17 @@ function validInjection(body) {
     emptyBody: body.emptyBody === true,
     delayMs: Number.isInteger(body.delayMs) ? body.delayMs : 0,
     drop: body.drop === true,
+    times: body.times ?? 1,
   };
 }
 
 export function takeInjection(world, method, path) {
   const index = world.injections.findIndex((entry) => entry.path === path && (!entry.method || entry.method === method));
-  return index < 0 ? undefined : world.injections.splice(index, 1)[0];
+  if (index < 0) return undefined;
+  const injection = world.injections[index];
+  injection.times -= 1;
+  if (injection.times === 0) world.injections.splice(index, 1);
+  return injection;
 }
 
 export function handleControl(world, req, res, url, body, reset) {

@@ -262,11 +262,15 @@ describe('sale reads and the figures a sale moves', () => {
     const made = [];
     for (let index = 0; index < 3; index += 1) made.push((await sell({})).body.sale);
     const list = async (query) => (await caja.api('GET', `/v1/sales${query}`, demoTenant.id)).body.sales.map((sale) => sale.number);
-    assert.deepEqual(await list(''), ['REM-3', 'REM-2', 'REM-1']);
+    // The fixture's earlier sales were sold 6, 4 and 2 days ago.
+    const earlier = ['REM-000102', 'FE-000045', 'REM-000101'];
+    assert.deepEqual(await list(''), ['REM-3', 'REM-2', 'REM-1', ...earlier]);
     assert.deepEqual(await list('?limit=2'), ['REM-3', 'REM-2']);
     assert.deepEqual(await list('?number=rem-2'), ['REM-2']);
+    assert.deepEqual(await list('?number=REM-00010'), []);
     assert.deepEqual(await list(`?from=${today}&to=${today}`), ['REM-3', 'REM-2', 'REM-1']);
-    assert.deepEqual(await list(`?to=${bogotaDateDaysBefore(new Date(), 1)}`), []);
+    assert.deepEqual(await list(`?to=${bogotaDateDaysBefore(new Date(), 1)}`), earlier);
+    assert.deepEqual(await list(`?from=${bogotaDateDaysBefore(new Date(), 4)}&to=${bogotaDateDaysBefore(new Date(), 3)}`), ['FE-000045']);
     assert.equal((await caja.api('GET', `/v1/sales/${made[1].id}`, demoTenant.id)).body.sale.number, 'REM-2');
     assert.deepEqual(errorOf(await caja.api('GET', '/v1/sales/nada', demoTenant.id)), { status: 404, message: 'Venta no encontrada.' });
   });

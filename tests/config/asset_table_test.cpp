@@ -23,7 +23,7 @@ TEST(EmbeddedAssetTable, EveryFileDecompressesToItsBytes) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     ++on_disk;
-    std::string key = "/" + entry.path().lexically_relative(root).generic_string();
+    const std::string key = std::string("/").append(entry.path().lexically_relative(root).generic_string());
     auto bytes = lookup_asset(embedded_asset_table, key);
     ASSERT_TRUE(bytes.has_value()) << key;
     EXPECT_EQ(*bytes, read_file(entry.path())) << key;

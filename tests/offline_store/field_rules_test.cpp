@@ -8,6 +8,14 @@
 namespace tendral::offline_store {
 namespace {
 
+// Appends rather than `+`: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+// literal added before a string.
+std::string concat(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text.append(part);
+  return text;
+}
+
 std::string repeat(const std::string& part, std::size_t times) {
   std::string text;
   for (std::size_t i = 0; i < times; ++i) text += part;
@@ -46,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"three_byte_43_is_129_bytes", repeat(three_byte, 43), scope_length},
                       RuleCase{"empty", "", scope_length}, RuleCase{"only_spaces", "   ", scope_length},
                       RuleCase{"only_unicode_white_space", no_break_space + ideographic_space + next_line, scope_length},
-                      RuleCase{"spaces_around_not_counted", " " + repeat("a", 128) + "\t", ""},
+                      RuleCase{"spaces_around_not_counted", concat({" ", repeat("a", 128), "\t"}), ""},
                       RuleCase{"tab_inside", "t\t1", scope_control}, RuleCase{"tab_at_end", "t1\t", ""},
-                      RuleCase{"next_line_at_end", "t1" + next_line, ""},
-                      RuleCase{"next_line_inside", "t" + next_line + "1", scope_control},
-                      RuleCase{"c1_control_at_end", "t1" + c1_control, scope_control},
+                      RuleCase{"next_line_at_end", concat({"t1", next_line}), ""},
+                      RuleCase{"next_line_inside", concat({"t", next_line, "1"}), scope_control},
+                      RuleCase{"c1_control_at_end", concat({"t1", c1_control}), scope_control},
                       RuleCase{"delete_character", "t\x7f" "1", scope_control},
-                      RuleCase{"no_break_space_inside", "t" + no_break_space + "1", ""}),
+                      RuleCase{"no_break_space_inside", concat({"t", no_break_space, "1"}), ""}),
     [](const auto& info) { return info.param.name; });
 
 struct LoginCase {
@@ -99,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"max_180", repeat("k", 180), ""}, RuleCase{"over_180", repeat("k", 181), key_length},
                       RuleCase{"sixty_three_byte_chars", repeat(three_byte, 60), ""},
                       RuleCase{"sixty_one_three_byte_chars", repeat(three_byte, 61), key_length},
-                      RuleCase{"c1_inside", "sale" + c1_control + "1",
+                      RuleCase{"c1_inside", concat({"sale", c1_control, "1"}),
                                "aggregateKey cannot contain control characters"}),
     [](const auto& info) { return info.param.name; });
 
@@ -114,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CacheKeyRule,
                                            RuleCase{"one_byte", "a", "invalid cache key"},
                                            RuleCase{"max_180", repeat("c", 180), ""},
                                            RuleCase{"over_180", repeat("c", 181), "invalid cache key"},
-                                           RuleCase{"next_line_at_end", "ab" + next_line, "invalid cache key"},
+                                           RuleCase{"next_line_at_end", concat({"ab", next_line}), "invalid cache key"},
                                            RuleCase{"newline_at_end", "ab\n", "invalid cache key"}),
                          [](const auto& info) { return info.param.name; });
 

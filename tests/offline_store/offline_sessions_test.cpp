@@ -330,7 +330,10 @@ TEST_F(OfflineLogout, WithoutSessionSucceedsAndChangesNothingButStillChecksTheFi
 class ActiveGrantGuard : public StoreTest {
  protected:
   std::string guard() {
-    auto scope = require_active_grant(raw().get(), clock_);
+    store();
+    auto connection = sqlite::open_connection(database_path().string());
+    sqlite::Database db(std::move(*connection));
+    auto scope = require_active_grant(db, clock_);
     return scope ? scope->tenant_id + "/" + scope->user_id : scope.error();
   }
 };

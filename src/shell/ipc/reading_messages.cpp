@@ -64,7 +64,7 @@ std::string unknown_variant(std::string_view text, std::span<const std::string_v
   message += "one of ";
   for (std::size_t i = 0; i < variants.size(); ++i) {
     if (i > 0) message += ", ";
-    message += "`" + std::string(variants[i]) + "`";
+    message.append("`").append(variants[i]).append("`");
   }
   return message;
 }

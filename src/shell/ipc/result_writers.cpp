@@ -15,7 +15,9 @@ class ObjectText {
     return *this;
   }
   ObjectText& raw(std::string_view key, std::string_view json_text) {
-    return member("\"" + std::string(key) + "\":" + std::string(json_text));
+    if (text_.size() > 1) text_ += ',';
+    text_.append("\"").append(key).append("\":").append(json_text);
+    return *this;
   }
   ObjectText& text(std::string_view key, std::string_view value) { return take(key, json::write_json_string(value)); }
   ObjectText& value(std::string_view key, const json::JsonValue& value) { return take(key, json::write_json(value)); }

@@ -47,7 +47,8 @@ class FileDescriptor {
 class TemporaryFile {
  public:
   static Result<TemporaryFile> create_beside(const std::filesystem::path& target) {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".update-XXXXXX")).string();
+    const std::string name = std::string(".").append(target.filename().string()).append(".update-XXXXXX");
+    std::string pattern = (target.parent_path() / name).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return error(messages::install_folder_not_writable(errno_text(errno)));
     return TemporaryFile(std::filesystem::path(pattern), fd);

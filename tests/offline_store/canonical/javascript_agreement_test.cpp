@@ -44,7 +44,7 @@ class CorpusGenerator {
     const int digits = pick(1, 17);
     std::string text = std::to_string(pick(1, 9));
     for (int i = 1; i < digits; ++i) text.push_back(static_cast<char>('0' + pick(0, 9)));
-    text += "e" + std::to_string(pick(-30, 30));
+    text.append("e").append(std::to_string(pick(-30, 30)));
     const double value = std::stod(text);
     return pick(0, 1) == 0 ? value : -value;
   }

@@ -151,7 +151,7 @@ TEST_F(Dispatch, GrantThenStatusIgnoresKeysItDoesNotName) {
   auto written = json_of(session.json_text);
   EXPECT_EQ(written["tenantId"], "tenant-1");
   EXPECT_EQ(written["userId"], "user-1");
-  EXPECT_EQ("\"" + written["deviceId"].get<std::string>() + "\"", device.json_text);
+  EXPECT_EQ(std::string("\"").append(written["deviceId"].get<std::string>()).append("\""), device.json_text);
   EXPECT_EQ(written["permissionSnapshot"], json_of(R"({"role":"cashier"})"));
 
   const bridge::Reply empty_status{

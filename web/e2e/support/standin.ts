@@ -64,7 +64,7 @@ export interface HeldSale {
 export const standin = {
   // Back to the fixture file, or seeded from a whole fixture object.
   reset: (seed?: unknown) => control('POST', 'reset', seed),
-  inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean }) =>
+  inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean; times?: number }) =>
     control('POST', 'inject', injection),
   mailbox: async (to: string) =>
     ((await control('GET', `mailbox?to=${encodeURIComponent(to)}`)) as { messages: { to: string; subject: string; link: string | null }[] }).messages,

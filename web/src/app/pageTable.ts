@@ -18,6 +18,7 @@ const inventoryMovementsPage = lazyTaskPage<InventoryMovementsInputs>(() =>
 // props to the inputs of its task.
 export const pageTable: TaskPages = {
   facturacion: lazyTaskPage(() => loadInvoicePageModule().then((module) => ({ default: module.InvoicePage }))),
+  'devoluciones-venta': lazyTaskPage(() => import('../selling/returns/ReturnsPage').then((module) => ({ default: module.ReturnsPage }))),
   // The shell draws the product form itself, so it is part of the main bundle.
   crear: ProductCreateForm,
   entrada: inventoryMovementsPage,

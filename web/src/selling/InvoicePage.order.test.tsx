@@ -20,7 +20,7 @@ vi.mock('./api/saleReferenceData', () => ({
 }));
 vi.mock('../core/offline/cachedReads', () => ({ loadCashStatus: vi.fn() }));
 vi.mock('../core/offline/offlineWrites', () => ({ createSale: vi.fn() }));
-vi.mock('./creditNotes/creditNoteApi', () => ({ listCustomerCreditNotes: vi.fn(async () => ({ creditNotes: [] })) }));
+vi.mock('./returns/returnsApi', () => ({ listCustomerCreditNotes: vi.fn(async () => ({ creditNotes: [] })) }));
 vi.mock('../cash', async (importOriginal) => ({
   ...(await importOriginal<typeof import('../cash')>()),
   loadCustomerAdvanceBalance: vi.fn(async () => ({ balanceCop: 0 })),

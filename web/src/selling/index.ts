@@ -2,3 +2,6 @@
 export { SavedSaleDocumentDialog, type SavedSaleDocumentDialogProps } from './documents/SavedSaleDocumentDialog';
 export type { SaleDocumentCustomer } from './documents/saleDocumentInput';
 export type { Sale, SaleLine, SalePayment } from './records/sale';
+export { listCustomerCreditNotes, listSales, type SalesFilters } from './returns/returnsApi';
+export { returnReasonLabels } from './returns/returnReasonLabels';
+export type { CustomerCreditNote, ReturnReason, SalesReturn, SalesReturnCreditNote, SalesReturnLine } from './returns/salesReturnRecords';

@@ -3,7 +3,7 @@ import { invalidateCommercialBootstrap, invalidateInventoryBootstrap } from '../
 import { publishDataChange, type DataChangeTopic } from '../bus/dataChangeBus';
 import { isDesktopShell } from '../desktop/desktopBridge';
 import type { JsonObject } from '../desktop/desktopRecords';
-import { reserveFinancialIntent } from '../financialIntent/financialIntent';
+import { queueWithStoredFinancialIntent, reserveFinancialIntent } from '../financialIntent/financialIntent';
 import type { CashCloseRequest, CashOpenRequest, CashStatus } from '../records/cashRecords';
 import type { CreateSaleRequest, InventoryMovementRequest, PortfolioPaymentRequest } from '../records/writeRequests';
 import { syncEngine } from '../sync/syncEngine';
@@ -11,26 +11,29 @@ import { syncTexts } from '../sync/syncTexts';
 import { cachedBranchCashStatus, cachedCurrentCashStatus, storeCashStatus } from './cashStatusCache';
 import { tallyQueuedPortfolioPayment, tallyQueuedSale } from './offlineCashTally';
 import { offlineClosedStatus, offlineOpenedStatus } from './offlineCashStatus';
-import { routesOffline } from './offlineRouting';
+import { offlineRouteScope, routesOffline } from './offlineRouting';
 
 const saleTopics: DataChangeTopic[] = ['cash', 'sales', 'commercial', 'inventory', 'products'];
 const portfolioTopics: DataChangeTopic[] = ['cash', 'commercial', 'portfolio'];
 const cashTopics: DataChangeTopic[] = ['cash'];
 const inventoryTopics: DataChangeTopic[] = ['inventory', 'products'];
 
-// The queued payload is the request as the online call would send it, before any money request id.
+// The queued payload is the request as the online call would send it; offline reserves no money request id.
 function payloadOf(request: object): JsonObject {
   return { ...(request as JsonObject) };
 }
 
 export async function createSale(request: CreateSaleRequest, tenantId: string): Promise<unknown> {
-  if (routesOffline(tenantId)) {
+  const offlineScope = offlineRouteScope(tenantId);
+  if (offlineScope) {
     if (request.orderId) throw new Error(syncTexts.orderNeedsConnection);
     if (request.advanceRequestId) throw new Error(syncTexts.advanceNeedsConnection);
-    const queued = await syncEngine.enqueue(
-      { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload: payloadOf(request) },
-      saleTopics,
-      request.documentType === 'electronic',
+    const queued = await queueWithStoredFinancialIntent('sale', offlineScope, payloadOf(request), (payload) =>
+      syncEngine.enqueue(
+        { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload },
+        saleTopics,
+        request.documentType === 'electronic',
+      ),
     );
     await tallyQueuedSale(tenantId, request);
     return queued;
@@ -51,11 +54,14 @@ export async function recordPortfolioPayment(
   request: PortfolioPaymentRequest,
   tenantId: string,
 ): Promise<unknown> {
-  if (routesOffline(tenantId)) {
-    const queued = await syncEngine.enqueue(
-      { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload: payloadOf(request) },
-      portfolioTopics,
-      false,
+  const offlineScope = offlineRouteScope(tenantId);
+  if (offlineScope) {
+    const queued = await queueWithStoredFinancialIntent('portfolio', offlineScope, payloadOf(request), (payload) =>
+      syncEngine.enqueue(
+        { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload },
+        portfolioTopics,
+        false,
+      ),
     );
     await tallyQueuedPortfolioPayment(tenantId, request);
     return queued;

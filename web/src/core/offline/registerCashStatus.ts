@@ -1,6 +1,6 @@
 import { isDesktopShell } from '../desktop/desktopBridge';
 import { desktopOffline } from '../desktop/desktopOffline';
-import { isGrantTenant } from '../desktop/offlineGrantScope';
+import { currentGrantScope } from '../desktop/offlineGrantScope';
 import type { CashStatus } from '../records/cashRecords';
 import { cachedBranchCashStatus } from './cashStatusCache';
 import { loadCashStatus } from './cachedReads';
@@ -30,7 +30,7 @@ async function queuedRegisterStatus(tenantId: string, branchId: string): Promise
 
 /** The register's status as the cash page shows it: `loadCashStatus`, or the queued opening or closing still to be pushed. */
 export async function loadRegisterCashStatus(branchId: string, tenantId: string): Promise<CashStatus> {
-  if (isDesktopShell() && isGrantTenant(tenantId)) {
+  if (isDesktopShell() && currentGrantScope()?.tenantId === tenantId) {
     const queued = await queuedRegisterStatus(tenantId, branchId).catch(() => null);
     if (queued) return queued;
   }

@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, type ChangeEvent, type InputHTMLAttributes, type ReactNode } from 'react';
+import { useCallback, useLayoutEffect, useRef, type ChangeEvent, type InputHTMLAttributes, type ReactNode, type RefObject } from 'react';
 import { formatMoneyInput, parseMoneyInput } from '../money/moneyInput';
 import { Field } from './Field';
 
@@ -17,6 +17,8 @@ export interface MoneyFieldProps extends InputProps {
   /** The shown text and its whole pesos: 0 for an empty field, null for a text that is not an amount. */
   onChange(text: string, amount: number | null): void;
   fieldClassName?: string;
+  /** For a page that moves the focus into the field, as an Enter walk does. */
+  inputRef?: RefObject<HTMLInputElement | null>;
 }
 
 function digitsBefore(text: string, position: number): number {
@@ -36,8 +38,15 @@ function positionAfterDigits(text: string, digits: number): number {
  * Whole pesos typed as the operator goes: "1500000" shows as "1.500.000" at once, and the caret
  * stays after the same digit when the grouping points move under it.
  */
-export function MoneyField({ label, hideLabel, hint, error, value, onChange, fieldClassName, ...input }: MoneyFieldProps) {
+export function MoneyField({ label, hideLabel, hint, error, value, onChange, fieldClassName, inputRef: outerRef, ...input }: MoneyFieldProps) {
   const inputRef = useRef<HTMLInputElement>(null);
+  const setInput = useCallback(
+    (element: HTMLInputElement | null) => {
+      inputRef.current = element;
+      if (outerRef) outerRef.current = element;
+    },
+    [outerRef],
+  );
   const caretDigits = useRef<number | null>(null);
 
   useLayoutEffect(() => {
@@ -59,7 +68,7 @@ export function MoneyField({ label, hideLabel, hint, error, value, onChange, fie
 
   return (
     <Field label={label} hideLabel={hideLabel} hint={hint} error={error} className={fieldClassName}>
-      {(control) => <input autoComplete="off" {...input} {...control} ref={inputRef} type="text" inputMode="numeric" value={value} onChange={change} />}
+      {(control) => <input autoComplete="off" {...input} {...control} ref={setInput} type="text" inputMode="numeric" value={value} onChange={change} />}
     </Field>
   );
 }

@@ -1,47 +1,13 @@
-import { useState, type Dispatch } from 'react';
+import type { Dispatch } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { invoiceTexts } from '../invoiceTexts';
 import { availableStockReader } from '../logic/availableStock';
 import { cartLineTotal, effectiveTaxRate } from '../logic/saleAllocation';
 import type { InvoiceCartLine } from '../records/invoiceCartLine';
+import { LineNumberInput } from './LineNumberInput';
 import { formatQuantity } from './quantityText';
 import type { SaleAction, SaleState } from './saleState';
 import styles from './InvoicePage.module.css';
-
-/**
- * A number typed into a line: the text stays as typed while it is being written (an empty field,
- * "1."), each change goes to the cart, and leaving the field shows the line's value again.
- */
-function LineNumberInput({
-  value,
-  label,
-  onValue,
-  ...limits
-}: {
-  value: number;
-  label: string;
-  onValue(value: number): void;
-  min: number;
-  max?: number;
-  step: number;
-  disabled: boolean;
-}) {
-  const [text, setText] = useState<string | null>(null);
-  return (
-    <input
-      type="number"
-      className={styles.lineInput}
-      aria-label={label}
-      value={text ?? String(value)}
-      {...limits}
-      onChange={(event) => {
-        setText(event.target.value);
-        onValue(event.target.value === '' ? Number.NaN : Number(event.target.value));
-      }}
-      onBlur={() => setText(null)}
-    />
-  );
-}
 
 interface CartLineProps {
   line: InvoiceCartLine;
@@ -62,6 +28,7 @@ function CartLine({ line, available, state, dispatch, locked }: CartLineProps) {
       </td>
       <td>
         <LineNumberInput
+          className={styles.lineInput}
           value={line.quantity}
           label={invoiceTexts.quantityAria(name)}
           min={0.001}
@@ -74,6 +41,7 @@ function CartLine({ line, available, state, dispatch, locked }: CartLineProps) {
       <td>
         <span className={styles.percentInput}>
           <LineNumberInput
+            className={styles.lineInput}
             value={line.discountPercent}
             label={invoiceTexts.discountAria(name)}
             min={0}

@@ -1,5 +1,5 @@
 // When the split payments hold together and when the sale may be saved.
-import type { CustomerCreditNote } from '../creditNotes/customerCreditNote';
+import type { CustomerCreditNote } from '../returns/salesReturnRecords';
 import type { SaleDocumentType } from '../records/invoiceCartLine';
 import type { PaymentDerived, PaymentDialogState } from './paymentDialogState';
 import { paymentParts, type SplitPayment } from './paymentParts';

@@ -1,5 +1,5 @@
 // The rules of the split-payments editor: how much each line may hold and what each change does.
-import type { CustomerCreditNote } from '../creditNotes/customerCreditNote';
+import type { CustomerCreditNote } from '../returns/salesReturnRecords';
 import type { SplitPayment } from './paymentParts';
 import { creditNoteMethodOf, type PaymentMethod } from './paymentRoles';
 import { paymentTexts } from './paymentTexts';

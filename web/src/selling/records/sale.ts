@@ -39,6 +39,13 @@ export interface SaleTotals {
   totalCop: number;
 }
 
+/** What one earlier return took of one product of a sale. */
+export interface SaleReturnedLine {
+  productId: string;
+  quantity: number;
+  totalCop: number;
+}
+
 /** A sale as created, listed and read back from the server. */
 export interface Sale extends SaleTotals {
   id: string;
@@ -72,4 +79,6 @@ export interface Sale extends SaleTotals {
   profitCop?: number;
   /** False when the operator may not see costs. */
   costsVisible?: boolean;
+  /** The lines of the returns already made from this sale. */
+  returnedLines?: SaleReturnedLine[];
 }

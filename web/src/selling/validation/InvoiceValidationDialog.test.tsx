@@ -4,13 +4,13 @@ import { loadCustomerAdvanceBalance } from '../../cash';
 import { createSale } from '../../core/offline/offlineWrites';
 import { builtInBrandTheme } from '../../core/theme/builtInBrand';
 import { billingProfileDefaults, defaultCreditSettings } from '../../settings';
-import { listCustomerCreditNotes } from '../creditNotes/creditNoteApi';
+import { listCustomerCreditNotes } from '../returns/returnsApi';
 import { cartLine, gaseosa } from '../logic/saleFixtures.testing';
 import type { Customer } from '../records/customer';
 import { InvoiceValidationDialog, type InvoiceValidationDialogProps } from './InvoiceValidationDialog';
 
 vi.mock('../../core/offline/offlineWrites', () => ({ createSale: vi.fn() }));
-vi.mock('../creditNotes/creditNoteApi', () => ({ listCustomerCreditNotes: vi.fn() }));
+vi.mock('../returns/returnsApi', () => ({ listCustomerCreditNotes: vi.fn() }));
 vi.mock('../../cash', async (importOriginal) => ({ ...(await importOriginal<typeof import('../../cash')>()), loadCustomerAdvanceBalance: vi.fn() }));
 
 const lucia = { id: 'customer-lucia', name: 'Lucía Restrepo', documentNumber: '1020304050' } as Customer;

@@ -3,7 +3,7 @@
 import { formatMoneyInput } from '../../core/money/moneyInput';
 import { Field } from '../../core/ui/Field';
 import { MoneyField } from '../../core/ui/MoneyField';
-import type { CustomerCreditNote } from '../creditNotes/customerCreditNote';
+import type { CustomerCreditNote } from '../returns/salesReturnRecords';
 import type { SplitPayment } from '../payments/paymentParts';
 import { creditNoteMethodOf, type PaymentMethod } from '../payments/paymentRoles';
 import {

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { loadCustomerAdvanceBalance } from '../../cash';
-import { listCustomerCreditNotes } from '../creditNotes/creditNoteApi';
-import type { CustomerCreditNote } from '../creditNotes/customerCreditNote';
+import { listCustomerCreditNotes } from '../returns/returnsApi';
+import type { CustomerCreditNote } from '../returns/salesReturnRecords';
 
 export interface CustomerPaymentSources {
   creditNotes: CustomerCreditNote[];

@@ -1,0 +1,22 @@
+// The texts of the credit-note ticket of a return.
+export const returnDocumentTexts = {
+  kicker: 'Devolución lista',
+  title: 'Inventario actualizado. Cuenta clara.',
+  close: 'Cerrar',
+  logoAlt: 'Logo',
+  defaultBusinessName: 'Tendral POS',
+  taxId: (taxId: string) => `NIT ${taxId}`,
+  documentName: 'NOTA CRÉDITO',
+  returnNumber: 'Devolución:',
+  originalSale: 'Factura original:',
+  customer: 'Cliente:',
+  customerDocument: 'Documento:',
+  reason: 'Motivo:',
+  notes: 'Observación:',
+  columns: { product: 'Producto', quantity: 'Cant.', value: 'Valor', total: 'Total' },
+  subtotal: 'Subtotal',
+  taxReversed: 'IVA reversado',
+  total: 'Total nota crédito',
+  balance: 'Saldo disponible',
+  electronicPending: 'Documento electrónico registrado; envío DIAN pendiente de validación del conector.',
+} as const;
