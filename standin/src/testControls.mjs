@@ -1,4 +1,5 @@
 import { advanceSummary } from './advances.mjs';
+import { composeStatus } from './cashStatuses.mjs';
 import { appendGeneratedProducts } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 
@@ -18,6 +19,10 @@ function tenantNamed(world, id) {
 
 const maxGeneratedProducts = 100_000;
 
+function shiftSummary({ session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, figures }) {
+  return { ...session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, ...figures };
+}
+
 function tenantSummary(tenant) {
   return {
     id: tenant.id,
@@ -34,7 +39,10 @@ function tenantSummary(tenant) {
     products: tenant.inventory.products,
     movements: tenant.movements,
     transfers: tenant.transfers,
-    cash: Object.fromEntries(tenant.cash),
+    // The status of each branch, and every shift with what it gathered, oldest first.
+    cash: Object.fromEntries([...tenant.cashRegisters].map(([branchId, register]) => [branchId, composeStatus(tenant, register, null)])),
+    cashShifts: [...tenant.cashRegisters.values()].flatMap((register) => register.shifts.map(shiftSummary)),
+    cashJournal: tenant.cashJournal,
     devices: [...tenant.devices.values()],
     operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),
     events: tenant.events,

@@ -99,5 +99,29 @@ export const standin = {
       operations: { operationId: string }[];
       events: { operationId: string; kind: string }[];
       cash: Record<string, { state: string }>;
+      // Every shift of every branch, oldest first: its session with the counts, lines and figures it gathered.
+      cashShifts: {
+        id: string;
+        branchId: string;
+        status: 'open' | 'closed';
+        businessDate: string;
+        responsibleName: string;
+        openingCountedCop: number;
+        countedCashCop: number;
+        expectedCashCop: number;
+        closingDifferenceCop: number;
+        baseForNextDayCop: number;
+        bankDepositEnabled: boolean;
+        bankDepositCop: number;
+        safeguardedCashCop: number;
+        openingCounts: Record<string, number> | null;
+        closingCounts?: Record<string, number>;
+        otherIncome?: { concept: string; amountCop: number }[];
+        cashExpenses?: { concept: string; amountCop: number }[];
+        sales: { documentCount: number; cashSalesCop: number; totalSalesCop: number };
+        collections: { count: number; cashCop: number; totalCop: number };
+        documents: { id: string; number: string; totalCop: number }[];
+      }[];
+      cashJournal: { id: string; session_id: string; kind: string; concept: string; amount_cop: number; voided_at: string | null; is_portfolio_void: boolean }[];
     }>,
 };
