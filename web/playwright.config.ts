@@ -2,17 +2,24 @@ import { defineConfig } from '@playwright/test';
 import { standinPort } from './e2e/support/standin';
 
 const previewPort = 4173;
+const ignored = ['harness/**', 'support/**'];
+// The offline integrity run sells hundreds of sales in one test.
+const integrityRun = 'selling/offlineIntegrity.spec.ts';
 
 // Chromium of the Debian package (no browser download here); the suite starts
 // the stand-in and the preview server of the e2e build by itself.
 export default defineConfig({
   testDir: 'e2e',
-  testIgnore: ['harness/**', 'support/**'],
+  testIgnore: ignored,
   fullyParallel: false,
   workers: 1,
   forbidOnly: Boolean(process.env.CI),
   reporter: [['list']],
   timeout: 60_000,
+  projects: [
+    { name: 'suite', testIgnore: [...ignored, integrityRun] },
+    { name: 'integrity', testMatch: integrityRun, timeout: 30 * 60_000 },
+  ],
   use: {
     baseURL: `http://127.0.0.1:${previewPort}`,
     browserName: 'chromium',

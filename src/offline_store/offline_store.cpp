@@ -83,14 +83,6 @@ Result<std::unique_ptr<OfflineStore>> OfflineStore::open_with(const std::filesys
   if (auto device = store->device_id(); !device) return std::move(device).take_error();
   if (auto requeued = requeue_in_flight(db, clock); !requeued) return std::move(requeued).take_error();
   if (auto cleared = clear_active_session(db); !cleared) return std::move(cleared).take_error();
-  // Only on the real disk: a fault-injecting file system counts the store's
-  // own writes one by one, and a second writer would make that count vary;
-  // there SQLite checkpoints inside the commits, as it does by default.
-  if (!vfs_name) {
-    auto checkpoints = BackgroundCheckpoints::start(database_path.string(), db.handle());
-    if (!checkpoints) return std::move(checkpoints).take_error();
-    store->checkpoints_ = std::move(*checkpoints);
-  }
   return store;
 }
 

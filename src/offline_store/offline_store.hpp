@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/result.hpp"
-#include "offline_store/background_checkpoints.hpp"
 #include "offline_store/clock.hpp"
 #include "offline_store/random_source.hpp"
 #include "offline_store/records.hpp"
@@ -66,8 +65,6 @@ class OfflineStore {
   sqlite::Database& db() { return database_; }
 
   sqlite::Database database_;
-  // Declared after the connection, so it stops before the connection closes.
-  std::unique_ptr<BackgroundCheckpoints> checkpoints_;
   const Clock& clock_;
   RandomSource& random_;
 };

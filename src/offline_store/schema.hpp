@@ -31,10 +31,7 @@ inline constexpr const char* connection_settings =
     "PRAGMA foreign_keys = ON;\n"
     "PRAGMA journal_mode = WAL;\n"
     "PRAGMA synchronous = FULL;\n"
-    "PRAGMA busy_timeout = 5000;\n"
-    // The log is checkpointed from 1,000 pages on (about 4 MiB); twice that
-    // bounds what a reset leaves of it on the disk.
-    "PRAGMA journal_size_limit = 8388608;\n";
+    "PRAGMA busy_timeout = 5000;\n";
 
 // Run right after the settings, as one IMMEDIATE transaction.
 inline constexpr const char* schema_script = R"sql(BEGIN IMMEDIATE;

@@ -1,6 +1,8 @@
 import { isTenantMember } from './access.mjs';
 import { handleAccount, usernameLogin } from './accountRoutes.mjs';
-import { applyWrite, cashStatusOf } from './business.mjs';
+import { applyWrite } from './business.mjs';
+import { authorizeInitialBalance } from './cashRegisterWrites.mjs';
+import { cashStatusOf } from './cashStatuses.mjs';
 import { handleCustomers } from './customers.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
@@ -53,7 +55,9 @@ export function handleApi(world, req, res, url, body) {
     case 'GET /v1/portfolio':
       return sendJson(res, 200, tenant.portfolio);
     case 'GET /v1/cash-register/status':
-      return sendJson(res, 200, cashStatusOf(tenant, url.searchParams.get('branchId') ?? ''));
+      return sendJson(res, 200, cashStatusOf(tenant, url.searchParams.get('branchId') ?? '', user));
+    case 'PUT /v1/cash-register/initial-balance':
+      return sendJson(res, 200, authorizeInitialBalance(tenant, body, user));
     case 'GET /v1/offline/capabilities':
       return sendJson(res, 200, { cloudWorkerReady: tenant.cloudWorkerReady });
     case 'POST /v1/offline/devices':

@@ -1,7 +1,9 @@
 import { randomUUID } from 'node:crypto';
 import { seedAdvanceEvents } from './advances.mjs';
-import { bogotaDate } from './bogotaCalendar.mjs';
-import { openedSession, seededCashStatus } from './cashStatuses.mjs';
+import { seedJournal } from './cashJournal.mjs';
+import { closeCash, openCash } from './cashRegisterWrites.mjs';
+import { countCollectionInOpenShift, seedCashRegisters } from './cashShifts.mjs';
+import { defaultCashSettings } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { seedCreditNotes } from './creditNotes.mjs';
 import { HttpError } from './httpIo.mjs';
@@ -16,15 +18,6 @@ import { seedEarlierSales } from './seededSales.mjs';
 // Every write either applies whole or throws an HttpError and changes nothing.
 
 const clone = (value) => structuredClone(value);
-
-function countedCop(counts) {
-  return Object.entries(counts ?? {}).reduce((sum, [key, count]) => sum + Number(key.replace(/^coin-/, '')) * Number(count), 0);
-}
-
-function requireText(value, message) {
-  if (typeof value !== 'string' || !value.trim()) throw new HttpError(400, message);
-  return value;
-}
 
 function legacyRowsOf(fixtureTenant) {
   const rows = (list) => (list ?? []).map((row) => ({ tenant_id: fixtureTenant.id, ...clone(row) }));
@@ -53,7 +46,9 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     portfolio: seedPortfolio(fixtureTenant.portfolio, commercial.customers, now),
     creditNotes: seedCreditNotes(fixtureTenant.creditNotes, now),
     advanceEvents: seedAdvanceEvents(fixtureTenant.id, fixtureTenant.customerAdvances, now),
-    cash: new Map(fixtureTenant.cashBranches.map((branch) => [branch.branchId, seededCashStatus(branch, now)])),
+    // The register of each branch with its shifts, oldest first.
+    cashRegisters: seedCashRegisters(fixtureTenant.cashBranches, now),
+    cashSettings: { ...defaultCashSettings, ...fixtureTenant.cashRegisterSettings },
     // Sales recorded since the start, oldest first; earlierSales holds the seeded ones.
     sales: [],
     earlierSales: [],
@@ -70,48 +65,10 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     events: [],
     aggregateVersions: new Map(),
   };
+  tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
   return tenant;
-}
-
-function openCash(tenant, body) {
-  const status = tenant.cash.get(requireText(body.branchId, 'La apertura necesita una sede.'));
-  if (!status) throw new HttpError(404, 'Sede no encontrada.');
-  if (status.state === 'open') throw new HttpError(409, 'La caja de esta sede ya está abierta.');
-  const counted = countedCop(body.counts);
-  const now = new Date();
-  status.state = 'open';
-  status.session = openedSession({
-    id: randomUUID(),
-    branchId: body.branchId,
-    branchName: status.dailySummary.branchName,
-    businessDate: bogotaDate(now),
-    registerName: body.registerName || 'Caja 1',
-    responsibleName: requireText(body.responsibleName, 'La apertura necesita un responsable.'),
-    shiftNumber: (status.session?.shiftNumber ?? 0) + 1,
-    openedAt: now.toISOString(),
-    expectedOpeningCop: status.expectedOpeningCop,
-    countedCop: counted,
-  });
-  return clone(status);
-}
-
-function closeCash(tenant, body) {
-  const status = [...tenant.cash.values()].find((entry) => entry.state === 'open' && entry.session?.id === body.sessionId);
-  if (!status) throw new HttpError(409, 'No encontramos esta caja abierta.');
-  Object.assign(status.session, {
-    status: 'closed',
-    closedAt: new Date().toISOString(),
-    countedCashCop: countedCop(body.counts),
-    baseForNextDayCop: body.baseForNextDayCop ?? 0,
-    bankDepositEnabled: Boolean(body.bankDepositEnabled),
-    safeguardedCashCop: body.safeguardedCashCop ?? 0,
-    justification: body.justification ?? '',
-  });
-  status.state = 'closed';
-  status.expectedOpeningCop = body.baseForNextDayCop ?? 0;
-  return clone(status);
 }
 
 function recordPortfolioPayment(tenant, body) {
@@ -131,6 +88,7 @@ function recordPortfolioPayment(tenant, body) {
   };
   tenant.payments.push(payment);
   tenant.portfolio.payments.push(payment);
+  countCollectionInOpenShift(tenant, payment);
   return { payment, portfolio: clone(tenant.portfolio) };
 }
 
@@ -145,8 +103,9 @@ const writes = {
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
-// the same id with other content is refused.
-export function applyWrite(tenant, kind, body, user) {
+// the same id with other content is refused. origin: the { operationId,
+// occurredAt } of an operation pushed from a device's outbox.
+export function applyWrite(tenant, kind, body, user, origin) {
   const requestId = body.requestId ?? body.idempotencyKey;
   const content = canonicalJson(body);
   const earlier = requestId ? tenant.requestResults.get(`${kind}:${requestId}`) : undefined;
@@ -154,7 +113,7 @@ export function applyWrite(tenant, kind, body, user) {
     if (earlier.content !== content) throw new HttpError(409, 'La solicitud ya se registró con otro contenido.');
     return clone(earlier.answer);
   }
-  const answer = writes[kind](tenant, body, user);
+  const answer = writes[kind](tenant, body, user, origin);
   if (requestId) tenant.requestResults.set(`${kind}:${requestId}`, { content, answer: clone(answer) });
   return answer;
 }
@@ -162,9 +121,3 @@ export function applyWrite(tenant, kind, body, user) {
 // The kinds a device may push from its outbox: transfers and returns are made online only.
 const onlineOnly = ['inventory.transfer', 'sales.return'];
 export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));
-
-export function cashStatusOf(tenant, branchId) {
-  const status = tenant.cash.get(branchId);
-  if (!status) throw new HttpError(404, 'Sede no encontrada.');
-  return clone(status);
-}

@@ -1,30 +1,21 @@
-import { bogotaDateDaysBefore } from './bogotaCalendar.mjs';
+import { isDirection } from './access.mjs';
+import { HttpError } from './httpIo.mjs';
 
-// The cash register statuses a tenant starts with. A register the fixture
-// marks open since some days ago is dated from the moment of seeding, so the
-// stand-in always shows a register left open from an earlier day.
+// The cash status the web application reads of one branch, composed from the
+// branch's register: its shifts, its authorised initial balance and the
+// tenant's cash rules.
 
-// The Bogota calendar date some days before the instant's, and 08:00 of that day there (UTC-5).
-function bogotaMorning(instant, daysAgo) {
-  const businessDate = bogotaDateDaysBefore(instant, daysAgo);
-  return { businessDate, openedAt: `${businessDate}T13:00:00.000Z` };
-}
+export const defaultCashSettings = {
+  allowCashDifference: true,
+  allowCashierOpenClose: true,
+  allowSalesWithoutOpenCash: true,
+  requireCashierHandoff: false,
+};
 
-export function unopenedStatus(branch) {
+// What a shift has registered: its sales by document type and medium, its
+// portfolio collections, its returns and its sale documents.
+export function emptyFigures() {
   return {
-    state: 'unopened',
-    expectedOpeningCop: branch.expectedOpeningCop,
-    initialBalanceCop: branch.initialBalanceCop,
-    initialBalanceConfigured: true,
-    initialBalanceRequired: false,
-    canSetInitialBalance: true,
-    canStartNextShift: true,
-    settings: {
-      allowCashDifference: true,
-      allowCashierOpenClose: true,
-      allowSalesWithoutOpenCash: true,
-      requireCashierHandoff: false,
-    },
     sales: {
       documentCount: 0,
       cashSalesCop: 0,
@@ -39,7 +30,6 @@ export function unopenedStatus(branch) {
     collections: { count: 0, cashCop: 0, nonCashCop: 0, totalCop: 0 },
     returns: { count: 0, totalCop: 0 },
     documents: [],
-    dailySummary: { branchName: branch.branchName },
   };
 }
 
@@ -67,32 +57,42 @@ export function openedSession({ id, branchId, branchName, businessDate, register
     bankDepositEnabled: false,
     bankDepositCop: 0,
     safeguardedCashCop: 0,
+    justification: '',
   };
 }
 
-// fixture openSession: { id, daysAgo, registerName, responsibleName, openingCountedCop }.
-function openStatus(branch, now) {
-  const seed = branch.openSession;
-  const { businessDate, openedAt } = bogotaMorning(now, seed.daysAgo ?? 0);
-  const counted = seed.openingCountedCop ?? branch.expectedOpeningCop;
-  return {
-    ...unopenedStatus(branch),
-    state: 'open',
-    session: openedSession({
-      id: seed.id,
-      branchId: branch.branchId,
-      branchName: branch.branchName,
-      businessDate,
-      registerName: seed.registerName ?? 'Caja 1',
-      responsibleName: seed.responsibleName,
-      shiftNumber: 1,
-      openedAt,
-      expectedOpeningCop: branch.expectedOpeningCop,
-      countedCop: counted,
-    }),
-  };
+export const openShiftOf = (register) => register.shifts.find((shift) => shift.session.status === 'open');
+
+// The cash the next opening must find: the last base handed over, else the authorised initial balance.
+export function expectedOpeningOf(register) {
+  const closed = register.shifts.filter((shift) => shift.session.status === 'closed');
+  return closed.length ? closed[closed.length - 1].session.baseForNextDayCop : (register.initialBalanceCop ?? 0);
 }
 
-export function seededCashStatus(branch, now = new Date()) {
-  return branch.openSession ? openStatus(branch, now) : unopenedStatus(branch);
+export function composeStatus(tenant, register, user) {
+  const open = openShiftOf(register);
+  const shown = open ?? register.shifts[register.shifts.length - 1];
+  const state = open ? 'open' : shown ? 'closed' : 'unopened';
+  const configured = register.initialBalanceCop !== null;
+  return structuredClone({
+    state,
+    ...(shown ? { session: shown.session } : {}),
+    expectedOpeningCop: expectedOpeningOf(register),
+    initialBalanceCop: register.initialBalanceCop ?? 0,
+    initialBalanceConfigured: configured,
+    initialBalanceRequired: !configured && register.shifts.length === 0,
+    canSetInitialBalance: isDirection(user, tenant.id),
+    canStartNextShift: state !== 'open',
+    settings: tenant.cashSettings,
+    ...(shown ? shown.figures : emptyFigures()),
+    dailySummary: { branchName: register.branchName },
+  });
 }
+
+export function registerOf(tenant, branchId) {
+  const register = typeof branchId === 'string' ? tenant.cashRegisters.get(branchId) : undefined;
+  if (!register) throw new HttpError(404, 'Sede no encontrada.');
+  return register;
+}
+
+export const cashStatusOf = (tenant, branchId, user) => composeStatus(tenant, registerOf(tenant, branchId), user);

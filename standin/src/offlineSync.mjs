@@ -24,7 +24,7 @@ function pushOne(tenant, operation, user) {
   }
   let serverResult;
   try {
-    serverResult = applyWrite(tenant, operation.kind, operation.payload, user);
+    serverResult = applyWrite(tenant, operation.kind, operation.payload, user, { operationId: operation.id, occurredAt: operation.occurredAt });
   } catch (error) {
     if (!(error instanceof HttpError)) throw error;
     return { operationId: operation.id, status: 'rejected', message: error.message };

@@ -2,6 +2,7 @@ import { canManageTenant, isTenantMember } from './access.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { restError, sendJson } from './httpIo.mjs';
 import { advanceTables } from './advances.mjs';
+import { journalProcedures, journalTables } from './cashJournal.mjs';
 import { legacyProcedures, legacyTables } from './legacyData.mjs';
 
 // The hosted tables and procedures the web application calls directly, in the
@@ -99,6 +100,7 @@ const tables = {
   },
   ...legacyTables,
   ...advanceTables,
+  ...journalTables,
   tenant_operator_module_visibility: {
     rows: (world, user) =>
       [...world.tenants.values()]
@@ -132,7 +134,7 @@ function orderOf(url) {
   };
 }
 
-const procedures = { ...legacyProcedures };
+const procedures = { ...legacyProcedures, ...journalProcedures };
 
 // Own members only: a name such as "constructor" must not reach Object's.
 const entryNamed = (registry, name) => (Object.hasOwn(registry, name) ? registry[name] : undefined);
@@ -146,10 +148,12 @@ function callProcedure(world, req, res, url, body) {
   return sendJson(res, 200, procedure(world, user, body));
 }
 
-// The first `limit` rows of the order, all of them without a limit.
+// The rows of the order from `offset` on, at most `limit` of them (as `.range` sends both).
 function limited(url, rows) {
+  const offset = Number.parseInt(url.searchParams.get('offset') ?? '', 10);
+  const from = Number.isSafeInteger(offset) && offset >= 0 ? offset : 0;
   const limit = Number.parseInt(url.searchParams.get('limit') ?? '', 10);
-  return Number.isSafeInteger(limit) && limit >= 0 ? rows.slice(0, limit) : rows;
+  return Number.isSafeInteger(limit) && limit >= 0 ? rows.slice(from, from + limit) : rows.slice(from);
 }
 
 function stripInternal(row) {

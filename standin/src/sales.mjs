@@ -2,6 +2,7 @@ import { randomUUID } from 'node:crypto';
 import { isDirection } from './access.mjs';
 import { applyAdvance, requireAdvance } from './advances.mjs';
 import { bogotaDate } from './bogotaCalendar.mjs';
+import { countSaleInOpenShift } from './cashShifts.mjs';
 import { listCreditNotes, notesPaying, useCreditNotes } from './creditNotes.mjs';
 import { HttpError } from './httpIo.mjs';
 import { isFinalConsumer, paymentRoles } from './paymentRoles.mjs';
@@ -155,20 +156,6 @@ export function saleRecord(tenant, plan, user, now, number) {
   };
 }
 
-function addToCashSummary(tenant, sale, plan) {
-  const status = tenant.cash.get(sale.branchId);
-  if (status?.state !== 'open') return;
-  const summary = status.sales;
-  const electronic = sale.documentType === 'electronic';
-  summary.documentCount += 1;
-  summary.totalSalesCop += sale.totalCop;
-  summary[electronic ? 'electronicDocumentCount' : 'remittanceDocumentCount'] += 1;
-  summary[electronic ? 'electronicSalesCop' : 'remittanceSalesCop'] += sale.totalCop;
-  summary.cashSalesCop += plan.cashCop;
-  summary.creditSalesCop += plan.creditCop;
-  summary.nonCashSalesCop += sale.totalCop - plan.cashCop - plan.creditCop;
-}
-
 function addToCustomer(tenant, sale, plan) {
   const customer = plan.request.customer;
   customer.purchaseCount = (customer.purchaseCount ?? 0) + 1;
@@ -200,7 +187,7 @@ export function createSale(tenant, body, user) {
     applyAdvance(tenant, { customerId: sale.customerId, amountCop: plan.advanceCop, saleId: sale.id, paymentMethodName: method.name, now });
   }
   addToCustomer(tenant, sale, plan);
-  addToCashSummary(tenant, sale, plan);
+  countSaleInOpenShift(tenant, sale, plan);
   tenant.sales.push(sale);
   return { sale: saleView(tenant, sale, user) };
 }

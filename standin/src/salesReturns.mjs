@@ -1,10 +1,10 @@
 import { randomUUID } from 'node:crypto';
 import { activeMembership, isDirection } from './access.mjs';
+import { countReturnInOpenShift } from './cashShifts.mjs';
 import { issueCreditNote } from './creditNotes.mjs';
 import { HttpError } from './httpIo.mjs';
 import { taxIncludedIn } from './saleTotals.mjs';
 import { checkedReturnRequest, soldOn } from './salesReturnRequest.mjs';
-import { countReturnInOpenShift } from './shiftReturns.mjs';
 import { changeStock, fromThousandths, lineValueCop } from './stockQuantities.mjs';
 
 // Goods a customer brings back: checked whole, then the stock goes back to the

@@ -1,4 +1,5 @@
 import { advanceSummary } from './advances.mjs';
+import { composeStatus } from './cashStatuses.mjs';
 import { appendGeneratedProducts } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 
@@ -18,6 +19,10 @@ function tenantNamed(world, id) {
 
 const maxGeneratedProducts = 100_000;
 
+function shiftSummary({ session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, figures }) {
+  return { ...session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, ...figures };
+}
+
 function tenantSummary(tenant) {
   return {
     id: tenant.id,
@@ -34,17 +39,21 @@ function tenantSummary(tenant) {
     products: tenant.inventory.products,
     movements: tenant.movements,
     transfers: tenant.transfers,
-    cash: Object.fromEntries(tenant.cash),
+    // The status of each branch, and every shift with what it gathered, oldest first.
+    cash: Object.fromEntries([...tenant.cashRegisters].map(([branchId, register]) => [branchId, composeStatus(tenant, register, null)])),
+    cashShifts: [...tenant.cashRegisters.values()].flatMap((register) => register.shifts.map(shiftSummary)),
+    cashJournal: tenant.cashJournal,
     devices: [...tenant.devices.values()],
     operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),
     events: tenant.events,
   };
 }
 
-// An injection applies to the next call of a method and path:
-// { path, method?, status?, body?, emptyBody?, delayMs?, drop? }.
+// An injection applies to the next call of a method and path, or to the next
+// `times` calls: { path, method?, status?, body?, emptyBody?, delayMs?, drop?, times? }.
 function validInjection(body) {
   if (typeof body.path !== 'string' || !body.path.startsWith('/')) throw new HttpError(400, 'path is required');
+  if (body.times !== undefined && !(Number.isInteger(body.times) && body.times >= 1)) throw new HttpError(400, 'times must be a whole number from 1');
   return {
     path: body.path,
     method: typeof body.method === 'string' ? body.method.toUpperCase() : undefined,
@@ -53,12 +62,17 @@ function validInjection(body) {
     emptyBody: body.emptyBody === true,
     delayMs: Number.isInteger(body.delayMs) ? body.delayMs : 0,
     drop: body.drop === true,
+    times: body.times ?? 1,
   };
 }
 
 export function takeInjection(world, method, path) {
   const index = world.injections.findIndex((entry) => entry.path === path && (!entry.method || entry.method === method));
-  return index < 0 ? undefined : world.injections.splice(index, 1)[0];
+  if (index < 0) return undefined;
+  const injection = world.injections[index];
+  injection.times -= 1;
+  if (injection.times === 0) world.injections.splice(index, 1);
+  return injection;
 }
 
 export function handleControl(world, req, res, url, body, reset) {

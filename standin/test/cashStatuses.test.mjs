@@ -1,14 +1,14 @@
 import assert from 'node:assert/strict';
 import { after, describe, it } from 'node:test';
-import { seededCashStatus } from '../src/cashStatuses.mjs';
+import { seedCashRegisters } from '../src/cashShifts.mjs';
 import { demoTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
 
-// A register seeded as open since an earlier day must be dated in Bogota's
-// calendar, so the sale screen's cash gate sees a shift left open.
+// The status of a branch's register as the page and the sale screen's cash gate
+// read it before anything happens: a register seeded as open since an earlier
+// day must be dated in Bogota's calendar, and a branch without an authorised
+// initial balance cannot open until an owner authorises one.
 
 after(stopStandIns);
-
-const chapinero = demoTenant.cashBranches.find((branch) => branch.branchId === 'branch-chapinero');
 
 describe('seeded cash statuses', () => {
   it('date a register open since yesterday by the Bogota calendar, also where UTC is already a day ahead', () => {
@@ -20,23 +20,51 @@ describe('seeded cash statuses', () => {
       ['2025-01-01T05:10:00Z', '2024-12-31'],
     ];
     for (const [now, businessDate] of cases) {
-      const status = seededCashStatus(chapinero, new Date(now));
-      assert.equal(status.state, 'open');
+      const { session } = seedCashRegisters(demoTenant.cashBranches, new Date(now)).get('branch-chapinero').shifts[0];
       assert.deepEqual(
-        { id: status.session.id, businessDate: status.session.businessDate, status: status.session.status },
-        { id: 'session-chapinero-1', businessDate, status: 'open' },
+        { id: session.id, businessDate: session.businessDate, status: session.status, openedAt: session.openedAt },
+        { id: 'session-chapinero-1', businessDate, status: 'open', openedAt: `${businessDate}T13:00:00.000Z` },
         now,
       );
-      assert.equal(status.session.openedAt, `${businessDate}T13:00:00.000Z`);
     }
   });
 
-  it('are what the cash status answers after a start', async () => {
+  it('answer each branch by its register and the user, and 404 for a branch the tenant lacks', async () => {
     const origin = await startStandIn({});
     const caja = await signIn(origin, 'caja');
-    const status = async (branchId) => (await caja.api('GET', `/v1/cash-register/status?branchId=${branchId}`, demoTenant.id)).body;
-    const yesterday = seededCashStatus(chapinero).session.businessDate;
-    assert.equal((await status('branch-centro')).state, 'unopened');
-    assert.deepEqual((await status('branch-chapinero')).session.businessDate, yesterday);
+    const owner = await signIn(origin, 'direccion');
+    const status = async (user, branchId) => (await user.api('GET', `/v1/cash-register/status?branchId=${branchId}`, demoTenant.id)).body;
+    const flags = ({ state, expectedOpeningCop, initialBalanceCop, initialBalanceConfigured, initialBalanceRequired, canSetInitialBalance }) => ({
+      state,
+      expectedOpeningCop,
+      initialBalanceCop,
+      initialBalanceConfigured,
+      initialBalanceRequired,
+      canSetInitialBalance,
+    });
+    const centro = await status(caja, 'branch-centro');
+    assert.deepEqual(flags(centro), {
+      state: 'unopened',
+      expectedOpeningCop: 200000,
+      initialBalanceCop: 200000,
+      initialBalanceConfigured: true,
+      initialBalanceRequired: false,
+      canSetInitialBalance: false,
+    });
+    assert.equal(centro.session, undefined);
+    assert.deepEqual([centro.documents, centro.dailySummary.branchName, centro.settings.allowCashDifference], [[], 'Sede Centro', true]);
+    const pending = {
+      state: 'unopened',
+      expectedOpeningCop: 0,
+      initialBalanceCop: 0,
+      initialBalanceConfigured: false,
+      initialBalanceRequired: true,
+    };
+    assert.deepEqual(flags(await status(caja, 'branch-sur')), { ...pending, canSetInitialBalance: false });
+    assert.deepEqual(flags(await status(owner, 'branch-sur')), { ...pending, canSetInitialBalance: true });
+    const yesterday = seedCashRegisters(demoTenant.cashBranches, new Date()).get('branch-chapinero').shifts[0].session.businessDate;
+    assert.equal((await status(caja, 'branch-chapinero')).session.businessDate, yesterday);
+    const unknown = await caja.api('GET', '/v1/cash-register/status?branchId=branch-luna', demoTenant.id);
+    assert.deepEqual([unknown.status, unknown.body.error.message], [404, 'Sede no encontrada.']);
   });
 });

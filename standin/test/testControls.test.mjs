@@ -23,4 +23,17 @@ describe('stand-in test controls', () => {
     assert.equal(reset.status, 200);
     assert.deepEqual(await reset.json(), { reset: true });
   });
+
+  it('apply an injection with times to that many calls in a row, then the next one in line', async () => {
+    const origin = await startStandIn({ STANDIN_TEST_CONTROLS: '1' });
+    const inject = (injection) =>
+      fetch(`${origin}/__standin/inject`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(injection) });
+    assert.equal((await inject({ path: '/health/live', status: 503, times: 2 })).status, 200);
+    assert.equal((await inject({ path: '/health/live', status: 418 })).status, 200);
+    const statuses = [];
+    for (let call = 0; call < 4; call += 1) statuses.push((await fetch(`${origin}/health/live`)).status);
+    assert.deepEqual(statuses, [503, 503, 418, 200]);
+    for (const times of [0, -1, 1.5, '2']) assert.equal((await inject({ path: '/health/live', status: 503, times })).status, 400);
+    assert.equal((await fetch(`${origin}/health/live`)).status, 200);
+  });
 });

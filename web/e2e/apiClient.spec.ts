@@ -10,6 +10,7 @@ test('a signed-in operator reads the bootstrap with the bearer token and tenant'
   expect(bootstrap.branches).toEqual([
     { id: 'branch-centro', name: 'Sede Centro', isDefault: true },
     { id: 'branch-chapinero', name: 'Sede Chapinero', isDefault: false },
+    { id: 'branch-sur', name: 'Sede Sur', isDefault: false },
   ]);
 });
 

@@ -1,7 +1,4 @@
-import { execFileSync } from 'node:child_process';
-import { readdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { exposeDesktopBridge, type DesktopDriver } from '../support/desktopDriver';
+import { exposeDesktopBridge } from '../support/desktopDriver';
 import { expect, test } from '../support/desktopTest';
 import { expectWorkspaceOf, signIn } from '../support/signInPage';
 import { demoOwner, demoTenant, demoTenantId, standin } from '../support/standin';
@@ -12,15 +9,6 @@ import { heldInventory, MovementPage } from './movementPage';
 
 const bodega = 'location-bodega';
 const cafe = { id: 'product-cafe', name: 'Café molido 500 g', barcode: '7701234567890' };
-
-// The outbox as the store holds it, read straight from its database file (read-only).
-function outboxRows(driver: DesktopDriver): { kind: string; aggregate_key: string; state: string; payload_json: string }[] {
-  const files = readdirSync(driver.dataHome, { recursive: true, encoding: 'utf8' });
-  const database = files.find((file) => /\.(db|sqlite3?)$/.test(file));
-  if (!database) throw new Error(`no database under ${driver.dataHome}: ${files.join(', ')}`);
-  const json = execFileSync('sqlite3', ['-readonly', '-json', join(driver.dataHome, database), 'SELECT kind, aggregate_key, state, payload_json FROM outbox'], { encoding: 'utf8' });
-  return json.trim() ? JSON.parse(json) : [];
-}
 
 test('an entry made offline is queued on the device and reaches the server exactly once', async ({ page, context, desktop }) => {
   await exposeDesktopBridge(page, desktop);
@@ -46,7 +34,7 @@ test('an entry made offline is queued on the device and reaches the server exact
   await expect(entry.notice()).toHaveText('Movimiento guardado en este equipo. Se aplicará al inventario central al recuperar conexión.');
   await expect(page.getByRole('dialog')).toHaveCount(0);
 
-  const queued = outboxRows(desktop);
+  const queued = desktop.outboxRows();
   expect(queued).toHaveLength(1);
   expect(queued[0]).toMatchObject({ kind: 'inventory.movement', aggregate_key: `location:${bodega}:inventory`, state: 'pending' });
   expect(JSON.parse(queued[0]!.payload_json)).toEqual({
@@ -73,5 +61,5 @@ test('an entry made offline is queued on the device and reaches the server exact
   const after = await heldInventory(demoTenantId);
   expect(after.movements).toHaveLength(before.movements.length + 1);
   expect(after.stockOf(cafe.id, bodega)).toBe(before.stockOf(cafe.id, bodega) + 3);
-  expect(outboxRows(desktop).every((row) => row.state === 'accepted')).toBe(true);
+  expect(desktop.outboxRows().every((row) => row.state === 'accepted')).toBe(true);
 });

@@ -11,9 +11,9 @@ const cable = '7700000000055';
 
 test('the cash gate asks once per register situation and never blocks selling', async ({ page, signedIn }) => {
   const sale = await SalePage.open(page, signedIn, demoUser);
-  // Sede Centro has not been opened today; the cash task is not offered yet, so only "continue" shows.
+  // Sede Centro has not been opened today; the operator, who has the cash switch, may go and open it.
   await expect(sale.gate).toContainText('Antes de la primera venta');
-  await expect(sale.gate.getByRole('button', { name: 'Abrir y contar caja' })).toHaveCount(0);
+  await expect(sale.gate.getByRole('button', { name: 'Abrir y contar caja' })).toBeVisible();
   await sale.passGate();
 
   await sale.scan(cafe);

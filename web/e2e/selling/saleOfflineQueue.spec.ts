@@ -1,6 +1,3 @@
-import { execFileSync } from 'node:child_process';
-import { readdirSync } from 'node:fs';
-import { join } from 'node:path';
 import { exposeDesktopBridge, type DesktopDriver } from '../support/desktopDriver';
 import { expect, test } from '../support/desktopTest';
 import { SalePage } from '../support/salePage';
@@ -12,14 +9,6 @@ import { demoTenant, demoTenantId, demoUser, standin } from '../support/standin'
 
 const salesKey = 'branch:branch-centro:sales';
 const queuedText = 'Venta guardada en este equipo. Se sincronizará al recuperar conexión; la factura se habilitará cuando el servidor asigne su número.';
-
-function outboxRows(driver: DesktopDriver): { kind: string; aggregate_key: string; state: string; payload_json: string }[] {
-  const files = readdirSync(driver.dataHome, { recursive: true, encoding: 'utf8' });
-  const database = files.find((file) => /\.(db|sqlite3?)$/.test(file));
-  if (!database) throw new Error(`no database under ${driver.dataHome}: ${files.join(', ')}`);
-  const json = execFileSync('sqlite3', ['-readonly', '-json', join(driver.dataHome, database), 'SELECT kind, aggregate_key, state, payload_json FROM outbox'], { encoding: 'utf8' });
-  return json.trim() ? JSON.parse(json) : [];
-}
 
 async function pendingCount(driver: DesktopDriver): Promise<number> {
   const status = (await driver.call('desktop_offline_status', {})) as { ok: Record<string, number> };
@@ -54,7 +43,7 @@ test('a sale queued offline is queued once, empties the cart on closing and reac
   await sale.saveButton().click();
   await expect(dialog.getByRole('status')).toHaveText(queuedText);
   await expect.poll(() => pendingCount(desktop)).toBe(1);
-  const rows = outboxRows(desktop);
+  const rows = desktop.outboxRows();
   expect(rows).toHaveLength(1);
   expect(rows[0]).toMatchObject({ kind: 'sale.create', aggregate_key: salesKey, state: 'pending' });
   const request = JSON.parse(rows[0]!.payload_json) as { requestId: string; lines: unknown[] };

@@ -101,6 +101,25 @@ export class SalePage {
     return figure === 'total' ? holder.locator('strong') : holder.locator('dd');
   }
 
+  observations(): Locator {
+    return this.validation().getByLabel('Observaciones');
+  }
+
+  /** The notice of a sale queued on this device, in the open validation dialog. */
+  queuedNotice(): Locator {
+    return this.validation().locator('.invoice-queued-notice');
+  }
+
+  /** The failure of a save, in the open validation dialog. */
+  saveError(): Locator {
+    return this.validation().getByRole('alert');
+  }
+
+  async removeLine(productName: string): Promise<void> {
+    await this.line(productName).getByRole('button', { name: `Quitar ${productName}` }).click();
+    await expect(this.line(productName)).toHaveCount(0);
+  }
+
   saveButton(): Locator {
     return this.validation().getByRole('button', { name: /^(Guardar venta y preparar · F2|Ver documento|Guardando venta…)$/ });
   }

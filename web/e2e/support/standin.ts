@@ -64,7 +64,7 @@ export interface HeldSale {
 export const standin = {
   // Back to the fixture file, or seeded from a whole fixture object.
   reset: (seed?: unknown) => control('POST', 'reset', seed),
-  inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean }) =>
+  inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean; times?: number }) =>
     control('POST', 'inject', injection),
   mailbox: async (to: string) =>
     ((await control('GET', `mailbox?to=${encodeURIComponent(to)}`)) as { messages: { to: string; subject: string; link: string | null }[] }).messages,
@@ -99,5 +99,29 @@ export const standin = {
       operations: { operationId: string }[];
       events: { operationId: string; kind: string }[];
       cash: Record<string, { state: string }>;
+      // Every shift of every branch, oldest first: its session with the counts, lines and figures it gathered.
+      cashShifts: {
+        id: string;
+        branchId: string;
+        status: 'open' | 'closed';
+        businessDate: string;
+        responsibleName: string;
+        openingCountedCop: number;
+        countedCashCop: number;
+        expectedCashCop: number;
+        closingDifferenceCop: number;
+        baseForNextDayCop: number;
+        bankDepositEnabled: boolean;
+        bankDepositCop: number;
+        safeguardedCashCop: number;
+        openingCounts: Record<string, number> | null;
+        closingCounts?: Record<string, number>;
+        otherIncome?: { concept: string; amountCop: number }[];
+        cashExpenses?: { concept: string; amountCop: number }[];
+        sales: { documentCount: number; cashSalesCop: number; totalSalesCop: number };
+        collections: { count: number; cashCop: number; totalCop: number };
+        documents: { id: string; number: string; totalCop: number }[];
+      }[];
+      cashJournal: { id: string; session_id: string; kind: string; concept: string; amount_cop: number; voided_at: string | null; is_portfolio_void: boolean }[];
     }>,
 };

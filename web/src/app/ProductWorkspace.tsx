@@ -1,6 +1,12 @@
 import type { ComponentProps } from 'react';
+import { provideOfflineSaleTotal } from '../core/offline/offlineCashTally';
 import { WorkspaceShell } from '../core/shell/WorkspaceShell';
+import { saleRequestTotalCop } from './offlineSaleTotal';
 import { pageTable } from './pageTable';
+
+// Sales are queued offline only from the workspace, so its module hands core
+// the sale arithmetic the cash tally needs.
+provideOfflineSaleTotal(saleRequestTotalCop);
 
 type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'> & { pages?: ComponentProps<typeof WorkspaceShell>['pages'] };
 

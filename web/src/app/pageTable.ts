@@ -27,4 +27,5 @@ export const pageTable: TaskPages = {
   'reporte-salidas': inventoryMovementsPage,
   inventario: lazyTaskPage(() => import('../inventory/catalogue/InventoryPage').then((module) => ({ default: module.InventoryPage }))),
   'traslados-bodegas': lazyTaskPage(() => import('../inventory/transfers/InventoryTransfersPage').then((module) => ({ default: module.InventoryTransfersPage }))),
+  'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),
 };

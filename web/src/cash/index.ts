@@ -10,3 +10,4 @@ export { legacyTexts } from './legacyTexts';
 export type { AdvanceKind, CustomerAdvanceBalance, CustomerAdvanceEvent } from './advanceRecords';
 export { loadCustomerAdvanceBalance } from './loadCustomerAdvanceBalance';
 export { advanceTexts } from './advanceTexts';
+export { authorizeInitialCashBalance } from './register/authorizeInitialCashBalance';

@@ -23,3 +23,9 @@ export type {
 export { ageingBucket, daysPastDue, inDateRange, reportDate, reportDateTime, type AgeingBucket } from './reportDates';
 export { documentTypeLabels, movementKindLabels, receivableStatusLabel, returnReasonLabel } from './reportLabels';
 export { sumOf } from './sumOf';
+export {
+  publishAssistantContext,
+  subscribeAssistantContext,
+  type AssistantPageContext,
+  type CashDraftContext,
+} from './assistant/assistantContext';

@@ -1,6 +1,6 @@
 // An in-memory desktop bridge for unit tests: a small outbox, cursor and read
 // cache behind `window.__TENDRAL_IPC__`, recording every command it receives.
-import type { ExpectedScope, OutboxOperation, PullBatch } from '../core/desktop/desktopRecords';
+import type { ExpectedScope, LocalProjection, OutboxOperation, PullBatch } from '../core/desktop/desktopRecords';
 
 type OperationState = 'pending' | 'in_flight' | 'retry_wait' | 'accepted' | 'conflict';
 
@@ -8,6 +8,8 @@ export interface FakeDesktop {
   calls: { command: string; args: Record<string, unknown> }[];
   operations: Map<string, { operation: OutboxOperation; state: OperationState; detail?: unknown }>;
   cache: Map<string, unknown>;
+  /** The local projections, by kind and aggregate key joined with a space. */
+  projections: Map<string, LocalProjection>;
   pulledBatches: PullBatch[];
   activeScope: ExpectedScope | null;
   cursor: number;
@@ -23,6 +25,7 @@ export function installFakeDesktop(activeScope: ExpectedScope | null): FakeDeskt
     calls: [],
     operations: new Map(),
     cache: new Map(),
+    projections: new Map(),
     pulledBatches: [],
     activeScope,
     cursor: 0,
@@ -44,6 +47,15 @@ export function installFakeDesktop(activeScope: ExpectedScope | null): FakeDeskt
       ...input,
     } as OutboxOperation;
     desktop.operations.set(operation.id, { operation, state: 'pending' });
+    // As the desktop store does, an enqueue writes its aggregate's projection as pending.
+    desktop.projections.set(projectionKey(operation.kind, operation.aggregateKey), {
+      kind: operation.kind,
+      aggregateKey: operation.aggregateKey,
+      value: operation.payload,
+      aggregateVersion: operation.baseVersion,
+      syncStatus: 'pending',
+      cloudStatus: null,
+    });
     return operation;
   }
 
@@ -55,6 +67,7 @@ export function installFakeDesktop(activeScope: ExpectedScope | null): FakeDeskt
     }
   }
 
+  const projectionKey = (kind: unknown, aggregateKey: unknown) => `${String(kind)} ${String(aggregateKey)}`;
   const scopedKey = (key: unknown) => `${desktop.activeScope?.tenantId}/${desktop.activeScope?.userId}/${String(key)}`;
   const mark = (args: Record<string, unknown>, state: OperationState) => {
     const input = args.input as { operationId: string };
@@ -83,14 +96,19 @@ export function installFakeDesktop(activeScope: ExpectedScope | null): FakeDeskt
       return null;
     },
     desktop_offline_enqueue: (args) => store(args.input as Record<string, unknown>),
-    desktop_offline_projection: () => null,
+    desktop_offline_projection: (args) => desktop.projections.get(projectionKey(args.kind, args.aggregateKey)) ?? null,
     desktop_offline_device_id: () => 'device-1',
     desktop_offline_claim: (args) => {
       const claimed = [...desktop.operations.values()].filter((entry) => entry.state === 'pending').slice(0, Number(args.limit));
       claimed.forEach((entry) => (entry.state = 'in_flight'));
       return claimed.map((entry) => entry.operation);
     },
-    desktop_offline_accept: (args) => mark(args, 'accepted'),
+    desktop_offline_accept: (args) => {
+      const { operation } = desktop.operations.get((args.input as { operationId: string }).operationId) ?? {};
+      const projection = operation && desktop.projections.get(projectionKey(operation.kind, operation.aggregateKey));
+      if (projection) projection.syncStatus = 'accepted';
+      return mark(args, 'accepted');
+    },
     desktop_offline_retry: (args) => mark(args, 'retry_wait'),
     desktop_offline_conflict: (args) => mark(args, 'conflict'),
     desktop_offline_apply_pull: (args) => {

@@ -36,7 +36,3 @@ export function isGrantScope(tenantId: string, userId: string | undefined): bool
   const scope = currentGrantScope();
   return scope !== null && scope.tenantId === tenantId && scope.userId === userId;
 }
-
-export function isGrantTenant(tenantId: string): boolean {
-  return currentGrantScope()?.tenantId === tenantId;
-}

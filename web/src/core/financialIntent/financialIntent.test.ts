@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
-import { reserveFinancialIntent, takeFinancialIntent } from './financialIntent';
+import { queueWithStoredFinancialIntent, reserveFinancialIntent, takeFinancialIntent } from './financialIntent';
 
 vi.mock('../api/hostedClient', () => import('../../test-support/fakeHostedClient'));
 
@@ -64,5 +64,53 @@ describe('money request ids', () => {
   it('refuses without a signed-in user', async () => {
     setHostedSession(null);
     await expect(reserveFinancialIntent('sale', 't1', sale)).rejects.toThrow('Inicia sesión antes de continuar.');
+  });
+});
+
+describe('an offline retry of a money operation', () => {
+  const scope = { tenantId: 't1', userId: 'user-1' };
+  const retry = { requestId: 'retry-page-id', ...sale };
+
+  it('goes out under the id an unconfirmed online attempt left, in the same place, and releases it once queued', async () => {
+    await reserveFinancialIntent('sale', 't1', { requestId: 'online-id', ...sale }, 'online-id');
+    const queued: Record<string, unknown>[] = [];
+    const answer = await queueWithStoredFinancialIntent('sale', scope, retry, async (body) => {
+      queued.push(body);
+      expect(localStorage.length).toBe(1); // released only after the outbox holds it
+      return 'op-1';
+    });
+    expect(answer).toBe('op-1');
+    expect(queued).toEqual([{ ...retry, requestId: 'online-id' }]);
+    expect(Object.keys(queued[0]!)).toEqual(Object.keys(retry));
+    expect(localStorage.length).toBe(0);
+    expect((await reserveFinancialIntent('sale', 't1', sale)).id).not.toBe('online-id');
+  });
+
+  it.each([
+    { name: 'nothing stored', kind: 'sale', scope, stored: false },
+    { name: 'an intent of another kind', kind: 'portfolio', scope, stored: true },
+    { name: 'an intent of another user', kind: 'sale', scope: { tenantId: 't1', userId: 'user-2' }, stored: true },
+    { name: 'an intent of another tenant', kind: 'sale', scope: { tenantId: 't2', userId: 'user-1' }, stored: true },
+  ])('with $name keeps the page id and reserves nothing', async ({ kind, scope: retryScope, stored }) => {
+    if (stored) await reserveFinancialIntent('sale', 't1', sale, 'online-id');
+    const before = { ...localStorage };
+    const queued = await queueWithStoredFinancialIntent(kind, retryScope, retry, async (body) => body);
+    expect(queued).toBe(retry);
+    expect({ ...localStorage }).toEqual(before);
+  });
+
+  it('keeps the stored id when queuing fails, so the next attempt sends it again', async () => {
+    await reserveFinancialIntent('sale', 't1', sale, 'online-id');
+    await expect(queueWithStoredFinancialIntent('sale', scope, retry, async () => { throw 'no active offline session'; }))
+      .rejects.toBe('no active offline session');
+    expect((await reserveFinancialIntent('sale', 't1', retry, 'retry-page-id')).id).toBe('online-id');
+  });
+
+  it('leaves a newer id taken under the same key while it queued', async () => {
+    await reserveFinancialIntent('sale', 't1', sale, 'online-id');
+    await queueWithStoredFinancialIntent('sale', scope, retry, async () => {
+      localStorage.setItem(Object.keys(localStorage)[0]!, 'newer-id');
+    });
+    expect(Object.values(localStorage)).toEqual(['newer-id']);
   });
 });

@@ -1,5 +1,6 @@
 import { readHostedSession } from '../api/hostedClient';
 import { apiTexts } from '../api/apiTexts';
+import type { ExpectedScope } from '../desktop/desktopRecords';
 
 // One request id per money operation: every retry of the same content (same
 // tenant, user, kind and body) sends the same id, also after a reload, until
@@ -30,15 +31,21 @@ function underWebLock<T>(name: string, work: () => T): Promise<T> {
   return locks.request(name, () => work()) as Promise<T>;
 }
 
+async function intentKey(scope: string, body: Record<string, unknown>): Promise<string> {
+  // The ids themselves are not content: a body differing only in them is the same operation.
+  const { requestId: _requestId, advanceRequestId: _advanceRequestId, ...content } = body;
+  return `${keyPrefix}${scope}:${await sha256Hex(JSON.stringify(content))}`;
+}
+
+const userScope = (kind: string, tenantId: string, userId: string) => `${tenantId}:${userId}:${kind}`;
+
 export async function takeFinancialIntent(
   scope: string,
   body: Record<string, unknown>,
   suppliedId?: string,
   storage: IntentStorage = localStorage,
 ): Promise<FinancialIntent> {
-  // The ids themselves are not content: a body differing only in them is the same operation.
-  const { requestId: _requestId, advanceRequestId: _advanceRequestId, ...content } = body;
-  const key = `${keyPrefix}${scope}:${await sha256Hex(JSON.stringify(content))}`;
+  const key = await intentKey(scope, body);
   const id = await underWebLock(key, () => {
     const stored = storage.getItem(key) || suppliedId || crypto.randomUUID();
     storage.setItem(key, stored);
@@ -61,5 +68,26 @@ export async function reserveFinancialIntent(
   const session = await readHostedSession();
   const userId = session?.user?.id;
   if (!userId) throw new Error(apiTexts.signInFirst);
-  return takeFinancialIntent(`${tenantId}:${userId}:${kind}`, { ...body }, suppliedId, localStorage);
+  return takeFinancialIntent(userScope(kind, tenantId, userId), { ...body }, suppliedId, localStorage);
+}
+
+// An offline retry of an operation whose online attempt went unconfirmed must
+// go out under that attempt's id, or the server may apply it twice: the body
+// handed to `enqueue` carries the stored id as its `requestId`. Once the outbox
+// holds the retry, the key is released; left behind, it would hand the same id
+// to the next operation of equal content, which the server would then answer
+// with the old one. Without a stored intent the body goes unchanged and
+// nothing is reserved.
+export async function queueWithStoredFinancialIntent<Body extends Record<string, unknown>, T>(
+  kind: string,
+  scope: ExpectedScope,
+  body: Body,
+  enqueue: (body: Body) => Promise<T>,
+): Promise<T> {
+  const key = await intentKey(userScope(kind, scope.tenantId, scope.userId), body);
+  const storedId = localStorage.getItem(key);
+  if (!storedId) return enqueue(body);
+  const queued = await enqueue({ ...body, requestId: storedId });
+  if (localStorage.getItem(key) === storedId) localStorage.removeItem(key);
+  return queued;
 }

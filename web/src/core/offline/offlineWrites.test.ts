@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { setBrowserOnline, type FakeDesktop } from '../../test-support/fakeDesktop';
 import { installSignedInDesktop, removeSignedInDesktop } from '../../test-support/signedInDesktop';
 import type { CashStatus } from '../records/cashRecords';
-import type { CreateSaleRequest } from '../records/writeRequests';
+import type { CreateSaleRequest, PortfolioPaymentRequest } from '../records/writeRequests';
 import { isOfflineQueued } from '../sync/syncRecords';
 import { closeCashRegister, createSale, openCashRegister, recordPortfolioPayment } from './offlineWrites';
 
@@ -58,12 +58,57 @@ describe('offline sale', () => {
     expect(desktop.commandsNamed('desktop_offline_enqueue')).toEqual([
       { input: { aggregateKey: 'branch:b1:sales', baseVersion: 0, kind: 'sale.create', payload: { ...sale, documentType } } },
     ]);
+    expect(localStorage.length).toBe(0);
   });
 
   it('for a tenant other than the grant\'s takes the online road', async () => {
     vi.stubGlobal('fetch', vi.fn(async () => { throw new TypeError('offline'); }));
     await expect(createSale(sale, 't2')).rejects.toThrow('No pudimos conectar con el servidor. Revisa la conexión.');
     expect(desktop.operations.size).toBe(0);
+  });
+});
+
+const payment: PortfolioPaymentRequest = { requestId: 'page-request', amountCop: 1000, branchId: 'b1', customerId: 'c1', paymentMethodId: 'cash' };
+
+describe.each([
+  { name: 'sale', write: createSale, request: sale as unknown as Record<string, unknown>, path: '/v1/sales' },
+  { name: 'portfolio payment', write: recordPortfolioPayment, request: payment as unknown as Record<string, unknown>, path: '/v1/portfolio/payments' },
+])('a $name retried offline after an unconfirmed online attempt', ({ write, request, path }) => {
+  const send = (requestId: string) => (write as (r: unknown, t: string) => Promise<unknown>)({ ...request, requestId }, 't1');
+  let sentIds: string[];
+
+  beforeEach(() => {
+    sentIds = [];
+    vi.stubGlobal('fetch', vi.fn(async (url: string, init: RequestInit) => {
+      expect(url).toContain(path);
+      sentIds.push((JSON.parse(init.body as string) as { requestId: string }).requestId);
+      return new Response('{"error":{"message":"Servicio no disponible."}}', { status: 503 });
+    }));
+  });
+
+  async function failOnline(requestId: string): Promise<void> {
+    setBrowserOnline(true);
+    await expect(send(requestId)).rejects.toThrow('Servicio no disponible.');
+    setBrowserOnline(false);
+  }
+
+  it('queues the id the online attempt sent, and a later one of the same content gets a new id', async () => {
+    await failOnline('first-dialog');
+    await send('second-dialog');
+    const [queued] = desktop.commandsNamed('desktop_offline_enqueue') as { input: { payload: Record<string, unknown> } }[];
+    expect(queued!.input.payload).toEqual({ ...request, requestId: 'first-dialog' });
+    expect(localStorage.length).toBe(0);
+
+    await failOnline('third-dialog');
+    expect(sentIds).toEqual(['first-dialog', 'third-dialog']);
+  });
+
+  it('keeps the id for the next attempt when the outbox refuses it', async () => {
+    await failOnline('first-dialog');
+    desktop.refuseNext('desktop_offline_enqueue', 'no active offline session');
+    await expect(send('second-dialog')).rejects.toBe('no active offline session');
+    await failOnline('third-dialog');
+    expect(sentIds).toEqual(['first-dialog', 'first-dialog']);
   });
 });
 

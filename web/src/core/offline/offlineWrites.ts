@@ -1,36 +1,42 @@
 import { apiWrite } from '../api/apiRequest';
 import { invalidateCommercialBootstrap, invalidateInventoryBootstrap } from '../api/bootstrapCaches';
 import { publishDataChange, type DataChangeTopic } from '../bus/dataChangeBus';
-import { getCachedValue, putCachedValue } from '../desktop/readCache';
+import { isDesktopShell } from '../desktop/desktopBridge';
 import type { JsonObject } from '../desktop/desktopRecords';
-import { reserveFinancialIntent } from '../financialIntent/financialIntent';
+import { queueWithStoredFinancialIntent, reserveFinancialIntent } from '../financialIntent/financialIntent';
 import type { CashCloseRequest, CashOpenRequest, CashStatus } from '../records/cashRecords';
 import type { CreateSaleRequest, InventoryMovementRequest, PortfolioPaymentRequest } from '../records/writeRequests';
 import { syncEngine } from '../sync/syncEngine';
 import { syncTexts } from '../sync/syncTexts';
-import { branchCashStatusKey, currentCashStatusKey } from './cacheKeys';
+import { cachedBranchCashStatus, cachedCurrentCashStatus, storeCashStatus } from './cashStatusCache';
+import { tallyQueuedPortfolioPayment, tallyQueuedSale } from './offlineCashTally';
 import { offlineClosedStatus, offlineOpenedStatus } from './offlineCashStatus';
-import { routesOffline } from './offlineRouting';
+import { offlineRouteScope, routesOffline } from './offlineRouting';
 
 const saleTopics: DataChangeTopic[] = ['cash', 'sales', 'commercial', 'inventory', 'products'];
 const portfolioTopics: DataChangeTopic[] = ['cash', 'commercial', 'portfolio'];
 const cashTopics: DataChangeTopic[] = ['cash'];
 const inventoryTopics: DataChangeTopic[] = ['inventory', 'products'];
 
-// The queued payload is the request as the online call would send it, before any money request id.
+// The queued payload is the request as the online call would send it; offline reserves no money request id.
 function payloadOf(request: object): JsonObject {
   return { ...(request as JsonObject) };
 }
 
 export async function createSale(request: CreateSaleRequest, tenantId: string): Promise<unknown> {
-  if (routesOffline(tenantId)) {
+  const offlineScope = offlineRouteScope(tenantId);
+  if (offlineScope) {
     if (request.orderId) throw new Error(syncTexts.orderNeedsConnection);
     if (request.advanceRequestId) throw new Error(syncTexts.advanceNeedsConnection);
-    return syncEngine.enqueue(
-      { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload: payloadOf(request) },
-      saleTopics,
-      request.documentType === 'electronic',
+    const queued = await queueWithStoredFinancialIntent('sale', offlineScope, payloadOf(request), (payload) =>
+      syncEngine.enqueue(
+        { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload },
+        saleTopics,
+        request.documentType === 'electronic',
+      ),
     );
+    await tallyQueuedSale(tenantId, request);
+    return queued;
   }
   const intent = await reserveFinancialIntent('sale', tenantId, payloadOf(request), request.requestId ?? request.advanceRequestId);
   const body: CreateSaleRequest = { ...request, requestId: intent.id };
@@ -48,12 +54,17 @@ export async function recordPortfolioPayment(
   request: PortfolioPaymentRequest,
   tenantId: string,
 ): Promise<unknown> {
-  if (routesOffline(tenantId)) {
-    return syncEngine.enqueue(
-      { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload: payloadOf(request) },
-      portfolioTopics,
-      false,
+  const offlineScope = offlineRouteScope(tenantId);
+  if (offlineScope) {
+    const queued = await queueWithStoredFinancialIntent('portfolio', offlineScope, payloadOf(request), (payload) =>
+      syncEngine.enqueue(
+        { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload },
+        portfolioTopics,
+        false,
+      ),
     );
+    await tallyQueuedPortfolioPayment(tenantId, request);
+    return queued;
   }
   const intent = await reserveFinancialIntent('portfolio', tenantId, payloadOf(request), request.requestId);
   const answer = await apiWrite('POST', '/v1/portfolio/payments', tenantId, { ...request, requestId: intent.id });
@@ -63,15 +74,9 @@ export async function recordPortfolioPayment(
   return answer;
 }
 
-async function storeCashStatus(tenantId: string, branchId: string, status: CashStatus): Promise<void> {
-  const value = status as unknown as JsonObject;
-  await putCachedValue(currentCashStatusKey(tenantId), value);
-  await putCachedValue(branchCashStatusKey(tenantId, branchId), value);
-}
-
 export async function openCashRegister(request: CashOpenRequest, tenantId: string): Promise<CashStatus> {
   if (routesOffline(tenantId)) {
-    const cached = await getCachedValue<CashStatus>(branchCashStatusKey(tenantId, request.branchId));
+    const cached = await cachedBranchCashStatus(tenantId, request.branchId);
     if (!cached) throw new Error(syncTexts.cashNeverOpenedOnline);
     const queued = await syncEngine.enqueue(
       { kind: 'cash.open', aggregateKey: `branch:${request.branchId}:cash`, payload: payloadOf(request) },
@@ -89,7 +94,7 @@ export async function openCashRegister(request: CashOpenRequest, tenantId: strin
 
 export async function closeCashRegister(request: CashCloseRequest, tenantId: string): Promise<CashStatus> {
   if (routesOffline(tenantId)) {
-    const cached = await getCachedValue<CashStatus>(currentCashStatusKey(tenantId));
+    const cached = await cachedCurrentCashStatus(tenantId);
     if (!cached?.session || cached.session.id !== request.sessionId) throw new Error(syncTexts.cashNotOpenHere);
     await syncEngine.enqueue(
       { kind: 'cash.close', aggregateKey: `cash-session:${request.sessionId}`, payload: payloadOf(request) },
@@ -100,6 +105,9 @@ export async function closeCashRegister(request: CashCloseRequest, tenantId: str
     await storeCashStatus(tenantId, cached.session.branchId, status);
     return status;
   }
+  // Sales of this shift still in the outbox must reach the server before its closing does, or
+  // they would miss it; a failed run (or none possible) lets the closing go anyway.
+  if (isDesktopShell()) await syncEngine.runAfterNow();
   const answer = await apiWrite<CashStatus>('POST', '/v1/cash-register/close', tenantId, request);
   publishDataChange(tenantId, cashTopics);
   return answer;

@@ -28,6 +28,49 @@ export interface CashSession {
   justification?: string;
 }
 
+export type CashState = 'unopened' | 'open' | 'closed';
+
+/** Sales registered in a session; the net sale is netSalesCop, else totalSalesCop less returnsCop. */
+export interface CashSalesSummary {
+  documentCount: number;
+  cashSalesCop: number;
+  electronicDocumentCount: number;
+  electronicSalesCop: number;
+  remittanceDocumentCount: number;
+  remittanceSalesCop: number;
+  nonCashSalesCop: number;
+  creditSalesCop: number;
+  totalSalesCop: number;
+  netSalesCop?: number;
+  returnsCop?: number;
+  voidCount?: number;
+  voidsCop?: number;
+}
+
+/** Portfolio collections registered in a session. */
+export interface CashCollectionsSummary {
+  count: number;
+  cashCop: number;
+  nonCashCop: number;
+  totalCop: number;
+}
+
+/** Returns and credit notes of a session. */
+export interface CashReturnsSummary {
+  count: number;
+  totalCop: number;
+}
+
+/** One sale document of a session. */
+export interface CashDocument {
+  id: string;
+  number: string;
+  documentType: 'electronic' | 'remittance';
+  customerName: string;
+  paymentMethodName: string;
+  totalCop: number;
+}
+
 export interface CashRegisterSettings {
   allowCashDifference: boolean;
   allowCashierOpenClose: boolean;
@@ -36,7 +79,7 @@ export interface CashRegisterSettings {
 }
 
 export interface CashStatus {
-  state: 'unopened' | 'open' | 'closed';
+  state: CashState;
   session?: CashSession;
   expectedOpeningCop: number;
   initialBalanceCop: number;
@@ -45,10 +88,11 @@ export interface CashStatus {
   canSetInitialBalance: boolean;
   canStartNextShift: boolean;
   settings: CashRegisterSettings;
-  sales: Record<string, number>;
-  collections?: Record<string, number>;
-  returns?: Record<string, number>;
-  documents: unknown[];
+  sales: CashSalesSummary;
+  collections?: CashCollectionsSummary;
+  returns?: CashReturnsSummary;
+  documents: CashDocument[];
+  /** Only branchName is read, by the offline opening. */
   dailySummary: { branchName: string } & Record<string, unknown>;
 }
 
@@ -74,4 +118,10 @@ export interface CashCloseRequest {
   baseForNextDayCop: number;
   bankDepositEnabled: boolean;
   justification: string;
+}
+
+/** The body of the initial-balance authorisation. */
+export interface InitialBalanceRequest {
+  amountCop: number;
+  branchId: string;
 }

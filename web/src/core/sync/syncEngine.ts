@@ -105,6 +105,12 @@ export class SyncEngine {
     return run;
   }
 
+  /** Settles after a run that started after this call: one in progress is awaited, then one more runs. */
+  async runAfterNow(): Promise<void> {
+    if (this.running) await this.running;
+    await this.flush();
+  }
+
   async refreshStatus(): Promise<void> {
     const online = isWorkingOnline();
     const nothingQueued = () =>

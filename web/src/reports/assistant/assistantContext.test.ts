@@ -1,0 +1,24 @@
+import { describe, expect, it } from 'vitest';
+import { publishAssistantContext, subscribeAssistantContext, type AssistantPageContext } from './assistantContext';
+
+describe('assistant page context', () => {
+  it('reaches a subscriber through the window event until it unsubscribes', () => {
+    const heard: (AssistantPageContext | null)[] = [];
+    const unsubscribe = subscribeAssistantContext((context) => heard.push(context));
+    const context: AssistantPageContext = { page_id: 'cuadre-caja', page_label: 'Cuadre de caja' };
+    publishAssistantContext(context);
+    publishAssistantContext(null);
+    unsubscribe();
+    publishAssistantContext(context);
+    expect(heard).toEqual([context, null]);
+  });
+
+  it('is a window event that listeners outside the app can hear', () => {
+    const details: unknown[] = [];
+    const onEvent = (event: Event) => details.push((event as CustomEvent).detail);
+    window.addEventListener('tendral:assistant-context', onEvent);
+    publishAssistantContext(null);
+    window.removeEventListener('tendral:assistant-context', onEvent);
+    expect(details).toEqual([null]);
+  });
+});
