@@ -30,6 +30,8 @@ export default defineConfig(({ mode }) => ({
   build: {
     outDir: mode === 'e2e' ? 'dist-e2e' : 'dist',
     emptyOutDir: true,
+    // Every engine the application runs in preloads modules itself; the polyfill only weighs on the entry script.
+    modulePreload: { polyfill: false },
     rollupOptions:
       mode === 'e2e'
         ? { input: { app: 'index.html', harness: 'e2e/harness/index.html', sharedUi: 'e2e/shared-ui/index.html', workspace: 'e2e/workspace/index.html' } }

@@ -60,12 +60,12 @@ async function startDriver(env) {
   return { driver, base };
 }
 
-// Runs `session` with the address of a fresh WebKitWebDriver and stops the driver
-// afterwards; a failure of the session itself is reported as a failed check.
+// Runs `session` with the address of a fresh WebKitWebDriver (and its process) and
+// stops the driver afterwards; a failure of the session itself is reported as a failed check.
 export async function withDriver(env, fail, session) {
   const { driver, base } = await startDriver(env);
   try {
-    await session(base);
+    await session(base, driver);
   } catch (failure) {
     fail('the session itself', failure);
   } finally {

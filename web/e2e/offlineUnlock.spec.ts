@@ -6,12 +6,19 @@ import { demoOwner, demoTenant, demoTenantId, demoUser, otherTenant, standin } f
 
 // The gate against the real desktop bridge, relayed through tendral-ipc.
 
+// Out of reach are the remote services only: in the desktop the application's
+// own files are embedded, so its modules still load without a connection.
+async function cutRemoteServices(page: Page): Promise<void> {
+  const appOrigin = new URL(page.url()).origin;
+  await page.route((url) => url.origin !== appOrigin, (route) => route.abort('internetdisconnected'));
+}
+
 // A window that reports itself offline from its first script on, as at a launch without a connection.
 async function openOffline(page: Page, driver: DesktopDriver): Promise<void> {
   await exposeDesktopBridge(page, driver);
   await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
   await page.goto('/');
-  await page.context().setOffline(true);
+  await cutRemoteServices(page);
 }
 
 async function signInOnlineAndLeave(page: Page, driver: DesktopDriver, user: { username: string; password: string } = demoUser): Promise<void> {
@@ -58,7 +65,7 @@ test('five wrong passwords block the unlock with the store\'s refusal', async ({
   } as DesktopDriver);
   await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
   await page.goto('/');
-  await page.context().setOffline(true);
+  await cutRemoteServices(page);
 
   const attempt = async (password: string) => {
     await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);

@@ -2,15 +2,12 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './core/globalStyles';
 import { AppRoot } from './app/AppRoot';
-import { saleRequestTotalCop } from './app/offlineSaleTotal';
-import { loadInvoicePageModule } from './app/pageTable';
-import { provideInvoicePageLoader } from './core/api/warmUp';
-import { provideOfflineSaleTotal } from './core/offline/offlineCashTally';
-import { startSyncTriggers } from './core/sync/syncTriggers';
+import { provideInvoicePageLoader } from './core/api/invoicePagePrefetch';
+import { afterFirstPaint } from './core/ui/afterFirstPaint';
 
-startSyncTriggers();
-provideInvoicePageLoader(loadInvoicePageModule);
-provideOfflineSaleTotal(saleRequestTotalCop);
+// The sync engine and the sale screen come after the sign-in is drawn.
+afterFirstPaint(() => void import('./core/sync/syncTriggers').then((triggers) => triggers.startSyncTriggers()));
+provideInvoicePageLoader(() => import('./app/pageTable').then((table) => table.loadInvoicePageModule()));
 
 const rootElement = document.getElementById('root');
 if (!rootElement) throw new Error('Root element not found.');

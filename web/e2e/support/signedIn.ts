@@ -6,7 +6,7 @@ import { standinOrigin, standinPublishableKey, type FixtureUser } from './standi
 // launch flag that a sign-in in this launch sets, so tests that only need a
 // signed-in workspace do not type the sign-in. Tests of the sign-in itself type it.
 
-// The storage keys of the hosted client (core/api/hostedClient.ts) and the gate (core/auth/authStorage.ts).
+// The storage keys of the hosted client (core/api/hostedSettings.ts) and the gate (core/auth/authStorage.ts).
 const hostedSessionKey = 'tendral-pos:v1:hosted-session';
 const launchFlagKey = 'tendral-pos:v1:desktop-launch-unlocked';
 

@@ -1,22 +1,18 @@
 import { createClient, type Session, type SupabaseClient } from '@supabase/supabase-js';
 import { buildSettings } from '../config/buildSettings';
+import { hostedServiceConfigured, hostedSessionStorageKey } from './hostedSettings';
 
-// One client of the hosted service per window; every Part takes the session from it.
-// Its session lives in localStorage under this key, so that a sign-out can drop
-// it locally when the hosted service cannot be reached.
-export const hostedSessionStorageKey = 'tendral-pos:v1:hosted-session';
+// One client of the hosted service per window; every subsystem takes the session from it.
 
 let hostedClient: SupabaseClient | null | undefined;
 
 export function getSupabaseClient(): SupabaseClient | null {
   if (hostedClient !== undefined) return hostedClient;
-  const { hostedProjectUrl, hostedPublishableKey } = buildSettings;
-  hostedClient =
-    hostedProjectUrl && hostedPublishableKey
-      ? createClient(hostedProjectUrl, hostedPublishableKey, {
-          auth: { autoRefreshToken: true, detectSessionInUrl: true, persistSession: true, storageKey: hostedSessionStorageKey },
-        })
-      : null;
+  hostedClient = hostedServiceConfigured()
+    ? createClient(buildSettings.hostedProjectUrl, buildSettings.hostedPublishableKey, {
+        auth: { autoRefreshToken: true, detectSessionInUrl: true, persistSession: true, storageKey: hostedSessionStorageKey },
+      })
+    : null;
   return hostedClient;
 }
 

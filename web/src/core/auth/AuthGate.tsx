@@ -1,24 +1,16 @@
 import type { AuthChangeEvent, Session, SupabaseClient } from '@supabase/supabase-js';
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { getSupabaseClient, hostedSessionStorageKey } from '../api/hostedClient';
-import { rereadIntoGrantedCache, warmTenantBootstraps } from '../api/warmUp';
+import { hostedServiceConfigured, hostedSessionStorageKey } from '../api/hostedSettings';
 import { isDesktopShell, isOfflineDesktop, setOfflineUnlocked } from '../desktop/desktopBridge';
-import { desktopOffline } from '../desktop/desktopOffline';
-import { AccessNoticeCard } from './AccessNoticeCard';
 import { accessNotices, authTexts } from './authTexts';
 import { launchFlag, selectedTenantStore } from './authStorage';
 import { isRecoveryAddress, type AuthGateState } from './gateState';
-import { chooseTenant, readMemberships, withAccessDetails } from './memberships';
-import { NewPasswordScreen } from './NewPasswordScreen';
-import { OfflineUnlockScreen } from './OfflineUnlockScreen';
-import { buildOfflineGrant, type PermissionSnapshot, type SignInCredentials } from './permissionSnapshot';
-import { SessionLoadingCard } from './SessionLoadingCard';
-import { signInFailureOf } from './signInFailure';
+import { AccessNoticeCard, NewPasswordScreen, OfflineUnlockScreen, SessionLoadingCard, TenantSwitcher } from './lazyScreens';
+import type { PermissionSnapshot, SignInCredentials } from './permissionSnapshot';
 import { SignInScreen, type SignInResult } from './SignInScreen';
 import { offlineTenantSession, onlineTenantSession } from './tenantSessionOf';
 import type { TenantSession } from './tenantSession';
-import { TenantSwitcher } from './TenantSwitcher';
-import { usernameLogin } from './usernameLogin';
+import { useHostedClient } from './useHostedClient';
 
 export interface AuthGateProps {
   children: (session: TenantSession, signOut: () => void) => ReactNode;
@@ -36,6 +28,25 @@ function signedOutState(): AuthGateState {
   return isOfflineDesktop() ? { kind: 'offline-unlock' } : { kind: 'signed-out' };
 }
 
+// What the gate shows before the hosted client is there: the launch rule needs
+// no stored session, so a new launch draws its sign-in at once.
+function startState(configured: boolean, forceLoginOnLaunch: boolean): AuthGateState {
+  if (!configured) return { kind: 'configuration-error' };
+  return forceLoginOnLaunch && !launchFlag.isSet() ? signedOutState() : { kind: 'checking' };
+}
+
+// Settles once the gate listens to the hosted client's events, so that a
+// sign-in started before that cannot pass its "SIGNED_IN" unheard.
+function listening() {
+  let heard = () => {};
+  const promise = new Promise<void>((resolve) => {
+    heard = resolve;
+  });
+  return { promise, heard };
+}
+
+const loadSessionAccess = () => import('./sessionAccess');
+
 async function signOutHosted(client: SupabaseClient, scope: 'global' | 'local'): Promise<void> {
   const result = await client.auth.signOut({ scope }).catch((error: unknown) => ({ error }));
   // Unreachable hosted service: drop the session on this device all the same.
@@ -43,8 +54,11 @@ async function signOutHosted(client: SupabaseClient, scope: 'global' | 'local'):
 }
 
 export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: AuthGateProps) {
-  const client = useMemo(() => (hostedClient === undefined ? getSupabaseClient() : hostedClient), [hostedClient]);
-  const [state, setState] = useState<AuthGateState>(() => (client ? { kind: 'checking' } : { kind: 'configuration-error' }));
+  const { client, request: requestClient } = useHostedClient(hostedClient);
+  const [state, setState] = useState<AuthGateState>(() =>
+    startState(hostedClient === undefined ? hostedServiceConfigured() : hostedClient !== null, forceLoginOnLaunch),
+  );
+  const [subscribed] = useState(listening);
   const resolvedUserId = useRef<string | null>(null);
   const pendingSignIn = useRef<PendingSignIn | null>(null);
   // Set while this screen's own sign-in runs: only then is "SIGNED_IN" a fresh sign-in.
@@ -71,9 +85,10 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         }
         setState({ kind: 'loading-access', session });
         const userId = session.user.id;
+        const access = await loadSessionAccess();
         let memberships;
         try {
-          memberships = await readMemberships(client, userId);
+          memberships = await access.readMemberships(client, userId);
         } catch {
           if (current()) setState(isOfflineDesktop() ? { kind: 'offline-unlock' } : { kind: 'access-error', message: authTexts.membershipsFailed, session });
           return;
@@ -83,15 +98,15 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
           setState({ kind: 'no-access', session });
           return;
         }
-        const selectedTenantId = chooseTenant(memberships, selectedTenantStore.read(userId));
+        const selectedTenantId = access.chooseTenant(memberships, selectedTenantStore.read(userId));
         selectedTenantStore.write(userId, selectedTenantId);
-        warmTenantBootstraps(selectedTenantId);
-        const detailed = await withAccessDetails(client, memberships);
+        access.warmTenantBootstraps(selectedTenantId);
+        const detailed = await access.withAccessDetails(client, memberships);
         if (!current()) return;
         resolvedUserId.current = userId;
         const grant =
           isDesktopShell() && credentials?.userId === userId
-            ? buildOfflineGrant({
+            ? access.buildOfflineGrant({
                 credentials,
                 selectedTenantId,
                 userId,
@@ -104,8 +119,8 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         if (grant) {
           window.setTimeout(
             () =>
-              void desktopOffline.grant(grant).then(
-                (granted) => rereadIntoGrantedCache(granted.tenantId),
+              void access.desktopOffline.grant(grant).then(
+                (granted) => access.rereadIntoGrantedCache(granted.tenantId),
                 () => undefined,
               ),
             0,
@@ -141,10 +156,9 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         if (alive) void resolveSession(session);
       }, 0);
     });
-    if (forceLoginOnLaunch && !launchFlag.isSet()) {
-      // eslint-disable-next-line react-hooks/set-state-in-effect -- the launch rule skips the stored session, so the gate starts signed out
-      setState(signedOutState());
-    } else {
+    subscribed.heard();
+    // The launch rule skips the stored session: the gate started signed out.
+    if (!forceLoginOnLaunch || launchFlag.isSet()) {
       void client.auth.getSession().then(({ data: stored }) => {
         if (alive) void resolveSession(stored.session);
       });
@@ -153,21 +167,24 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
       alive = false;
       data.subscription.unsubscribe();
     };
-  }, [client, forceLoginOnLaunch, resolveSession]);
+  }, [client, forceLoginOnLaunch, resolveSession, subscribed]);
 
   const signIn = useCallback(
     async (identifier: string, password: string): Promise<SignInResult> => {
-      if (!client) return { ok: false, failure: 'refused' };
+      const hosted = await requestClient();
+      if (!hosted) return { ok: false, failure: 'refused' };
+      await subscribed.promise;
       signInStarted.current = true;
       try {
         let userId: string | undefined;
         if (identifier.includes('@')) {
-          const { data, error } = await client.auth.signInWithPassword({ email: identifier.toLocaleLowerCase('es-CO'), password });
+          const { data, error } = await hosted.auth.signInWithPassword({ email: identifier.toLocaleLowerCase('es-CO'), password });
           if (error) throw error;
           userId = data.user?.id;
         } else {
+          const { usernameLogin } = await import('./usernameLogin');
           const tokens = await usernameLogin(identifier, password);
-          const { data, error } = await client.auth.setSession({ access_token: tokens.accessToken, refresh_token: tokens.refreshToken });
+          const { data, error } = await hosted.auth.setSession({ access_token: tokens.accessToken, refresh_token: tokens.refreshToken });
           if (error) throw error;
           userId = data.user?.id;
         }
@@ -176,17 +193,18 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         return { ok: true };
       } catch (error) {
         signInStarted.current = false;
+        const { signInFailureOf } = await import('./signInFailure');
         return { ok: false, failure: signInFailureOf(error) };
       }
     },
-    [client],
+    [requestClient, subscribed],
   );
 
   const signOut = useCallback(async () => {
     if (forceLoginOnLaunch) launchFlag.remove();
     if (isDesktopShell()) {
       try {
-        await desktopOffline.logout(true);
+        await (await loadSessionAccess()).desktopOffline.logout(true);
       } catch {
         // The hosted sign-out still happens: signing out never fails for the operator.
       }
@@ -246,7 +264,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
     case 'no-access':
       return <AccessNoticeCard title={accessNotices['no-access'].title} message={accessNotices['no-access'].message} onSignOut={signOutOperation} />;
     case 'signed-out':
-      return <SignInScreen client={client} onSignIn={signIn} onWorkOffline={workOffline} />;
+      return <SignInScreen client={client ?? null} onSignIn={signIn} onWorkOffline={workOffline} />;
     case 'offline-unlock':
       return (
         <OfflineUnlockScreen
@@ -256,7 +274,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
         />
       );
     case 'password-recovery':
-      return <NewPasswordScreen client={client} onFinished={finishRecovery} />;
+      return <NewPasswordScreen client={client ?? null} onFinished={finishRecovery} />;
     case 'ready':
     case 'offline-ready':
       if (!tenantSession) return null;

@@ -1,15 +1,16 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { useEffect, useMemo, useState, type FormEvent } from 'react';
-import { checkApiHealth } from '../api/apiHealth';
-import { prefetchInvoicePage, preconnectRemoteOrigins } from '../api/warmUp';
+import { prefetchInvoicePage } from '../api/invoicePagePrefetch';
 import { isBrowserOnline, isDesktopShell } from '../desktop/desktopBridge';
+import { afterFirstPaint } from '../ui/afterFirstPaint';
 import { FormMessage, type FormNotice } from '../ui/FormMessage';
 import { TextField } from '../ui/TextField';
 import { AuthLayout, PanelHead } from './AuthLayout';
 import { authTexts } from './authTexts';
 import { rememberedLogin } from './authStorage';
-import { RecoveryRequestScreen } from './RecoveryRequestScreen';
+import { RecoveryRequestScreen } from './lazyScreens';
 import type { SignInFailure } from './signInFailure';
+import { useSignInDrawnMark } from './signInDrawnMark';
 import { signInRail } from './signInRail';
 
 export type SignInResult = { ok: true } | { ok: false; failure: SignInFailure };
@@ -32,13 +33,18 @@ export function SignInScreen({ client, onSignIn, onWorkOffline }: SignInScreenPr
   // The login whose sign-in found the service away; on the desktop its grant may unlock it.
   const [unreachableLogin, setUnreachableLogin] = useState<string | null>(null);
   const rail = useMemo(() => signInRail(new Date().getHours()), []);
+  useSignInDrawnMark();
 
   useEffect(() => {
     if (!isBrowserOnline()) return undefined;
-    preconnectRemoteOrigins();
-    prefetchInvoicePage();
     const probe = new AbortController();
-    checkApiHealth(probe.signal).catch(() => undefined);
+    // The warm-up waits for the form to be drawn: none of it is needed to type.
+    afterFirstPaint(() => {
+      if (probe.signal.aborted) return;
+      void import('../api/warmUp').then((warmUp) => warmUp.preconnectRemoteOrigins());
+      void import('../api/apiHealth').then((health) => health.checkApiHealth(probe.signal)).catch(() => undefined);
+      prefetchInvoicePage();
+    });
     return () => probe.abort();
   }, []);
 

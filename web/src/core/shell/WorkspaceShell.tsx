@@ -31,11 +31,6 @@ import { workspaceTasks, type TaskId } from '../workspace/workspaceTasks';
 import '../workspace/workspace.css';
 import { TaskPageBoundary } from './TaskPageBoundary';
 
-/** One workspace per tenant, user and role: a change of any of them starts a fresh one. */
-export function workspaceSessionKey(session: TenantSession): string {
-  return `${session.tenantId}:${session.userId}:${session.role}`;
-}
-
 interface WorkspaceShellProps {
   session: TenantSession;
   signOut(): void;

@@ -1,0 +1,17 @@
+import type { ComponentProps } from 'react';
+import { provideOfflineSaleTotal } from '../core/offline/offlineCashTally';
+import { WorkspaceShell } from '../core/shell/WorkspaceShell';
+import { saleRequestTotalCop } from './offlineSaleTotal';
+import { pageTable } from './pageTable';
+
+// Sales are queued offline only from the workspace, so its module hands core
+// the sale arithmetic the cash tally needs.
+provideOfflineSaleTotal(saleRequestTotalCop);
+
+type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'> & { pages?: ComponentProps<typeof WorkspaceShell>['pages'] };
+
+// The workspace with the page table, loaded apart from the sign-in: the
+// application's entry script holds only what a new launch draws first.
+export default function ProductWorkspace({ pages = pageTable, ...props }: ProductWorkspaceProps) {
+  return <WorkspaceShell {...props} pages={pages} />;
+}
