@@ -1,25 +1,11 @@
 import type { Page } from '@playwright/test';
 import { exposeDesktopBridge, type DesktopDriver } from './support/desktopDriver';
+import { cutRemoteServices, openOffline } from './support/offlineLaunch';
 import { expect, test } from './support/desktopTest';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
 import { demoOwner, demoTenant, demoTenantId, demoUser, otherTenant, standin } from './support/standin';
 
 // The gate against the real desktop bridge, relayed through tendral-ipc.
-
-// Out of reach are the remote services only: in the desktop the application's
-// own files are embedded, so its modules still load without a connection.
-async function cutRemoteServices(page: Page): Promise<void> {
-  const appOrigin = new URL(page.url()).origin;
-  await page.route((url) => url.origin !== appOrigin, (route) => route.abort('internetdisconnected'));
-}
-
-// A window that reports itself offline from its first script on, as at a launch without a connection.
-async function openOffline(page: Page, driver: DesktopDriver): Promise<void> {
-  await exposeDesktopBridge(page, driver);
-  await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
-  await page.goto('/');
-  await cutRemoteServices(page);
-}
 
 async function signInOnlineAndLeave(page: Page, driver: DesktopDriver, user: { username: string; password: string } = demoUser): Promise<void> {
   await exposeDesktopBridge(page, driver);
@@ -64,8 +50,8 @@ test('five wrong passwords block the unlock with the store\'s refusal', async ({
     },
   } as DesktopDriver);
   await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
-  await page.goto('/');
   await cutRemoteServices(page);
+  await page.goto('/');
 
   const attempt = async (password: string) => {
     await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);

@@ -1,7 +1,8 @@
 import { exposeDesktopBridge } from '../support/desktopDriver';
 import { expect, test } from '../support/desktopTest';
+import { openOffline, unlockOffline } from '../support/offlineLaunch';
 import { expectWorkspaceOf, signIn } from '../support/signInPage';
-import { demoTenant, demoTenantId, demoUser, standin, standinOrigin } from '../support/standin';
+import { demoTenant, demoTenantId, demoUser, standin } from '../support/standin';
 import { ReturnsPage } from './returnsPage';
 
 // Devoluciones on the real desktop bridge, relayed through tendral-ipc: without a connection the
@@ -25,14 +26,8 @@ test('offline the page opens from the read cache; finding and saving show the ne
   await online.close();
 
   const page = await context.newPage();
-  await exposeDesktopBridge(page, driver);
-  await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
-  await page.route(`${standinOrigin}/**`, (route) => route.abort('internetdisconnected'));
-  await page.goto('/');
-  await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
-  await page.getByLabel('CLAVE').fill(demoUser.password);
-  await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
-  await expectWorkspaceOf(page, demoTenant.name);
+  await openOffline(page, driver);
+  await unlockOffline(page);
 
   const returns = await ReturnsPage.open(page);
   await returns.findInvoice('FE-000045');

@@ -1,8 +1,9 @@
 import { exposeDesktopBridge } from '../support/desktopDriver';
 import { expect, test } from '../support/desktopTest';
+import { openOffline, unlockOffline } from '../support/offlineLaunch';
 import { SalePage } from '../support/salePage';
 import { expectWorkspaceOf, signIn } from '../support/signInPage';
-import { demoTenant, demoTenantId, demoUser, standinOrigin } from '../support/standin';
+import { demoTenant, demoTenantId, demoUser } from '../support/standin';
 
 // Facturación on the real desktop bridge, relayed through tendral-ipc.
 
@@ -26,16 +27,8 @@ test('after an online visit Facturación opens offline from the read cache, and 
   await online.close();
 
   const page = await context.newPage();
-  await exposeDesktopBridge(page, driver);
-  // Offline as in the desktop program: the remote services are out of reach, while the app's own
-  // files (the sale screen's module among them) are still served locally.
-  await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { configurable: true, get: () => false }));
-  await page.route(`${standinOrigin}/**`, (route) => route.abort('internetdisconnected'));
-  await page.goto('/');
-  await page.getByRole('textbox', { name: 'USUARIO' }).fill(demoUser.username);
-  await page.getByLabel('CLAVE').fill(demoUser.password);
-  await page.getByRole('button', { name: /Entrar sin conexión/ }).click();
-  await expectWorkspaceOf(page, demoTenant.name);
+  await openOffline(page, driver);
+  await unlockOffline(page);
 
   // The cached register status still asks for the cash register; the cached catalogue sells.
   const sale = new SalePage(page);
