@@ -1,6 +1,6 @@
 import { useEffect, useState, type Dispatch } from 'react';
 import { subscribeDataChange } from '../../core/bus/dataChangeBus';
-import { loadRegisterCashStatus } from '../../core/offline/registerCashStatus';
+import { loadCashStatus } from '../../core/offline/cachedReads';
 import type { CashStatus } from '../../core/records/cashRecords';
 import type { SaleAction } from './saleState';
 
@@ -12,8 +12,7 @@ interface BranchStatus {
 /**
  * The cash status of the chosen branch, loaded when the branch is set or changes and again on a
  * "cash" announcement. A failed load keeps none (and so shows no gate); an answer for a branch
- * no longer chosen is dropped. Like the cash page, it shows an opening queued offline until the
- * outbox has pushed it, so that the gate does not invite a second opening.
+ * no longer chosen is dropped.
  */
 export function useBranchCashStatus(tenantId: string, branchId: string, dispatch: Dispatch<SaleAction>): CashStatus | undefined {
   const [loaded, setLoaded] = useState<BranchStatus | null>(null);
@@ -22,7 +21,7 @@ export function useBranchCashStatus(tenantId: string, branchId: string, dispatch
     if (!branchId) return undefined;
     let current = true;
     const load = () =>
-      loadRegisterCashStatus(branchId, tenantId).then(
+      loadCashStatus(branchId, tenantId).then(
         (status) => {
           if (!current) return;
           setLoaded({ branchId, status });
