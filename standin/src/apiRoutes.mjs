@@ -10,6 +10,7 @@ import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
 import { saleRead } from './sales.mjs';
 import { requireReturnsAccess } from './salesReturns.mjs';
+import { handleSettings } from './settingsRoutes.mjs';
 
 // The remote API server's endpoints that the web application's core uses.
 
@@ -44,6 +45,7 @@ export function handleApi(world, req, res, url, body) {
   if (handleAccount(world, route, res, user, body)) return;
   if (handleCustomers(tenant, route, res, url, body)) return;
   if (handleInventory(tenant, user, route, res, url, body)) return;
+  if (handleSettings(world, tenant, user, route, res, url, body)) return;
 
   if (route === 'POST /v1/sales-returns') requireReturnsAccess(tenant, user);
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));

@@ -12,6 +12,7 @@ import { createTransfer } from './inventoryTransfers.mjs';
 import { seedPortfolio } from './receivables.mjs';
 import { createSale } from './sales.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
+import { emptyRetiredOptions } from './settingsCatalogues.mjs';
 import { seedEarlierSales } from './seededSales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
@@ -43,6 +44,8 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     legacy: legacyRowsOf(fixtureTenant),
     // The live catalogue: the inventory bootstrap is read from it.
     inventory: catalogueOf(fixtureTenant.inventoryBootstrap),
+    // Catalogue options removed in the settings, by kind: out of the bootstraps, kept for their history.
+    retiredOptions: emptyRetiredOptions(),
     portfolio: seedPortfolio(fixtureTenant.portfolio, commercial.customers, now),
     creditNotes: seedCreditNotes(fixtureTenant.creditNotes, now),
     advanceEvents: seedAdvanceEvents(fixtureTenant.id, fixtureTenant.customerAdvances, now),

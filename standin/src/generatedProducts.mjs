@@ -1,8 +1,11 @@
 import { createHash } from 'node:crypto';
+import { HttpError } from './httpIo.mjs';
 
 // Products made up for tests of a large catalogue: each shaped like the
 // fixture's products, with a UUID-like id derived from the tenant and its
 // number, so the same request always gives the same catalogue.
+
+const maxGeneratedCatalogue = 10_000;
 
 function derivedId(tenantId, number) {
   const hex = createHash('sha256').update(`${tenantId}:product:${number}`).digest('hex');
@@ -41,4 +44,40 @@ export function appendGeneratedProducts(tenant, count) {
     products.push(generatedProduct(tenant.id, number, tenant.inventory));
   }
   return products.length;
+}
+
+// Spreads `among` numbers evenly over 0 … count − 1: true for the chosen ones.
+const isSpreadPick = (number, among, count) => Math.floor(((number + 1) * among) / count) > Math.floor((number * among) / count);
+
+// Replaces the tenant's products with `products` generated ones for tests of
+// the price rules: the named price lists are added, `pricedInEveryList` of the
+// products (spread over the catalogue) get a price in every list, the others
+// only their sale price. Rules of the products that went go with them.
+export function seedGeneratedCatalogue(tenant, { products, pricedInEveryList, extraPriceLists = [] }) {
+  if (!Number.isInteger(products) || products < 1 || products > maxGeneratedCatalogue) {
+    throw new HttpError(400, `products must be a whole number from 1 to ${maxGeneratedCatalogue}`);
+  }
+  if (!Number.isInteger(pricedInEveryList) || pricedInEveryList < 0 || pricedInEveryList > products) {
+    throw new HttpError(400, 'pricedInEveryList must be a whole number from 0 to products');
+  }
+  if (!Array.isArray(extraPriceLists) || extraPriceLists.some((name) => typeof name !== 'string' || !name.trim())) {
+    throw new HttpError(400, 'extraPriceLists must be a list of names');
+  }
+  const { inventory } = tenant;
+  extraPriceLists.forEach((name, index) => {
+    inventory.priceLists.push({ id: `list-generated-${index + 1}`, name: name.trim(), isDefault: false });
+  });
+  inventory.products = Array.from({ length: products }, (unused, number) => {
+    const product = generatedProduct(tenant.id, number, inventory);
+    if (isSpreadPick(number, pricedInEveryList, products)) {
+      product.priceLists = inventory.priceLists.map((list, position) => ({
+        priceListId: list.id,
+        priceCop: list.isDefault ? product.salePriceCop : Math.round(product.salePriceCop * (1 - 0.05 * (position + 1))),
+      }));
+    }
+    return product;
+  });
+  const kept = new Set(inventory.products.map((product) => product.id));
+  tenant.commercial.invoicePriceRules = (tenant.commercial.invoicePriceRules ?? []).filter((rule) => kept.has(rule.productId));
+  return inventory.products.length;
 }

@@ -14,6 +14,15 @@ export function restError(status, code, message) {
   return error;
 }
 
+// One segment of a path as its route reads it; a malformed escape names no route.
+export function decodedSegment(segment) {
+  try {
+    return decodeURIComponent(segment);
+  } catch {
+    throw new HttpError(404, 'Ruta no encontrada.');
+  }
+}
+
 export async function readBody(req) {
   const chunks = [];
   for await (const chunk of req) chunks.push(chunk);

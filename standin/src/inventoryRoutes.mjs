@@ -1,5 +1,5 @@
 import { addPriceList, addProductGroup, listPriceLists, listProductGroups } from './catalogueLists.mjs';
-import { HttpError, sendJson } from './httpIo.mjs';
+import { decodedSegment, sendJson } from './httpIo.mjs';
 import { listInventoryMovements } from './inventoryMovements.mjs';
 import { listTransfers } from './inventoryTransfers.mjs';
 import { deleteProduct, editableFields, editProductField, setProductPrice } from './productEdits.mjs';
@@ -34,14 +34,6 @@ const productRoutes = [
     answer: (tenant, user, id) => deleteProduct(tenant, user, id),
   },
 ];
-
-function decodedSegment(segment) {
-  try {
-    return decodeURIComponent(segment);
-  } catch {
-    throw new HttpError(404, 'Ruta no encontrada.');
-  }
-}
 
 function productRouteAnswer(tenant, user, method, pathname, body) {
   const [root, version, collection, ...segments] = pathname.split('/');

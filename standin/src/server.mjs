@@ -23,6 +23,7 @@ let world = createWorld(fixture);
 
 function reset(seed) {
   world = createWorld(seed ?? fixture);
+  return world;
 }
 
 function isStorage(url) {

@@ -1,6 +1,6 @@
 import { advanceSummary } from './advances.mjs';
 import { composeStatus } from './cashStatuses.mjs';
-import { appendGeneratedProducts } from './generatedProducts.mjs';
+import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 
 // Controls for tests, under their own prefix: reset and seed, answers injected
@@ -21,6 +21,22 @@ const maxGeneratedProducts = 100_000;
 
 function shiftSummary({ session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, figures }) {
   return { ...session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, ...figures };
+}
+
+// What the settings page writes, as held.
+function settingsSummary({ commercial, inventory, cashSettings, retiredOptions }) {
+  return {
+    billingProfile: commercial.billingProfile,
+    creditSettings: commercial.creditSettings,
+    invoicePriceRules: commercial.invoicePriceRules ?? [],
+    repeatedProductLineBehavior: commercial.repeatedProductLineBehavior,
+    cashSettings,
+    branches: commercial.branches,
+    locations: inventory.locations,
+    sellers: commercial.sellers,
+    paymentMethods: commercial.paymentMethods,
+    retiredOptions,
+  };
 }
 
 function tenantSummary(tenant) {
@@ -46,6 +62,7 @@ function tenantSummary(tenant) {
     devices: [...tenant.devices.values()],
     operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),
     events: tenant.events,
+    settings: settingsSummary(tenant),
   };
 }
 
@@ -78,9 +95,12 @@ export function takeInjection(world, method, path) {
 export function handleControl(world, req, res, url, body, reset) {
   const route = `${req.method} ${url.pathname.slice(controlPrefix.length - 1)}`;
   switch (route) {
-    case 'POST /reset':
-      reset(body && Array.isArray(body.tenants) ? body : undefined);
+    case 'POST /reset': {
+      const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined);
+      // { catalogue: { tenantId, products, pricedInEveryList, extraPriceLists? } } seeds a generated catalogue.
+      if (body?.catalogue) seedGeneratedCatalogue(tenantNamed(fresh, body.catalogue.tenantId), body.catalogue);
       return sendJson(res, 200, { reset: true });
+    }
     case 'POST /inject':
       world.injections.push(validInjection(body));
       return sendJson(res, 200, { injected: world.injections.length });

@@ -16,17 +16,25 @@ export interface FixtureUser {
   memberships: { tenantId: string; role: string }[];
 }
 
-const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as {
+export interface FixtureTenant {
+  id: string;
+  name: string;
+  commercialBootstrap: { billingProfile: Record<string, string | number> };
+}
+
+export const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as {
   publishableKey: string;
   users: FixtureUser[];
-  tenants: { id: string; name: string }[];
+  tenants: FixtureTenant[];
+  rolePermissions: { role_key: string; permission_key: string }[];
 };
 export const standinPublishableKey = fixture.publishableKey;
-// The operator of the demo tenant, the owner of another tenant, and the demo
-// tenant's owner, who also belongs to that other tenant.
-export const [demoUser, otherTenantOwner, demoOwner] = fixture.users as [FixtureUser, FixtureUser, FixtureUser];
+// The operator of the demo tenant, the owner of another tenant, the demo
+// tenant's owner, who also belongs to that other tenant, and a platform
+// administrator of the demo tenant in a role granted "tenant.manage".
+export const [demoUser, otherTenantOwner, demoOwner, supportUser] = fixture.users as [FixtureUser, FixtureUser, FixtureUser, FixtureUser];
 export const demoTenantId = demoUser.memberships[0]!.tenantId;
-export const [demoTenant, otherTenant] = fixture.tenants as [{ id: string; name: string }, { id: string; name: string }];
+export const [demoTenant, otherTenant] = fixture.tenants as [FixtureTenant, FixtureTenant];
 
 async function control(method: string, path: string, body?: unknown): Promise<unknown> {
   const response = await fetch(`${standinOrigin}/__standin/${path}`, {
@@ -61,9 +69,38 @@ export interface HeldSale {
   totalCop: number;
 }
 
+// A catalogue of generated products in place of a tenant's products: the named
+// price lists are added, and `pricedInEveryList` products get a price in every list.
+export interface GeneratedCatalogue {
+  tenantId: string;
+  products: number;
+  pricedInEveryList: number;
+  extraPriceLists?: string[];
+}
+
+export interface CatalogOptionHeld {
+  id: string;
+  name: string;
+  isDefault: boolean;
+}
+
+// What the settings page writes, as the stand-in holds it.
+export interface HeldSettings {
+  billingProfile: Record<string, string | number>;
+  creditSettings: { enabled: boolean; paymentMethodId?: string; termDays: number; paymentPlan: string; installmentCount: number } & Record<string, unknown>;
+  invoicePriceRules: { id: string; productId: string; sourcePriceListId: string; targetPriceListId: string; minimumQuantity: number; active: boolean }[];
+  repeatedProductLineBehavior: 'merge' | 'separate';
+  cashSettings: { requireCashierHandoff: boolean; allowCashierOpenClose: boolean; allowCashDifference: boolean; allowSalesWithoutOpenCash: boolean };
+  branches: CatalogOptionHeld[];
+  locations: CatalogOptionHeld[];
+  sellers: CatalogOptionHeld[];
+  paymentMethods: CatalogOptionHeld[];
+}
+
 export const standin = {
-  // Back to the fixture file, or seeded from a whole fixture object.
-  reset: (seed?: unknown) => control('POST', 'reset', seed),
+  // Back to the fixture file, or seeded from a whole fixture object; a catalogue
+  // replaces one tenant's products afterwards.
+  reset: (seed?: { catalogue?: GeneratedCatalogue; [key: string]: unknown }) => control('POST', 'reset', seed),
   inject: (injection: { path: string; method?: string; status?: number; body?: unknown; emptyBody?: boolean; delayMs?: number; drop?: boolean; times?: number }) =>
     control('POST', 'inject', injection),
   mailbox: async (to: string) =>
@@ -98,7 +135,7 @@ export const standin = {
       }[];
       operations: { operationId: string }[];
       events: { operationId: string; kind: string }[];
-      cash: Record<string, { state: string }>;
+      cash: Record<string, { state: string; initialBalanceCop: number; initialBalanceConfigured: boolean }>;
       // Every shift of every branch, oldest first: its session with the counts, lines and figures it gathered.
       cashShifts: {
         id: string;
@@ -123,5 +160,6 @@ export const standin = {
         documents: { id: string; number: string; totalCop: number }[];
       }[];
       cashJournal: { id: string; session_id: string; kind: string; concept: string; amount_cop: number; voided_at: string | null; is_portfolio_void: boolean }[];
+      settings: HeldSettings;
     }>,
 };

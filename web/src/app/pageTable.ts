@@ -28,4 +28,5 @@ export const pageTable: TaskPages = {
   inventario: lazyTaskPage(() => import('../inventory/catalogue/InventoryPage').then((module) => ({ default: module.InventoryPage }))),
   'traslados-bodegas': lazyTaskPage(() => import('../inventory/transfers/InventoryTransfersPage').then((module) => ({ default: module.InventoryTransfersPage }))),
   'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),
+  configuracion: lazyTaskPage(() => import('../settings/page/SettingsPage').then((module) => ({ default: module.SettingsPage }))),
 };

@@ -1,6 +1,6 @@
 // Public entry of settings: the business rules other subsystems obey.
 export type { InvoicePriceRule, RepeatedProductLineBehavior } from './invoiceLineSettings';
-export type { BillingProfile, PrintFormat } from './billingProfile';
-export { billingProfileDefaults, withBillingProfileDefaults } from './billingProfile';
+export type { BillingProfile, DocumentPrintFormat } from '../core/records/billingProfile';
+export { billingProfileDefaults, withBillingProfileDefaults } from '../core/records/billingProfile';
 export type { CreditSettings } from './creditSettings';
 export { creditSettingsOf, defaultCreditSettings } from './creditSettings';

@@ -3,6 +3,7 @@ import { AccountDialog } from '../account/AccountDialog';
 import { loadCommercialBootstrap } from '../api/bootstrapCaches';
 import { useApiHealth } from '../api/useApiHealth';
 import type { TenantSession } from '../auth/tenantSession';
+import { creditSettingsOf } from '../records/settingsRecords';
 import { WorkspaceSidebar } from '../sidebar/WorkspaceSidebar';
 import { useSyncStatus } from '../sync/useSyncStatus';
 import { attachWorkspaceSync } from '../sync/workspaceSync';
@@ -38,9 +39,9 @@ interface WorkspaceShellProps {
   pages: TaskPages;
 }
 
+// "Cartera" is offered while own credit is on; a bootstrap without credit settings means the defaults.
 function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
-  const settings = bootstrap.creditSettings as { enabled?: unknown } | undefined;
-  return settings?.enabled === true;
+  return creditSettingsOf(bootstrap.creditSettings).enabled === true;
 }
 
 export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps) {

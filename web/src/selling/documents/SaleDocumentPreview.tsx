@@ -1,6 +1,6 @@
 import { PrintToolbar } from '../../core/print/PrintToolbar';
 import { Dialog } from '../../core/ui/Dialog';
-import { withBillingProfileDefaults, type PrintFormat } from '../../settings';
+import { withBillingProfileDefaults, type DocumentPrintFormat } from '../../settings';
 import { SaleDocument } from './SaleDocument';
 import type { SaleDocumentInput } from './saleDocumentInput';
 import { legalWarning } from './saleDocumentBlocks';
@@ -12,7 +12,7 @@ export interface SaleDocumentPreviewProps extends SaleDocumentInput {
   onBack(): void;
   /** The "×" of the dialog and Escape. */
   onClose(): void;
-  onPrintFormatChange(format: PrintFormat): void;
+  onPrintFormatChange(format: DocumentPrintFormat): void;
   /** Set while the sale screen invoices a delivery order, whose page lays the dialog out its own way. */
   orderInvoice?: boolean;
 }

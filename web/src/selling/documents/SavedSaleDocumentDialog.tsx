@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
-import type { BillingProfile, PrintFormat } from '../../settings';
+import type { BillingProfile, DocumentPrintFormat } from '../../settings';
 import type { Sale } from '../records/sale';
 import { savedSaleDocumentInput } from './savedSaleDocument';
 import type { SaleDocumentCustomer } from './saleDocumentInput';
@@ -17,7 +17,7 @@ export interface SavedSaleDocumentDialogProps {
 
 /** The document of a sale already saved, to read and reprint; nothing is sent. */
 export function SavedSaleDocumentDialog({ billingProfile, branding, customer, onClose, sale }: SavedSaleDocumentDialogProps) {
-  const [printFormat, setPrintFormat] = useState<PrintFormat>(billingProfile.defaultPrintFormat === 'letter' ? 'letter' : 'ticket');
+  const [printFormat, setPrintFormat] = useState<DocumentPrintFormat>(billingProfile.defaultPrintFormat === 'letter' ? 'letter' : 'ticket');
   return (
     <SaleDocumentPreview
       {...savedSaleDocumentInput(sale, { billingProfile, branding, customer, printFormat })}

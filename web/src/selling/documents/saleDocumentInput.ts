@@ -1,5 +1,5 @@
 import type { TenantBranding } from '../../core/theme/tenantBranding';
-import type { BillingProfile, PrintFormat } from '../../settings';
+import type { BillingProfile, DocumentPrintFormat } from '../../settings';
 import type { SaleDocumentType } from '../records/invoiceCartLine';
 import type { Sale } from '../records/sale';
 
@@ -35,7 +35,7 @@ export interface SaleDocumentInput {
   customer: SaleDocumentCustomer;
   invoiceType: SaleDocumentType;
   lines: readonly SaleDocumentLine[];
-  printFormat: PrintFormat;
+  printFormat: DocumentPrintFormat;
   /** The saved sale: its number, date, status, payments and totals are printed as the server recorded them. */
   sale: Sale;
 }

@@ -3,7 +3,8 @@ import { defaultCreditSettings, type CreditSettings } from '../../settings';
 import { product } from '../logic/saleFixtures.testing';
 import type { InvoiceCartLine } from '../records/invoiceCartLine';
 import type { PaymentContext } from './paymentDialogState';
-import { findPaymentRoles, isCreditBlocked, type PaymentMethod } from './paymentRoles';
+import type { PaymentMethod } from '../../core/records/bootstrapRecords';
+import { findPaymentRoles, isCreditBlocked } from './paymentRoles';
 import type { SplitEditorContext } from './splitPaymentsEditor';
 
 export const efectivo: PaymentMethod = { id: 'pm-efectivo', name: 'Efectivo', isDefault: true };

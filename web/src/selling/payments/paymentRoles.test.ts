@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { defaultCreditSettings } from '../../settings';
 import { consumidorFinal, creditOn, demoMethods, lucia } from './paymentFixtures.testing';
-import { findPaymentRoles, isCreditBlocked, splitEditorMethods, type PaymentMethod } from './paymentRoles';
+import type { PaymentMethod } from '../../core/records/bootstrapRecords';
+import { findPaymentRoles, isCreditBlocked, splitEditorMethods } from './paymentRoles';
 
 function method(id: string, name: string, isDefault = false): PaymentMethod {
   return { id, name, isDefault };
@@ -33,9 +34,10 @@ describe('findPaymentRoles', () => {
     ['the default method is cash wherever it stands', [method('a', 'Tarjeta'), method('b', 'Caja', true)], { cash: 'b' }],
     ['without a default the first is cash', [method('a', 'Tarjeta'), method('b', 'Caja')], { cash: 'a' }],
     ['the credit-note name is folded: accents and case', [method('a', 'Efectivo', true), method('b', 'NOTA CRÉDITO')], { creditNote: 'b' }],
-    ['the credit-note name is not trimmed', [method('a', 'Efectivo', true), method('b', ' Nota crédito ')], { creditNote: undefined }],
+    ['the credit-note name is trimmed', [method('a', 'Efectivo', true), method('b', ' Nota crédito ')], { creditNote: 'b' }],
     ['the advance name is trimmed and lower-cased', [method('a', 'Efectivo', true), method('b', '  ANTICIPO ')], { advance: 'b' }],
-    ['the advance name keeps its accents', [method('a', 'Efectivo', true), method('b', 'Anticipó')], { advance: undefined }],
+    ['the advance name is folded too', [method('a', 'Efectivo', true), method('b', 'Anticipó')], { advance: 'b' }],
+    ['a name that only contains a role name takes no role', [method('a', 'Efectivo', true), method('b', 'Anticipo proveedor')], { advance: undefined }],
     ['a cash method named like a role keeps only the cash role', [method('a', 'Nota crédito', true), method('b', 'Anticipo', true)], { cash: 'a', creditNote: undefined, advance: 'b' }],
   ])('%s', (_case, methods, expected) => {
     expect(roleIds(methods)).toMatchObject(expected);

@@ -1,11 +1,10 @@
 // The roles the sale dialog gives the tenant's payment methods, recognised by their names.
-import type { CatalogOption } from '../../core/records/bootstrapRecords';
+import type { PaymentMethod } from '../../core/records/bootstrapRecords';
+import { findPaymentMethodByRole } from '../../core/records/paymentMethodRoles';
 import type { CreditSettings } from '../../settings';
 import { isFinalConsumer } from '../logic/finalConsumer';
 import type { Customer } from '../records/customer';
 import type { SaleDocumentType } from '../records/invoiceCartLine';
-
-export type PaymentMethod = CatalogOption;
 
 export interface PaymentRoles {
   /** The default method, else the first. */
@@ -18,12 +17,6 @@ export interface PaymentRoles {
   otherMethods: PaymentMethod[];
 }
 
-const combiningMarks = /\p{M}/gu;
-
-function withoutAccents(name: string): string {
-  return name.normalize('NFD').replace(combiningMarks, '').toLowerCase();
-}
-
 function cashMethodOf(methods: readonly PaymentMethod[]): PaymentMethod | undefined {
   return methods.find((method) => method.isDefault) ?? methods[0];
 }
@@ -31,14 +24,17 @@ function cashMethodOf(methods: readonly PaymentMethod[]): PaymentMethod | undefi
 /** The credit-note method among the methods that are not the cash one. */
 export function creditNoteMethodOf(methods: readonly PaymentMethod[]): PaymentMethod | undefined {
   const cashMethod = cashMethodOf(methods);
-  return methods.find((method) => method !== cashMethod && withoutAccents(method.name) === 'nota credito');
+  return findPaymentMethodByRole(
+    methods.filter((method) => method !== cashMethod),
+    'credit-note',
+  );
 }
 
 export function findPaymentRoles(methods: readonly PaymentMethod[], creditSettings: CreditSettings): PaymentRoles {
   const cashMethod = cashMethodOf(methods);
   const rest = methods.filter((method) => method !== cashMethod);
   const creditNoteMethod = creditNoteMethodOf(methods);
-  const advanceMethod = rest.find((method) => method.name.trim().toLowerCase() === 'anticipo');
+  const advanceMethod = findPaymentMethodByRole(rest, 'advance');
   const creditMethodId = creditSettings.enabled && creditSettings.paymentMethodId ? creditSettings.paymentMethodId : undefined;
   return {
     cashMethod,

@@ -1,7 +1,8 @@
 // The rules of the split-payments editor: how much each line may hold and what each change does.
 import type { CustomerCreditNote } from '../returns/salesReturnRecords';
 import type { SplitPayment } from './paymentParts';
-import { creditNoteMethodOf, type PaymentMethod } from './paymentRoles';
+import type { PaymentMethod } from '../../core/records/bootstrapRecords';
+import { creditNoteMethodOf } from './paymentRoles';
 import { paymentTexts } from './paymentTexts';
 
 export const maxSplitPayments = 12;

@@ -5,7 +5,7 @@ import type { CatalogOption } from '../../core/records/bootstrapRecords';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { Dialog } from '../../core/ui/Dialog';
 import { useShortcut } from '../../core/ui/useShortcut';
-import type { BillingProfile, CreditSettings, PrintFormat } from '../../settings';
+import type { BillingProfile, CreditSettings, DocumentPrintFormat } from '../../settings';
 import { SaleDocumentPreview } from '../documents/SaleDocumentPreview';
 import { isFinalConsumer } from '../logic/finalConsumer';
 import {
@@ -74,7 +74,7 @@ export function InvoiceValidationDialog(props: InvoiceValidationDialogProps) {
   const [payment, setPayment] = useState<PaymentDialogState>(() => initialPaymentState(context));
   const [receivedText, setReceivedText] = useState<string | null>(null);
   const [observations, setObservations] = useState(props.initialObservations ?? '');
-  const [printFormat, setPrintFormat] = useState<PrintFormat>(props.billingProfile.defaultPrintFormat ?? 'ticket');
+  const [printFormat, setPrintFormat] = useState<DocumentPrintFormat>(props.billingProfile.defaultPrintFormat ?? 'ticket');
   const sources = useCustomerPaymentSources(tenantId, customer.id);
   const saving = useSaleSave(tenantId, props);
 

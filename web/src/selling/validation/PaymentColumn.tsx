@@ -2,7 +2,7 @@ import { formatCop } from '../../core/money/copFormat';
 import { formatMoneyInput } from '../../core/money/moneyInput';
 import { Field } from '../../core/ui/Field';
 import { MoneyField } from '../../core/ui/MoneyField';
-import type { CreditSettings, PrintFormat } from '../../settings';
+import type { CreditSettings, DocumentPrintFormat } from '../../settings';
 import type { PaymentDerived, PaymentDialogState, PaymentMode } from '../payments/paymentDialogState';
 import type { PaymentRoles } from '../payments/paymentRoles';
 import { PaymentModeSelector } from './PaymentModeSelector';
@@ -18,13 +18,13 @@ export interface PaymentColumnProps {
   /** The text of "Recibido" as typed, or none to show the amount. */
   receivedText: string | null;
   observations: string;
-  printFormat: PrintFormat;
+  printFormat: DocumentPrintFormat;
   onMode(mode: PaymentMode): void;
   onReceived(text: string, amount: number | null): void;
   onOtherMethod(methodId: string): void;
   onSplitCashReceived(amount: number | undefined): void;
   onObservations(text: string): void;
-  onPrintFormat(format: PrintFormat): void;
+  onPrintFormat(format: DocumentPrintFormat): void;
 }
 
 function creditTerms(settings: CreditSettings): string {
@@ -120,7 +120,7 @@ export function PaymentColumn(props: PaymentColumnProps) {
       </Field>
       <Field label={texts.printFormatLabel}>
         {(control) => (
-          <select {...control} value={props.printFormat} onChange={(event) => props.onPrintFormat(event.target.value as PrintFormat)}>
+          <select {...control} value={props.printFormat} onChange={(event) => props.onPrintFormat(event.target.value as DocumentPrintFormat)}>
             <option value="ticket">{texts.ticketFormat}</option>
             <option value="letter">{texts.letterFormat}</option>
           </select>

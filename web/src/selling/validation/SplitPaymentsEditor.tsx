@@ -5,7 +5,8 @@ import { Field } from '../../core/ui/Field';
 import { MoneyField } from '../../core/ui/MoneyField';
 import type { CustomerCreditNote } from '../returns/salesReturnRecords';
 import type { SplitPayment } from '../payments/paymentParts';
-import { creditNoteMethodOf, type PaymentMethod } from '../payments/paymentRoles';
+import type { PaymentMethod } from '../../core/records/bootstrapRecords';
+import { creditNoteMethodOf } from '../payments/paymentRoles';
 import {
   addPaymentLine,
   canAddPaymentLine,

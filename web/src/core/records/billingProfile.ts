@@ -1,6 +1,7 @@
 // The tenant's fiscal and document identity, as documents print it.
 
-export type PrintFormat = 'ticket' | 'letter';
+/** The formats a document can start in: labels are only for packages. */
+export type DocumentPrintFormat = 'ticket' | 'letter';
 
 export interface BillingProfile {
   /** Legal name (razón social) from the RUT. */
@@ -23,7 +24,7 @@ export interface BillingProfile {
   email: string;
   website: string;
   socialMedia: string;
-  defaultPrintFormat: PrintFormat;
+  defaultPrintFormat: DocumentPrintFormat;
   documentFooter: string;
   remittancePrefix: string;
   electronicPrefix: string;

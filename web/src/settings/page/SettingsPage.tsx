@@ -1,0 +1,111 @@
+// The "Configuración" task: what the other screens offer while selling, in sections that open one
+// by one. Every activation reads the tenant again; a new tenant starts from a fresh page.
+import type { BillingProfile } from '../../core/records/billingProfile';
+import type { CatalogKind } from '../../core/records/bootstrapRecords';
+import { ModuleLoading } from '../../core/workspace/ModuleLoading';
+import type { SettingsInputs } from '../../core/workspace/pageInputs';
+import { SettingsListCard } from '../catalogs/SettingsListCard';
+import { BillingProfileForm } from '../profile/BillingProfileForm';
+import { activeRulesBadge, CashRegisterRulesCard, CreditSettingsCard, InvoicePriceRulesCard, RepeatedProductsChoice, upsertPriceRule } from '../rules';
+import { SettingsDisclosure } from './SettingsDisclosure';
+import { settingsPageTexts as texts } from './settingsPageTexts';
+import { sectionBadges, sectionHeadings } from './settingsSections';
+import { useCatalogActions } from './useCatalogActions';
+import { useSettingsLoad } from './useSettingsLoad';
+import styles from './SettingsPage.module.css';
+
+const catalogKinds: readonly CatalogKind[] = ['branches', 'locations', 'sellers', 'payment-methods'];
+
+export function SettingsPage(inputs: SettingsInputs) {
+  return <TenantSettings key={inputs.tenantId} {...inputs} />;
+}
+
+function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, branding, onOpenAccount }: SettingsInputs) {
+  const { data, setData, loading, ready, message, setMessage } = useSettingsLoad(tenantId, isActive);
+  const catalogs = useCatalogActions({ tenantId, setData, setMessage });
+  const isOwner = role === 'owner';
+
+  return (
+    <div className={styles.page}>
+      <header className="page-header">
+        <p className="page-kicker">{texts.kicker}</p>
+        <h1>{texts.title}</h1>
+        <p>{texts.lead}</p>
+      </header>
+      {loading && !message ? <ModuleLoading taskId="configuracion" compact /> : null}
+      {message ? (
+        <div className={`settings-message settings-action-message ${styles.message}`} role="status">
+          <span>{message}</span>
+          {catalogs.pendingUndo ? (
+            <button type="button" className="secondary-button" disabled={catalogs.undoing} onClick={() => void catalogs.undo()}>
+              {texts.undo}
+            </button>
+          ) : null}
+        </div>
+      ) : null}
+      <div className={`settings-disclosure-list ${styles.list}`}>
+        <SettingsDisclosure {...sectionHeadings.cashRules} badge={sectionBadges.cashRules}>
+          <CashRegisterRulesCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} mayManage={canManage && isOwner} />
+        </SettingsDisclosure>
+        <SettingsDisclosure {...sectionHeadings.profile} badge={sectionBadges.printFormat(data.profile.defaultPrintFormat)}>
+          <BillingProfileForm
+            tenantId={tenantId}
+            profile={data.profile}
+            canManage={canManage}
+            isSuperAdmin={isSuperAdmin}
+            ready={ready}
+            logoUrl={branding.logoUrl}
+            onOpenAccount={onOpenAccount}
+            onChange={(changes: Partial<BillingProfile>) => setData((held) => ({ ...held, profile: { ...held.profile, ...changes } }))}
+            onMessage={setMessage}
+          />
+        </SettingsDisclosure>
+        <SettingsDisclosure {...sectionHeadings.credit} badge={sectionBadges.credit(data.creditSettings.enabled)}>
+          <CreditSettingsCard
+            tenantId={tenantId}
+            canManage={canManage}
+            ready={ready}
+            settings={data.creditSettings}
+            onChange={(creditSettings) => setData((held) => ({ ...held, creditSettings }))}
+            onPaymentMethods={(methods) => setData((held) => ({ ...held, catalogs: { ...held.catalogs, 'payment-methods': methods } }))}
+            onMessage={setMessage}
+          />
+        </SettingsDisclosure>
+        <SettingsDisclosure {...sectionHeadings.repeatedProducts} badge={sectionBadges.repeatedProducts(data.repeatedLinesBehavior)}>
+          <RepeatedProductsChoice
+            tenantId={tenantId}
+            canManage={canManage}
+            ready={ready}
+            value={data.repeatedLinesBehavior}
+            onChange={(repeatedLinesBehavior) => setData((held) => ({ ...held, repeatedLinesBehavior }))}
+            onMessage={setMessage}
+          />
+        </SettingsDisclosure>
+        <SettingsDisclosure {...sectionHeadings.priceRules} badge={activeRulesBadge(data.priceRules)}>
+          <InvoicePriceRulesCard
+            tenantId={tenantId}
+            canManage={canManage}
+            ready={ready}
+            products={data.products}
+            priceLists={data.priceLists}
+            rules={data.priceRules}
+            onRuleSaved={(rule) => setData((held) => ({ ...held, priceRules: upsertPriceRule(held.priceRules, rule) }))}
+          />
+        </SettingsDisclosure>
+        <div className={`settings-disclosure-grid ${styles.grid}`}>
+          {catalogKinds.map((kind) => (
+            <SettingsDisclosure key={kind} {...sectionHeadings[kind]} badge={data.catalogs[kind].length}>
+              <SettingsListCard
+                kind={kind}
+                options={data.catalogs[kind]}
+                canManage={canManage}
+                onAdd={(name) => catalogs.add(kind, name)}
+                onRemove={(option) => catalogs.remove(kind, option)}
+              />
+            </SettingsDisclosure>
+          ))}
+        </div>
+      </div>
+    </div>
+  );
+}

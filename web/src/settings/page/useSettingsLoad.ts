@@ -1,0 +1,55 @@
+// The page's one read of the tenant: both bootstraps at every activation of the tab. An answer
+// that arrives after the tab was left or the tenant changed belongs to a read nobody waits for.
+import { useEffect, useState } from 'react';
+import { loadCommercialBootstrap, loadInventoryBootstrap } from '../../core/api/bootstrapCaches';
+import { failureText } from '../rules/failureText';
+import { initialSettingsData, settingsDataFrom, type SettingsData } from './settingsData';
+import { settingsPageTexts } from './settingsPageTexts';
+
+export interface SettingsLoad {
+  data: SettingsData;
+  setData(update: (data: SettingsData) => SettingsData): void;
+  loading: boolean;
+  /**
+   * True once one read of this tenant succeeded. Until then the sections hold defaults, and a
+   * save that sends a whole record would overwrite the tenant's data with them.
+   */
+  ready: boolean;
+  message: string;
+  setMessage(message: string): void;
+}
+
+export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLoad {
+  const [data, setData] = useState<SettingsData>(initialSettingsData);
+  const [loading, setLoading] = useState(true);
+  const [ready, setReady] = useState(false);
+  const [message, setMessage] = useState('');
+
+  useEffect(() => {
+    if (!isActive) return undefined;
+    let current = true;
+    // The read starts here, so this is where the page learns it is loading.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
+    setLoading(true);
+    Promise.all([loadCommercialBootstrap(tenantId), loadInventoryBootstrap(tenantId)]).then(
+      ([commercial, inventory]) => {
+        if (!current) return;
+        setData(settingsDataFrom(commercial, inventory));
+        setReady(true);
+        setMessage('');
+        setLoading(false);
+      },
+      (failure: unknown) => {
+        if (!current) return;
+        // The values of an earlier read stay, and with them the saves it enabled.
+        setMessage(failureText(failure, settingsPageTexts.loadFailed));
+        setLoading(false);
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [tenantId, isActive]);
+
+  return { data, setData, loading, ready, message, setMessage };
+}
