@@ -1,3 +1,5 @@
+import { restError } from './httpIo.mjs';
+
 // Who may see and change what: the row-level rules of the hosted tables and
 // buckets, the same for every route that serves tenant data.
 
@@ -20,4 +22,11 @@ export function canManageTenant(world, user, tenantId) {
 // Owners and platform administrators see costs and administer the catalogue.
 export function isDirection(user, tenantId) {
   return activeMembership(user, tenantId)?.role === 'owner' || user?.appMetadata?.platform_role === 'super_admin';
+}
+
+// The tenant a hosted procedure names, refused as row-level security does for a non-member.
+export function memberTenant(world, user, tenantId) {
+  const tenant = world.tenants.get(String(tenantId ?? ''));
+  if (!tenant || !isTenantMember(user, tenant.id)) throw restError(403, '42501', 'No tienes acceso a este negocio.');
+  return tenant;
 }

@@ -8,6 +8,7 @@ import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
+import { portfolioView } from './portfolioView.mjs';
 import { saleRead } from './sales.mjs';
 import { requireReturnsAccess } from './salesReturns.mjs';
 import { handleSettings } from './settingsRoutes.mjs';
@@ -55,7 +56,7 @@ export function handleApi(world, req, res, url, body) {
     case 'GET /v1/commercial/bootstrap':
       return sendJson(res, 200, tenant.commercial);
     case 'GET /v1/portfolio':
-      return sendJson(res, 200, tenant.portfolio);
+      return sendJson(res, 200, portfolioView(tenant));
     case 'GET /v1/cash-register/status':
       return sendJson(res, 200, cashStatusOf(tenant, url.searchParams.get('branchId') ?? '', user));
     case 'PUT /v1/cash-register/initial-balance':

@@ -1,15 +1,15 @@
-import { randomUUID } from 'node:crypto';
 import { seedAdvanceEvents } from './advances.mjs';
 import { seedJournal } from './cashJournal.mjs';
 import { closeCash, openCash } from './cashRegisterWrites.mjs';
-import { countCollectionInOpenShift, seedCashRegisters } from './cashShifts.mjs';
+import { seedCashRegisters } from './cashShifts.mjs';
 import { defaultCashSettings } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { seedCreditNotes } from './creditNotes.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
 import { createTransfer } from './inventoryTransfers.mjs';
-import { seedPortfolio } from './receivables.mjs';
+import { lastReceiptNumber, recordPortfolioPayment, seedPayments } from './portfolioPayments.mjs';
+import { seedReceivables } from './receivables.mjs';
 import { createSale } from './sales.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
@@ -22,7 +22,8 @@ const clone = (value) => structuredClone(value);
 
 function legacyRowsOf(fixtureTenant) {
   const rows = (list) => (list ?? []).map((row) => ({ tenant_id: fixtureTenant.id, ...clone(row) }));
-  return { customers: rows(fixtureTenant.legacyData?.customers), receivables: rows(fixtureTenant.legacyData?.receivables) };
+  const data = fixtureTenant.legacyData;
+  return { customers: rows(data?.customers), receivables: rows(data?.receivables), allocations: rows(data?.paymentAllocations) };
 }
 
 function catalogueOf({ products, groups, locations, priceLists }) {
@@ -40,13 +41,18 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     commercial,
     // Customers the server search finds although the commercial bootstrap does not carry them.
     searchOnlyCustomers: clone(fixtureTenant.searchOnlyCustomers ?? []),
-    // Rows of the hosted tables of data imported from the tenant's previous system.
+    // Rows of the hosted tables of data imported from the tenant's previous system; only
+    // the tenant that has such data answers its procedures.
     legacy: legacyRowsOf(fixtureTenant),
+    hasLegacyData: Boolean(fixtureTenant.legacyData),
     // The live catalogue: the inventory bootstrap is read from it.
     inventory: catalogueOf(fixtureTenant.inventoryBootstrap),
     // Catalogue options removed in the settings, by kind: out of the bootstraps, kept for their history.
     retiredOptions: emptyRetiredOptions(),
-    portfolio: seedPortfolio(fixtureTenant.portfolio, commercial.customers, now),
+    // The credit invoices and the payments of them, oldest first.
+    portfolio: { receivables: seedReceivables(fixtureTenant.portfolio?.receivables, commercial.customers, now), payments: [] },
+    // The last cash receipt number given.
+    receiptCount: 0,
     creditNotes: seedCreditNotes(fixtureTenant.creditNotes, now),
     advanceEvents: seedAdvanceEvents(fixtureTenant.id, fixtureTenant.customerAdvances, now),
     // The register of each branch with its shifts, oldest first.
@@ -58,11 +64,12 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     salesReturns: [],
     // The last consecutive given per document type.
     saleNumbers: new Map(),
-    payments: [],
     movements: [],
     // Transfers between locations, oldest first.
     transfers: [],
     requestResults: new Map(),
+    // Answers of the hosted money procedures by request id.
+    hostedRequests: new Map(),
     devices: new Map(),
     operations: new Map(),
     events: [],
@@ -71,28 +78,9 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
   tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
+  tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);
+  tenant.receiptCount = lastReceiptNumber(tenant.portfolio.payments);
   return tenant;
-}
-
-function recordPortfolioPayment(tenant, body) {
-  const customer = tenant.commercial.customers.find((entry) => entry.id === body.customerId);
-  if (!customer) throw new HttpError(404, 'Cliente no encontrado.');
-  if (!(Number.isSafeInteger(body.amountCop) && body.amountCop > 0)) throw new HttpError(400, 'El valor del abono debe ser positivo.');
-  customer.outstandingBalanceCop = Math.max(0, customer.outstandingBalanceCop - body.amountCop);
-  const payment = {
-    id: randomUUID(),
-    number: `RC-${String(tenant.payments.length + 1).padStart(6, '0')}`,
-    customerId: customer.id,
-    branchId: body.branchId,
-    amountCop: body.amountCop,
-    paymentMethodId: body.paymentMethodId,
-    note: body.note,
-    recordedAt: new Date().toISOString(),
-  };
-  tenant.payments.push(payment);
-  tenant.portfolio.payments.push(payment);
-  countCollectionInOpenShift(tenant, payment);
-  return { payment, portfolio: clone(tenant.portfolio) };
 }
 
 const writes = {

@@ -1,4 +1,5 @@
-import { isTenantMember } from './access.mjs';
+import { randomUUID } from 'node:crypto';
+import { isTenantMember, memberTenant } from './access.mjs';
 import { restError } from './httpIo.mjs';
 
 // The shift journal: notes and cash movements recorded during an open shift
@@ -42,6 +43,13 @@ export function seedJournal(tenantId, fixtureBranches, registers) {
   });
 }
 
+// An entry the server writes itself, such as the cash side of a portfolio payment void.
+export function addServerEntry(tenant, session, entry) {
+  const row = journalRow(tenant.id, session, { id: randomUUID(), createdAt: new Date().toISOString(), ...entry });
+  tenant.cashJournal.push(row);
+  return row;
+}
+
 // Money of the session's entries still standing, by kind.
 export function journalTotals(tenant, sessionId) {
   const totals = { other_income: 0, cash_expense: 0 };
@@ -49,12 +57,6 @@ export function journalTotals(tenant, sessionId) {
     if (row.session_id === sessionId && !row.voided_at && row.kind in totals) totals[row.kind] += row.amount_cop;
   }
   return totals;
-}
-
-function memberTenant(world, user, tenantId) {
-  const tenant = world.tenants.get(String(tenantId ?? ''));
-  if (!tenant || !isTenantMember(user, tenant.id)) throw restError(403, '42501', 'No tienes acceso a este negocio.');
-  return tenant;
 }
 
 function sessionOf(tenant, sessionId) {

@@ -3,7 +3,8 @@ import { addCustomer } from './customers.mjs';
 import { HttpError, restError } from './httpIo.mjs';
 
 // The hosted tables and procedure of the data one tenant imported from its
-// previous system: its customers and their open documents, and the
+// previous system: its customers, their open documents and which payments
+// went to which document, and the
 // completion of an imported customer into an ordinary one when it is first
 // invoiced. Rows follow membership, as row-level security makes them.
 
@@ -14,6 +15,7 @@ function memberRows(world, user, kind) {
 export const legacyTables = {
   velmora_legacy_customers: { rows: (world, user) => memberRows(world, user, 'customers') },
   velmora_legacy_receivables: { rows: (world, user) => memberRows(world, user, 'receivables') },
+  velmora_legacy_payment_allocations: { rows: (world, user) => memberRows(world, user, 'allocations') },
 };
 
 // The customer checks answer as the database raises them: a failed check as

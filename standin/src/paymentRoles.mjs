@@ -20,3 +20,12 @@ export function isFinalConsumer(customer) {
   const name = folded(customer.name).trim().replace(/\s+/g, ' ');
   return name === 'consumidor final' || String(customer.documentNumber ?? '').replace(/\D/g, '') === '222222222222';
 }
+
+const notCollected = new Set(['anticipo', 'nota credito']);
+
+// A method by which a customer's debt may be paid or a payment handed back: an
+// active one other than own credit, an advance or a credit note.
+export function isCollectionMethod(method, creditSettings) {
+  if (method.isActive === false || method.id === creditSettings?.paymentMethodId) return false;
+  return !notCollected.has(folded(method.name).trim());
+}

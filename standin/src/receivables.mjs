@@ -1,20 +1,24 @@
 import { randomUUID } from 'node:crypto';
-import { bogotaDate, bogotaDateDaysBefore } from './bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore, isCalendarDate } from './bogotaCalendar.mjs';
 
 // The credit invoices of the portfolio: the fixture dates them in days from
 // the moment of seeding, so a demo invoice stays overdue or due soon however
 // old the fixture gets.
 
-function statusOf(receivable, today) {
+const defaultTermDays = 30;
+
+// The urgency of a receivable on a Bogota business date: due today or within a week is "due_soon".
+export function statusOf(receivable, today) {
   if (receivable.balanceCop <= 0) return 'paid';
+  if (!isCalendarDate(receivable.dueAt)) return 'current';
   if (receivable.dueAt < today) return 'overdue';
   return receivable.dueAt <= bogotaDateDaysBefore(new Date(`${today}T12:00:00Z`), -7) ? 'due_soon' : 'current';
 }
 
 // fixture receivable: the record without dates or customer names, plus issuedDaysAgo and dueInDays.
-export function seedPortfolio(fixturePortfolio, customers, now) {
+export function seedReceivables(fixtureReceivables, customers, now) {
   const today = bogotaDate(now);
-  const receivables = (fixturePortfolio?.receivables ?? []).map(({ issuedDaysAgo, dueInDays, ...seed }) => {
+  return (fixtureReceivables ?? []).map(({ issuedDaysAgo, dueInDays, ...seed }) => {
     const customer = customers.find((entry) => entry.id === seed.customerId);
     const receivable = {
       ...seed,
@@ -25,7 +29,6 @@ export function seedPortfolio(fixturePortfolio, customers, now) {
     };
     return { ...receivable, status: statusOf(receivable, today) };
   });
-  return { receivables, payments: structuredClone(fixturePortfolio?.payments ?? []) };
 }
 
 const openOf = (tenant, customerId) => tenant.portfolio.receivables.filter((entry) => entry.customerId === customerId && entry.balanceCop > 0);
@@ -48,7 +51,7 @@ export function creditReceivable(sale, customer, settings, now) {
     customerName: customer.name,
     customerDocumentNumber: customer.documentNumber ?? '',
     issuedAt: sale.soldAt,
-    dueAt: bogotaDateDaysBefore(now, -(settings.termDays ?? 0)),
+    dueAt: bogotaDateDaysBefore(now, -(settings.termDays ?? defaultTermDays)),
     installmentCount: settings.paymentPlan === 'installments' ? settings.installmentCount : 1,
     principalCop,
     interestCop: 0,

@@ -3,7 +3,9 @@ import { authenticatedUser } from './hostedAuth.mjs';
 import { restError, sendJson } from './httpIo.mjs';
 import { advanceTables } from './advances.mjs';
 import { journalProcedures, journalTables } from './cashJournal.mjs';
+import { portfolioPaymentProcedures } from './hostedPortfolioPayments.mjs';
 import { legacyProcedures, legacyTables } from './legacyData.mjs';
+import { portfolioVoidProcedures } from './portfolioVoids.mjs';
 
 // The hosted tables and procedures the web application calls directly, in the
 // PostgREST form supabase-js speaks: GET with filters, an `order` and a
@@ -134,7 +136,7 @@ function orderOf(url) {
   };
 }
 
-const procedures = { ...legacyProcedures, ...journalProcedures };
+const procedures = { ...legacyProcedures, ...journalProcedures, ...portfolioPaymentProcedures, ...portfolioVoidProcedures };
 
 // Own members only: a name such as "constructor" must not reach Object's.
 const entryNamed = (registry, name) => (Object.hasOwn(registry, name) ? registry[name] : undefined);

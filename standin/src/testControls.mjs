@@ -51,7 +51,10 @@ function tenantSummary(tenant) {
     advances: advanceSummary(tenant),
     receivables: tenant.portfolio.receivables,
     customers: tenant.commercial.customers,
-    payments: tenant.payments,
+    // The portfolio's payments, oldest first, voided ones included.
+    payments: tenant.portfolio.payments,
+    legacyReceivables: tenant.legacy.receivables,
+    legacyAllocations: tenant.legacy.allocations,
     products: tenant.inventory.products,
     movements: tenant.movements,
     transfers: tenant.transfers,
@@ -83,6 +86,16 @@ function validInjection(body) {
   };
 }
 
+// The seed with some tenants' operator switches changed: { tenantId: { switch: value } }.
+export function withOperatorModules(seed, operatorModules) {
+  if (!operatorModules || typeof operatorModules !== 'object') return seed;
+  const changed = structuredClone(seed);
+  for (const tenant of changed.tenants) {
+    if (Object.hasOwn(operatorModules, tenant.id)) tenant.operatorModules = { ...tenant.operatorModules, ...operatorModules[tenant.id] };
+  }
+  return changed;
+}
+
 export function takeInjection(world, method, path) {
   const index = world.injections.findIndex((entry) => entry.path === path && (!entry.method || entry.method === method));
   if (index < 0) return undefined;
@@ -96,7 +109,7 @@ export function handleControl(world, req, res, url, body, reset) {
   const route = `${req.method} ${url.pathname.slice(controlPrefix.length - 1)}`;
   switch (route) {
     case 'POST /reset': {
-      const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined);
+      const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined, body?.operatorModules);
       // { catalogue: { tenantId, products, pricedInEveryList, extraPriceLists? } } seeds a generated catalogue.
       if (body?.catalogue) seedGeneratedCatalogue(tenantNamed(fresh, body.catalogue.tenantId), body.catalogue);
       return sendJson(res, 200, { reset: true });

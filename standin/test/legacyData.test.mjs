@@ -14,22 +14,23 @@ const ids = (answer) => answer.body.map((row) => row.id);
 describe('legacy tables', () => {
   it('answer the tenant\'s rows in the order asked for', async () => {
     const receivables = (order) => otra.rest('GET', `velmora_legacy_receivables?select=*&${ofOtherTenant}&order=${order}`);
-    assert.deepEqual(ids(await receivables('issued_on.asc')), ['legacy-receivable-andina', 'legacy-receivable-tornillo']);
-    assert.deepEqual(ids(await receivables('issued_on.desc')), ['legacy-receivable-tornillo', 'legacy-receivable-andina']);
+    assert.deepEqual(ids(await receivables('issued_on.asc')), ['legacy-receivable-andina', 'legacy-receivable-tornillo', 'legacy-receivable-rosa']);
+    assert.deepEqual(ids(await receivables('issued_on.desc')), ['legacy-receivable-rosa', 'legacy-receivable-tornillo', 'legacy-receivable-andina']);
     // Nulls last ascending unless asked first.
-    assert.deepEqual(ids(await receivables('due_on.asc')), ['legacy-receivable-tornillo', 'legacy-receivable-andina']);
-    assert.deepEqual(ids(await receivables('due_on.asc.nullsfirst')), ['legacy-receivable-andina', 'legacy-receivable-tornillo']);
+    assert.deepEqual(ids(await receivables('due_on.asc')), ['legacy-receivable-tornillo', 'legacy-receivable-rosa', 'legacy-receivable-andina']);
+    assert.deepEqual(ids(await receivables('due_on.asc.nullsfirst')), ['legacy-receivable-andina', 'legacy-receivable-tornillo', 'legacy-receivable-rosa']);
 
     const customers = await otra.rest('GET', `velmora_legacy_customers?select=id,linked_customer_id,document_number&${ofOtherTenant}`);
     assert.deepEqual(customers.body, [
       { id: 'legacy-customer-tornillo', linked_customer_id: null, document_number: null },
       { id: 'legacy-customer-andina', linked_customer_id: 'customer-andina', document_number: '900777888' },
+      { id: 'legacy-customer-rosa', linked_customer_id: null, document_number: 'SIN-ID-CLI-000417' },
     ]);
   });
 
   it('show nothing of a tenant the user does not belong to', async () => {
     const caja = await signIn(standIn.origin, 'caja');
-    for (const table of ['velmora_legacy_customers', 'velmora_legacy_receivables']) {
+    for (const table of ['velmora_legacy_customers', 'velmora_legacy_receivables', 'velmora_legacy_payment_allocations']) {
       assert.deepEqual(await caja.rest('GET', `${table}?select=*&${ofOtherTenant}`), { status: 200, body: [] }, table);
     }
   });

@@ -262,8 +262,8 @@ describe('sale reads and the figures a sale moves', () => {
     const made = [];
     for (let index = 0; index < 3; index += 1) made.push((await sell({})).body.sale);
     const list = async (query) => (await caja.api('GET', `/v1/sales${query}`, demoTenant.id)).body.sales.map((sale) => sale.number);
-    // The fixture's earlier sales were sold 6, 4 and 2 days ago.
-    const earlier = ['REM-000102', 'FE-000045', 'REM-000101'];
+    // The fixture's earlier sales were sold 2, 4 and 6 days ago, and its credit invoices 10 to 50 days ago.
+    const earlier = ['REM-000102', 'FE-000045', 'REM-000101', 'R-000103', 'R-000102', 'R-000101', 'R-000090'];
     assert.deepEqual(await list(''), ['REM-3', 'REM-2', 'REM-1', ...earlier]);
     assert.deepEqual(await list('?limit=2'), ['REM-3', 'REM-2']);
     assert.deepEqual(await list('?number=rem-2'), ['REM-2']);
@@ -306,6 +306,7 @@ describe('sale reads and the figures a sale moves', () => {
     assert.deepEqual(
       receivables.map((entry) => [entry.saleNumber, entry.customerName, entry.balanceCop, entry.dueAt, entry.status]),
       [
+        ['R-000090', 'Andrés Mejía', 0, bogotaDateDaysBefore(new Date(), 20), 'paid'],
         ['R-000101', 'Lucía Restrepo', 80000, bogotaDateDaysBefore(new Date(), 10), 'overdue'],
         ['R-000102', 'Lucía Restrepo', 40000, bogotaDateDaysBefore(new Date(), -5), 'due_soon'],
         ['R-000103', 'Andrés Mejía', 60000, bogotaDateDaysBefore(new Date(), -20), 'current'],

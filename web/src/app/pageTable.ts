@@ -27,6 +27,8 @@ export const pageTable: TaskPages = {
   'reporte-salidas': inventoryMovementsPage,
   inventario: lazyTaskPage(() => import('../inventory/catalogue/InventoryPage').then((module) => ({ default: module.InventoryPage }))),
   'traslados-bodegas': lazyTaskPage(() => import('../inventory/transfers/InventoryTransfersPage').then((module) => ({ default: module.InventoryTransfersPage }))),
+  // "clientes" shares this page and joins once its ranking view exists.
+  cartera: lazyTaskPage(() => import('./CustomersTaskPage').then((module) => ({ default: module.CustomersTaskPage }))),
   'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),
   configuracion: lazyTaskPage(() => import('../settings/page/SettingsPage').then((module) => ({ default: module.SettingsPage }))),
 };

@@ -1,6 +1,7 @@
 import { PostgrestError } from '@supabase/supabase-js';
 import { getSupabaseClient } from '../core/api/hostedClient';
 import type { Customer } from './customerRecord';
+import { isAbsentTableError } from './hostedErrors';
 import { displayDocumentNumber, isLegacyDataTenant } from './legacyIdentity';
 import { legacyTexts } from './legacyTexts';
 import type { Receivable } from './receivableRecord';
@@ -18,9 +19,6 @@ export interface LegacyReceivableRow {
 }
 
 const columns = 'id,customer_id,document_number,issued_on,due_on,original_balance_cop,paid_cop';
-
-// A project without the imported tables answers with one of these: there is nothing to merge.
-const absentTableCodes = new Set(['42P01', 'PGRST205']);
 
 /** The imported documents as receivables of the customers they belong to, dated against today. */
 export function legacyReceivablesOf(rows: readonly LegacyReceivableRow[], customers: readonly Customer[], today: string): Receivable[] {
@@ -60,7 +58,7 @@ export async function loadLegacyReceivables(tenantId: string, customers: readonl
     .eq('tenant_id', tenantId)
     .order('issued_on', { ascending: true });
   if (error) {
-    if (absentTableCodes.has(error.code)) return [];
+    if (isAbsentTableError(error)) return [];
     throw new PostgrestError(error);
   }
   const todayUtc = new Date().toISOString().slice(0, 10);

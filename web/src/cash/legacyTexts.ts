@@ -5,6 +5,7 @@ export const legacyTexts = {
   customersOffline: 'No hay conexión con clientes heredados.',
   customersFailed: 'No pudimos cargar los clientes heredados.',
   receivablesOffline: 'No hay conexión con la cartera histórica.',
+  allocationsOffline: 'No hay conexión con los recibos históricos.',
   linkOtherTenant: 'Este cliente no corresponde a este negocio.',
   linkOffline: 'Conéctate para completar este cliente.',
   linkFailed: 'No pudimos completar el cliente. Intenta de nuevo.',

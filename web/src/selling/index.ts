@@ -1,4 +1,6 @@
 // What other subsystems use of selling. Never a page.
+export { getSale } from './api/getSale';
+export { SaleDetailDialog, type SaleDetailDialogProps } from './documents/SaleDetailDialog';
 export { SavedSaleDocumentDialog, type SavedSaleDocumentDialogProps } from './documents/SavedSaleDocumentDialog';
 export type { SaleDocumentCustomer } from './documents/saleDocumentInput';
 export type { Sale, SaleLine, SalePayment } from './records/sale';

@@ -1,0 +1,17 @@
+import { CustomersPage } from '../cash/customers/CustomersPage';
+import type { PortfolioInvoices } from '../cash/customers/portfolioInvoices';
+import type { CustomersInputs } from '../core/workspace/pageInputs';
+import { getSale, listSales, SaleDetailDialog, type Sale } from '../selling';
+
+// Selling reads and shows the invoices; it also uses the customer operations of cash, so cash
+// gets these from here instead of importing selling back.
+const saleInvoices: PortfolioInvoices<Sale> = {
+  listRecentSales: (tenantId) => listSales(tenantId, { limit: 500 }).then((answer) => answer.sales),
+  getSale: (saleId, tenantId) => getSale(saleId, tenantId).then((answer) => answer.sale),
+  InvoiceDialog: SaleDetailDialog,
+};
+
+/** The customer pages with the tenant's invoices behind them. */
+export function CustomersTaskPage(inputs: CustomersInputs) {
+  return <CustomersPage {...inputs} invoices={saleInvoices} />;
+}
