@@ -1,6 +1,6 @@
 import type { ComponentType } from 'react';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
-import type { BillingProfile } from '../../settings';
+import type { BillingProfile } from '../../core/records/billingProfile';
 import type { Customer } from '../customerRecord';
 
 /** The least the portfolio needs to know of a sale: which one it is. */

@@ -4,7 +4,7 @@ import type { CatalogOption } from '../../../core/records/bootstrapRecords';
 import { isOfflineQueued } from '../../../core/sync/syncRecords';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import { Dialog, Field, FormMessage, TextField, useShortcut } from '../../../core/ui';
-import type { BillingProfile } from '../../../settings';
+import type { BillingProfile } from '../../../core/records/billingProfile';
 import { displayDocumentNumber } from '../../legacyIdentity';
 import type { Receivable } from '../../receivableRecord';
 import { isValidPaymentAmount, readTypedAmount } from '../logic/paymentAmount';

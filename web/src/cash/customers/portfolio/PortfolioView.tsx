@@ -1,7 +1,7 @@
 import { useMemo, useState } from 'react';
 import { bogotaDate } from '../../../core/dates/bogotaDate';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
-import { withBillingProfileDefaults } from '../../../settings';
+import { withBillingProfileDefaults } from '../../../core/records/billingProfile';
 import type { Receivable } from '../../receivableRecord';
 import { mergeLegacyPortfolio, refreshReceivableStatuses } from '../logic';
 import { PortfolioPaymentDialog } from '../payment/PortfolioPaymentDialog';

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { PrintToolbar } from '../../../core/print/PrintToolbar';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import { Dialog } from '../../../core/ui/Dialog';
-import type { BillingProfile } from '../../../settings';
+import type { BillingProfile } from '../../../core/records/billingProfile';
 import type { PortfolioPayment } from '../portfolioRecords';
 import { PaymentReceiptDocument, type ReceiptPrintFormat } from './PaymentReceiptDocument';
 import { PaymentVoidDialog } from './PaymentVoidDialog';

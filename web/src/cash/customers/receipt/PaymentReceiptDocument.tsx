@@ -3,7 +3,7 @@ import { PrintPageStyle } from '../../../core/print/PrintPageStyle';
 import { TendralPrintFooter } from '../../../core/print/TendralPrintFooter';
 import { formatTaxId } from '../../../core/theme/formatTaxId';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
-import type { BillingProfile } from '../../../settings';
+import type { BillingProfile } from '../../../core/records/billingProfile';
 import { displayDocumentNumber } from '../../legacyIdentity';
 import type { PortfolioPayment } from '../portfolioRecords';
 import {

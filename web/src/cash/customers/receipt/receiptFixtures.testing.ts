@@ -1,5 +1,5 @@
 // A payment of Lucía Restrepo spread over two invoices, as the receipt and void tests start from.
-import { billingProfileDefaults, type BillingProfile } from '../../../settings';
+import { billingProfileDefaults, type BillingProfile } from '../../../core/records/billingProfile';
 import type { PortfolioPayment } from '../portfolioRecords';
 
 export const receiptProfile: BillingProfile = {

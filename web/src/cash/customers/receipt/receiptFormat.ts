@@ -1,4 +1,4 @@
-import type { BillingProfile } from '../../../settings';
+import type { BillingProfile } from '../../../core/records/billingProfile';
 import type { PortfolioPayment } from '../portfolioRecords';
 import { receiptTexts as texts } from './receiptTexts';
 
