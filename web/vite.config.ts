@@ -41,7 +41,7 @@ export default defineConfig(({ mode }) => ({
     environment: 'jsdom',
     globals: true,
     include: ['src/**/*.test.{ts,tsx}', 'lint-fixtures/*.test.ts'],
-    setupFiles: ['src/core/ui/testing/jsdomDialog.ts'],
+    setupFiles: ['src/core/ui/testing/jsdomDialog.ts', 'src/core/ui/testing/testingLibraryWaits.ts'],
     // Typed input through user-event is slow on a loaded two-core runner; the bound only stops a hung test.
     testTimeout: 20_000,
   },
