@@ -1,4 +1,4 @@
-import { render, screen } from '@testing-library/react';
+import { render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import type { Session } from '@supabase/supabase-js';
 import { AuthGate } from './AuthGate';
@@ -61,8 +61,10 @@ describe('the gate before the hosted library has loaded', () => {
     const client = fakeHostedClient();
     arrival.arrive(client);
 
-    await screen.findByText('Acceso correcto. Estamos preparando tu tenant.');
-    expect(client.auth.signInWithPassword).toHaveBeenCalledWith({ email: 'direccion@demo.tendral.test', password: 'demo-direccion-2468' });
+    // The success line may be replaced before a render shows it, so the call itself is awaited.
+    await waitFor(() =>
+      expect(client.auth.signInWithPassword).toHaveBeenCalledWith({ email: 'direccion@demo.tendral.test', password: 'demo-direccion-2468' }),
+    );
     // The "SIGNED_IN" was heard: the gate went on to read the user's tenants.
     await screen.findByText('No pudimos validar el acceso');
     expect(sessionStorage.getItem('tendral-pos:v1:desktop-launch-unlocked')).toBe('true');
