@@ -1,4 +1,4 @@
-import { restError } from './httpIo.mjs';
+import { HttpError, restError } from './httpIo.mjs';
 
 // Who may see and change what: the row-level rules of the hosted tables and
 // buckets, the same for every route that serves tenant data.
@@ -18,6 +18,13 @@ export function canManageTenant(world, user, tenantId) {
   if (membership.role === 'owner') return true;
   return world.rolePermissions.some((row) => row.role_key === membership.role && row.permission_key === 'tenant.manage');
 }
+
+// Operator accounts and what the reports show them are the managers' alone.
+export function requireTeamManager(world, user, tenantId) {
+  if (!canManageTenant(world, user, tenantId)) throw new HttpError(403, 'Solo Dirección puede administrar el equipo.');
+}
+
+export const isTenantOperator = (user, tenantId) => activeMembership(user, tenantId)?.role === 'operator';
 
 // Owners and platform administrators see costs and administer the catalogue.
 export function isDirection(user, tenantId) {

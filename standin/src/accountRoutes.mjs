@@ -22,7 +22,8 @@ function identityOf(user) {
   };
 }
 
-const usernamePattern = /^[a-z0-9][a-z0-9._-]{2,39}$/;
+// A first letter or digit, then 2 to 39 letters, digits, dots, dashes or underscores, in lower case.
+export const usernamePattern = /^[a-z0-9][a-z0-9._-]{2,39}$/;
 
 // A new username applies at once; a new e-mail waits for its confirmation mail.
 export function updateAccountIdentity(world, user, body) {

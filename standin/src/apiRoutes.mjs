@@ -8,7 +8,9 @@ import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
+import { handleOperatorAccounts } from './operatorAccounts.mjs';
 import { portfolioView } from './portfolioView.mjs';
+import { handleReportPermissions } from './reportPermissions.mjs';
 import { saleRead } from './sales.mjs';
 import { requireReturnsAccess } from './salesReturns.mjs';
 import { handleSettings } from './settingsRoutes.mjs';
@@ -46,6 +48,8 @@ export function handleApi(world, req, res, url, body) {
   if (handleAccount(world, route, res, user, body)) return;
   if (handleCustomers(tenant, route, res, url, body)) return;
   if (handleInventory(tenant, user, route, res, url, body)) return;
+  if (handleOperatorAccounts(world, tenant, user, req.method, res, url, body)) return;
+  if (handleReportPermissions(world, tenant, user, route, res, body)) return;
   if (handleSettings(world, tenant, user, route, res, url, body)) return;
 
   if (route === 'POST /v1/sales-returns') requireReturnsAccess(tenant, user);

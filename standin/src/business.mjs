@@ -10,6 +10,7 @@ import { recordInventoryMovement, seedInventoryMovements } from './inventoryMove
 import { createTransfer } from './inventoryTransfers.mjs';
 import { lastReceiptNumber, recordPortfolioPayment, seedPayments } from './portfolioPayments.mjs';
 import { seedReceivables } from './receivables.mjs';
+import { defaultReportPermissions } from './reportPermissions.mjs';
 import { createSale } from './sales.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
@@ -38,6 +39,8 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     cloudWorkerReady: fixtureTenant.cloudWorkerReady !== false,
     branding: { tenant_id: fixtureTenant.id, updated_by: null, ...clone(fixtureTenant.branding ?? {}) },
     operatorModules: clone(fixtureTenant.operatorModules ?? {}),
+    // What the sales reports show the operators; the owner sets it in the settings.
+    reportPermissions: defaultReportPermissions(),
     commercial,
     // Customers the server search finds although the commercial bootstrap does not carry them.
     searchOnlyCustomers: clone(fixtureTenant.searchOnlyCustomers ?? []),

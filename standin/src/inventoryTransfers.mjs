@@ -47,7 +47,7 @@ function checkedTransfer(tenant, body) {
   return { origin, destination, lines: checkedLines(tenant, body.lines), note: checkedNote(body.note) };
 }
 
-const responsibleName = (user) => user.name ?? user.username ?? user.email;
+const responsibleName = (user) => user.displayName ?? user.username ?? user.email;
 
 export function createTransfer(tenant, body, user) {
   const { origin, destination, lines, note } = checkedTransfer(tenant, body);

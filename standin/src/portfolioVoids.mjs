@@ -108,7 +108,7 @@ function voidPayment(world, user, args) {
     const debts = restorableDebts(tenant, payment);
     for (const part of debts) giveDebtBack(tenant, part);
     const createdAt = new Date().toISOString();
-    const createdBy = user.name ?? user.email;
+    const createdBy = user.displayName ?? user.email;
     Object.assign(payment, { status: 'voided', voidedAt: createdAt, voidReason: request.reason, voidedBy: user.id, voidedByName: createdBy });
     addServerEntry(tenant, shift.session, journalEntryOf(tenant, payment, request));
     return { id: args.p_request_id, payment_id: payment.id, created_at: createdAt, created_by: createdBy, reason: request.reason };

@@ -68,7 +68,7 @@ function salesReturnRecord(tenant, request, lines, user, createdAt) {
     locationName: request.location.name,
     reason: request.reason,
     notes: request.notes,
-    createdByName: user.name ?? '',
+    createdByName: user.displayName ?? '',
     lines,
     totalQuantity: fromThousandths(request.lines.reduce((total, line) => total + line.thousandths, 0)),
     subtotalCop: sum('subtotalCop'),

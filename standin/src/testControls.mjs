@@ -2,6 +2,8 @@ import { advanceSummary } from './advances.mjs';
 import { composeStatus } from './cashStatuses.mjs';
 import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
+import { operatorAccountsOf } from './operatorAccounts.mjs';
+import { reportPermissionsOf } from './reportPermissions.mjs';
 
 // Controls for tests, under their own prefix: reset and seed, answers injected
 // into the next call to a path, the log of requests and the data held. They
@@ -39,9 +41,13 @@ function settingsSummary({ commercial, inventory, cashSettings, retiredOptions }
   };
 }
 
-function tenantSummary(tenant) {
+function tenantSummary(world, tenant) {
   return {
     id: tenant.id,
+    // The operator accounts as the owner lists them, their switches, and what the reports show them.
+    operators: operatorAccountsOf(world, tenant.id),
+    operatorModules: tenant.operatorModules,
+    reportPermissions: reportPermissionsOf(tenant),
     // Each sale as held, with the request id it was recorded under.
     sales: tenant.sales,
     // The sales the fixture seeded from before the start, with what returns took back.
@@ -124,7 +130,7 @@ export function handleControl(world, req, res, url, body, reset) {
     case 'GET /requests':
       return sendJson(res, 200, { requests: world.requestLog });
     case 'GET /tenants':
-      return sendJson(res, 200, tenantSummary(tenantNamed(world, url.searchParams.get('id'))));
+      return sendJson(res, 200, tenantSummary(world, tenantNamed(world, url.searchParams.get('id'))));
     case 'POST /products': {
       const count = body?.count;
       if (!Number.isInteger(count) || count < 1 || count > maxGeneratedProducts) {

@@ -8,7 +8,8 @@ import { SettingsPage } from './settingsPage';
 test.beforeEach(() => standin.reset());
 
 const held = async () => (await standin.tenant(demoTenantId)).settings;
-const settingsWrites = async () => (await standin.requests()).filter((request) => request.path.startsWith('/v1/settings/'));
+// The settings page also reads under /v1/settings/ (the operator list, the report permissions).
+const settingsWrites = async () => (await standin.requests()).filter((request) => request.method !== 'GET' && request.path.startsWith('/v1/settings/'));
 
 test('"Nequi" is added trimmed, removed in two steps and restored by "Deshacer"', async ({ page, signedIn }) => {
   await signedIn(demoOwner);

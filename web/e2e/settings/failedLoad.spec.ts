@@ -40,7 +40,8 @@ test('a failed first load shows the error and the defaults and keeps every whole
   const cash = await settings.openSection('Reglas de caja');
   for (const name of saveButtons) await expect(settings.panel.getByRole('button', { name, exact: true }), name).toBeDisabled();
   await expect(cash.getByRole('button', { name: 'Guardar reglas de caja' })).toBeDisabled();
-  expect((await standin.requests()).filter((request) => request.path.startsWith('/v1/settings/'))).toEqual([]);
+  // No write: the owner's sections still read the operators and the report permissions there.
+  expect((await standin.requests()).filter((request) => request.method !== 'GET' && request.path.startsWith('/v1/settings/'))).toEqual([]);
   expect((await standin.tenant(demoTenantId)).settings).toEqual(before);
 
   // The next activation loads, and the saves are offered.

@@ -9,7 +9,9 @@ export type SectionTitle =
   | 'Sucursales'
   | 'Bodegas'
   | 'Vendedores'
-  | 'Medios de pago';
+  | 'Medios de pago'
+  | 'Permisos'
+  | 'Accesos de operadores';
 
 // "Configuración" as the owner drives it: open the task from the sidebar, open a
 // section, read the page's message line, and work a catalogue card.
@@ -65,6 +67,16 @@ export class SettingsPage {
     return this.section(title).locator('summary');
   }
 
+  /** "Permisos", opened. */
+  async permissions(): Promise<PermissionsCard> {
+    return new PermissionsCard(await this.openSection('Permisos'));
+  }
+
+  /** "Accesos de operadores", opened. */
+  async operatorAccess(): Promise<OperatorAccessSection> {
+    return new OperatorAccessSection(await this.openSection('Accesos de operadores'));
+  }
+
   /** A catalogue card, opened. */
   async catalogue(label: 'Sucursales' | 'Bodegas' | 'Vendedores' | 'Medios de pago'): Promise<CatalogueCard> {
     return new CatalogueCard(this.page, await this.openSection(label), label);
@@ -104,5 +116,100 @@ export class CatalogueCard {
     await expect(dialog).toBeVisible();
     await expect(dialog).toContainText('Confirmación 1 de 2');
     return dialog;
+  }
+}
+
+// The module switches, the report switches and the branch assignment.
+export class PermissionsCard {
+  constructor(readonly body: Locator) {}
+
+  /** A module or report switch, by its label. */
+  switch(label: string): Locator {
+    return this.body.getByRole('switch', { name: label, exact: true });
+  }
+
+  /** The checkbox of one operator and one branch in the branch assignment. */
+  branch(operator: string, branch: string): Locator {
+    return this.body.getByRole('group', { name: operator, exact: true }).getByRole('checkbox', { name: branch, exact: true });
+  }
+
+  async saveModules(): Promise<void> {
+    await this.body.getByRole('button', { name: 'Guardar módulos del equipo' }).click();
+    await expect(this.body.getByText('Módulos del equipo guardados. Dirección conserva acceso completo.')).toBeVisible();
+  }
+
+  async savePermissions(): Promise<void> {
+    await this.body.getByRole('button', { name: 'Guardar permisos' }).click();
+    await expect(this.body.getByText('¡Listo! Tu equipo tiene la información que necesita para vender.')).toBeVisible();
+  }
+}
+
+type AccessTile = 'Operadores activos' | 'Con correo de recuperación' | 'Alias por migrar';
+
+export interface NewOperator {
+  displayName: string;
+  username: string;
+  email: string;
+  password: string;
+}
+
+// The operator list, its summary tiles, and the create and manage panels.
+export class OperatorAccessSection {
+  /** The section's message line. */
+  readonly message: Locator;
+
+  constructor(readonly body: Locator) {
+    this.message = body.locator('.operator-access-message');
+  }
+
+  row(displayName: string): Locator {
+    return this.body.getByRole('listitem').filter({ hasText: displayName });
+  }
+
+  tile(label: AccessTile): Locator {
+    return this.body.getByRole('group', { name: 'Resumen de accesos' }).locator(':scope > *').filter({ hasText: label });
+  }
+
+  /** A summary tile shows this count beside its label, and no other number. */
+  async expectTile(label: AccessTile, count: number): Promise<void> {
+    await expect(this.tile(label)).toHaveText(new RegExp(`^\\D*${count}\\D*$`));
+  }
+
+  /** The colour the tile's number is drawn in. */
+  async tileNumberColor(label: AccessTile): Promise<string> {
+    return this.tile(label).getByText(/^\d+$/).evaluate((number) => getComputedStyle(number).color);
+  }
+
+  field(label: string): Locator {
+    return this.body.getByLabel(label, { exact: true });
+  }
+
+  /** Opens the create panel, fills it (the confirmation repeats the password) and submits it. */
+  async create(operator: NewOperator): Promise<void> {
+    await this.body.getByRole('button', { name: '+ Crear operador' }).click();
+    await this.field('Nombre del operador').fill(operator.displayName);
+    await this.field('Nombre de usuario').fill(operator.username);
+    await this.field('Correo del operador').fill(operator.email);
+    await this.field('Clave inicial').fill(operator.password);
+    await this.field('Confirmar clave').fill(operator.password);
+    await this.body.getByRole('button', { name: 'Crear acceso' }).click();
+  }
+
+  /** Opens the manage panel of an operator. */
+  async manage(displayName: string): Promise<void> {
+    await this.row(displayName).getByRole('button', { name: 'Administrar acceso' }).click();
+    await expect(this.body.getByRole('heading', { name: displayName, exact: true })).toBeVisible();
+  }
+
+  async saveIdentity(displayName: string, email: string): Promise<void> {
+    await this.field('Nombre del operador').fill(displayName);
+    await this.field('Correo del operador').fill(email);
+    await this.body.getByRole('button', { name: 'Guardar nombre y correo' }).click();
+  }
+
+  async replacePassword(password: string): Promise<void> {
+    await this.field('Nueva clave').fill(password);
+    await this.field('Confirmar nueva clave').fill(password);
+    await this.body.getByRole('button', { name: 'Confirmar nueva clave' }).click();
   }
 }

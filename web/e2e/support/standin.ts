@@ -10,8 +10,8 @@ export interface FixtureUser {
   id: string;
   email: string;
   username: string;
-  // The person's name, as a transfer names who made it.
-  name: string;
+  // The person's name, as the operator list and a transfer show it.
+  displayName: string;
   password: string;
   memberships: { tenantId: string; role: string }[];
 }
@@ -19,7 +19,7 @@ export interface FixtureUser {
 export interface FixtureTenant {
   id: string;
   name: string;
-  commercialBootstrap: { billingProfile: Record<string, string | number> };
+  commercialBootstrap: { billingProfile: Record<string, string | number>; branches: { id: string; name: string }[] };
 }
 
 export const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as {
@@ -30,9 +30,10 @@ export const fixture = JSON.parse(readFileSync(fixturePath, 'utf8')) as {
 };
 export const standinPublishableKey = fixture.publishableKey;
 // The operator of the demo tenant, the owner of another tenant, the demo
-// tenant's owner, who also belongs to that other tenant, and a platform
-// administrator of the demo tenant in a role granted "tenant.manage".
-export const [demoUser, otherTenantOwner, demoOwner, supportUser] = fixture.users as [FixtureUser, FixtureUser, FixtureUser, FixtureUser];
+// tenant's owner, who also belongs to that other tenant, a platform
+// administrator of the demo tenant in a role granted "tenant.manage", and a
+// second operator of the demo tenant whose e-mail is still a synthetic alias.
+export const [demoUser, otherTenantOwner, demoOwner, supportUser, aliasOperator] = fixture.users as [FixtureUser, FixtureUser, FixtureUser, FixtureUser, FixtureUser];
 export const demoTenantId = demoUser.memberships[0]!.tenantId;
 export const [demoTenant, otherTenant] = fixture.tenants as [FixtureTenant, FixtureTenant];
 
@@ -161,5 +162,9 @@ export const standin = {
       }[];
       cashJournal: { id: string; session_id: string; kind: string; concept: string; amount_cop: number; voided_at: string | null; is_portfolio_void: boolean }[];
       settings: HeldSettings;
+      // The operator accounts as the owner lists them, their switches as stored, and what the sales reports show them.
+      operators: { userId: string; displayName: string; username: string; email: string; hasRecoveryEmail: boolean }[];
+      operatorModules: Record<string, boolean>;
+      reportPermissions: { operatorsCanViewTeamSales: boolean; operatorsCanViewOtherBranches: boolean; branches: { userId: string; branchId: string }[] };
     }>,
 };

@@ -32,6 +32,10 @@ vi.mock('../rules', () => {
     upsertPriceRule: (rules: unknown[]) => rules,
   };
 });
+vi.mock('../operators', () => ({
+  OperatorPermissionsCard: ({ branches }: { branches: readonly { name: string }[] }) => <p>Permisos para {branches.map((branch) => branch.name).join(', ')}</p>,
+  OperatorAccessManager: ({ mayManage }: { mayManage: boolean }) => (mayManage ? <p>Accesos administrables</p> : null),
+}));
 
 const tenantId = 'tenant-demo';
 
@@ -99,18 +103,31 @@ beforeEach(() => {
 });
 
 describe('the settings frame', () => {
-  it('shows sections 4 to 12 in order with their badges, read from both bootstraps at once', async () => {
+  it('shows the sections in order with their badges, read from both bootstraps at once', async () => {
     renderPage();
     expect(screen.getByRole('status')?.textContent).toContain('Cargando configuración…');
     expect(loadCommercialBootstrap).toHaveBeenCalledWith(tenantId);
     expect(loadInventoryBootstrap).toHaveBeenCalledWith(tenantId);
     await screen.findByDisplayValue('Tienda Demo S.A.S.');
     const titles = [...document.querySelectorAll('.settings-disclosure summary strong')].map((title) => title.textContent);
-    expect(titles).toEqual(['Reglas de caja', 'Presentación y datos de factura', 'Ventas a crédito', 'Productos repetidos', 'Reglas de facturación', 'Sucursales', 'Bodegas', 'Vendedores', 'Medios de pago']);
+    expect(titles).toEqual(['Permisos', 'Accesos de operadores', 'Reglas de caja', 'Presentación y datos de factura', 'Ventas a crédito', 'Productos repetidos', 'Reglas de facturación', 'Sucursales', 'Bodegas', 'Vendedores', 'Medios de pago']);
     const badges = [...document.querySelectorAll('.settings-disclosure summary')].map((summary) => summary.children[1]?.textContent);
-    expect(badges).toEqual(['Por turno', 'Carta', 'Inactivo', 'Líneas separadas', '0 activas', '1', '1', '1', '2']);
+    expect(badges).toEqual(['Solo Dirección', 'Solo Dirección', 'Por turno', 'Carta', 'Inactivo', 'Líneas separadas', '0 activas', '1', '1', '1', '2']);
     expect(document.querySelectorAll('.settings-disclosure[open]')).toHaveLength(0);
     expect(screen.queryByText('Cargando configuración…')).toBeNull();
+  });
+
+  it("keeps the team's sections to the owner, and the accesses to an owner who manages the tenant", async () => {
+    const page = renderPage({ canManage: false });
+    await screen.findByText('Permisos para Sede Centro');
+    expect(section('Accesos de operadores').textContent).not.toContain('Accesos administrables');
+    page.rerender({ canManage: true });
+    expect(section('Accesos de operadores').textContent).toContain('Accesos administrables');
+
+    page.rerender({ role: 'operator', isSuperAdmin: true });
+    const titles = [...document.querySelectorAll('.settings-disclosure summary strong')].map((title) => title.textContent);
+    expect(titles).not.toContain('Permisos');
+    expect(titles).not.toContain('Accesos de operadores');
   });
 
   it('drops an answer that arrives after the tab was left, and reads again on the next activation', async () => {

@@ -5,6 +5,7 @@ import type { CatalogKind } from '../../core/records/bootstrapRecords';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import type { SettingsInputs } from '../../core/workspace/pageInputs';
 import { SettingsListCard } from '../catalogs/SettingsListCard';
+import { OperatorAccessManager, OperatorPermissionsCard } from '../operators';
 import { BillingProfileForm } from '../profile/BillingProfileForm';
 import { activeRulesBadge, CashRegisterRulesCard, CreditSettingsCard, InvoicePriceRulesCard, RepeatedProductsChoice, upsertPriceRule } from '../rules';
 import { SettingsDisclosure } from './SettingsDisclosure';
@@ -44,6 +45,16 @@ function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, bra
         </div>
       ) : null}
       <div className={`settings-disclosure-list ${styles.list}`}>
+        {isOwner ? (
+          <>
+            <SettingsDisclosure {...sectionHeadings.permissions} badge={sectionBadges.ownerOnly}>
+              <OperatorPermissionsCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} />
+            </SettingsDisclosure>
+            <SettingsDisclosure {...sectionHeadings.operatorAccess} badge={sectionBadges.ownerOnly}>
+              <OperatorAccessManager tenantId={tenantId} isActive={isActive} mayManage={canManage && isOwner} />
+            </SettingsDisclosure>
+          </>
+        ) : null}
         <SettingsDisclosure {...sectionHeadings.cashRules} badge={sectionBadges.cashRules}>
           <CashRegisterRulesCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} mayManage={canManage && isOwner} />
         </SettingsDisclosure>
