@@ -53,8 +53,9 @@ test('a number looked up at the tax authority becomes the sale\'s new customer; 
 });
 
 test('the legacy tenant\'s imported customers and balances are merged once, also after a "commercial" change', async ({ page, signedIn }) => {
-  // Otra Tienda's only branch has no register, so there is no gate to pass.
+  // Otra Tienda's only register has never been opened: its gate is passed.
   const sale = await SalePage.open(page, signedIn, otherTenantOwner);
+  await sale.passGate();
   await expect(sale.search).toBeVisible();
 
   const dialog = await sale.openCustomerDialog();
