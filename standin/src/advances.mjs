@@ -5,28 +5,50 @@ import { HttpError } from './httpIo.mjs';
 
 // Customers' advances: money received before a sale, kept as a balance that a
 // remittance may use. The events are the ledger; each customer's account is
-// their sum, so the two hosted tables never disagree.
+// their sum, so the hosted tables never disagree.
 
-// fixture advance: { id, customerId, amountCop, number, paymentMethodName, reference, daysAgo }, received money.
+function eventRow(tenantId, fields) {
+  return {
+    tenant_id: tenantId,
+    number: null,
+    payment_method_id: null,
+    payment_method_name: null,
+    reference: '',
+    sale_id: null,
+    reversed_at: null,
+    branch_id: null,
+    cash_session_id: null,
+    request_id: null,
+    created_by: null,
+    ...fields,
+  };
+}
+
+// fixture advance: { id, customerId, kind? ("received" when absent), amountCop, number?, paymentMethodName?,
+// reference?, daysAgo, branchId?, cashSessionId?, saleNumber?, saleBranchId?, saleCashSessionId? }; the sale
+// fields stand for a sale from before the stand-in's day that used the balance.
 export function seedAdvanceEvents(tenantId, fixtureAdvances, now) {
   return (fixtureAdvances ?? []).map((seed) => {
     const effectiveOn = bogotaDateDaysBefore(now, seed.daysAgo ?? 0);
-    return {
+    return eventRow(tenantId, {
       id: seed.id,
-      tenant_id: tenantId,
       customer_id: seed.customerId,
       amount_cop: seed.amountCop,
       created_at: `${effectiveOn}T15:00:00.000Z`,
       effective_on: effectiveOn,
-      kind: 'received',
+      kind: seed.kind ?? 'received',
       number: seed.number ?? null,
       payment_method_name: seed.paymentMethodName ?? null,
       reference: seed.reference ?? '',
-      sale_id: null,
-      reversed_at: null,
-    };
+      branch_id: seed.branchId ?? null,
+      cash_session_id: seed.cashSessionId ?? null,
+      ...(seed.saleNumber ? { seeded_sale: { number: seed.saleNumber, branchId: seed.saleBranchId ?? null, cashSessionId: seed.saleCashSessionId ?? null } } : {}),
+    });
   });
 }
+
+// The highest receipt number "AN-<n>" given so far.
+export const lastAdvanceNumber = (events) => events.reduce((last, event) => Math.max(last, Number(/^AN-(\d+)$/.exec(event.number ?? '')?.[1] ?? 0)), 0);
 
 function accountsOf(tenant) {
   const accounts = new Map();
@@ -58,27 +80,49 @@ export function requireAdvance(tenant, { documentType, customer, finalConsumer, 
 }
 
 export function applyAdvance(tenant, { customerId, amountCop, saleId, paymentMethodName, now }) {
-  tenant.advanceEvents.push({
-    id: randomUUID(),
-    tenant_id: tenant.id,
-    customer_id: customerId,
-    amount_cop: amountCop,
-    created_at: now.toISOString(),
-    effective_on: bogotaDate(now),
-    kind: 'applied',
-    number: null,
-    payment_method_name: paymentMethodName,
-    reference: '',
-    sale_id: saleId,
-    reversed_at: null,
-  });
+  tenant.advanceEvents.push(
+    eventRow(tenant.id, {
+      id: randomUUID(),
+      customer_id: customerId,
+      amount_cop: amountCop,
+      created_at: now.toISOString(),
+      effective_on: bogotaDate(now),
+      kind: 'applied',
+      payment_method_name: paymentMethodName,
+      sale_id: saleId,
+    }),
+  );
 }
 
-const memberTenants = (world, user) => [...world.tenants.values()].filter((tenant) => isTenantMember(user, tenant.id));
+// Money received or given back, recorded by the advance procedures.
+export function addAdvanceEvent(tenant, fields) {
+  const row = eventRow(tenant.id, { id: randomUUID(), created_at: new Date().toISOString(), ...fields });
+  tenant.advanceEvents.push(row);
+  return row;
+}
+
+// A row as the hosted tables show it, without what the stand-in keeps for itself.
+export function publicEvent(event) {
+  const { seeded_sale: _seeded, ...row } = event;
+  return row;
+}
+
+export const memberTenants = (world, user) => [...world.tenants.values()].filter((tenant) => isTenantMember(user, tenant.id));
+
+const newestFirst = (a, b) => (a.created_at === b.created_at ? (a.id < b.id ? 1 : -1) : a.created_at < b.created_at ? 1 : -1);
+const newestEvents = (events) => events.toSorted(newestFirst).slice(0, 200).map(publicEvent);
 
 export const advanceTables = {
   customer_advance_accounts: { rows: (world, user) => memberTenants(world, user).flatMap(accountsOf) },
-  customer_advance_events: { rows: (world, user) => memberTenants(world, user).flatMap((tenant) => tenant.advanceEvents.map((event) => ({ ...event }))) },
+  // Each customer's newest 200 movements, as the hosted view keeps them.
+  customer_advance_events: {
+    rows: (world, user) =>
+      memberTenants(world, user).flatMap((tenant) =>
+        [...new Set(tenant.advanceEvents.map((event) => event.customer_id))].flatMap((customerId) =>
+          newestEvents(tenant.advanceEvents.filter((event) => event.customer_id === customerId)),
+        ),
+      ),
+  },
 };
 
-export const advanceSummary = (tenant) => ({ accounts: accountsOf(tenant), events: tenant.advanceEvents });
+export const advanceSummary = (tenant) => ({ accounts: accountsOf(tenant), events: tenant.advanceEvents.map(publicEvent) });

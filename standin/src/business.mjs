@@ -2,6 +2,7 @@ import { seedAdvanceEvents } from './advances.mjs';
 import { seedJournal } from './cashJournal.mjs';
 import { closeCash, openCash } from './cashRegisterWrites.mjs';
 import { seedCashRegisters } from './cashShifts.mjs';
+import { seedClosureHistory } from './closureHistory.mjs';
 import { defaultCashSettings } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { seedCreditNotes } from './creditNotes.mjs';
@@ -79,6 +80,7 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     aggregateVersions: new Map(),
   };
   tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
+  seedClosureHistory(tenant, fixtureTenant.cashBranches, now);
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);

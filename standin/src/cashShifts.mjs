@@ -102,10 +102,13 @@ export function countCollectionInOpenShift(tenant, payment) {
 }
 
 // A sales return or credit note of the branch: it lowers the net sale, not the cash expected.
+// Answers the open shift that counted it, or null while it waits for an opening.
 export function countReturnInOpenShift(tenant, branchId, totalCop) {
   const figures = figuresOf(tenant, branchId);
-  if (!figures) return;
+  if (!figures) return null;
   figures.returns.count += 1;
   figures.returns.totalCop += totalCop;
   figures.sales.returnsCop = (figures.sales.returnsCop ?? 0) + totalCop;
+  const open = openShiftOf(tenant.cashRegisters.get(branchId));
+  return open ? open.session.id : null;
 }

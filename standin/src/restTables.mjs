@@ -1,7 +1,10 @@
 import { canManageTenant, isTenantMember } from './access.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { restError, sendJson } from './httpIo.mjs';
+import { advanceLedgerTables } from './advanceLedger.mjs';
+import { advanceProcedures } from './advanceProcedures.mjs';
 import { advanceTables } from './advances.mjs';
+import { cashHistoryProcedures, cashHistoryTables } from './cashHistoryTables.mjs';
 import { journalProcedures, journalTables } from './cashJournal.mjs';
 import { portfolioPaymentProcedures } from './hostedPortfolioPayments.mjs';
 import { legacyProcedures, legacyTables } from './legacyData.mjs';
@@ -58,7 +61,16 @@ function unquote(text) {
 
 const reservedParams = new Set(['select', 'order', 'limit', 'offset', 'on_conflict', 'columns']);
 
-// Filters of the query: column=eq.value and column=in.(a,b).
+// A column's value against a filter's operand: numbers as numbers, anything else as text.
+function compared(value, operand) {
+  if (typeof value === 'number') return value - Number(operand);
+  const text = String(value);
+  return text === operand ? 0 : text < operand ? -1 : 1;
+}
+
+const orderings = { gte: (difference) => difference >= 0, lte: (difference) => difference <= 0 };
+
+// Filters of the query: column=eq.value, column=in.(a,b), column=gte.value and column=lte.value.
 function filtersOf(url) {
   const filters = [];
   for (const [column, expression] of url.searchParams) {
@@ -70,6 +82,8 @@ function filtersOf(url) {
     else if (operator === 'in') {
       const values = operand.replace(/^\(|\)$/g, '').split(',').map(unquote);
       filters.push((row) => values.includes(String(row[column])));
+    } else if (Object.hasOwn(orderings, operator)) {
+      filters.push((row) => row[column] !== null && row[column] !== undefined && orderings[operator](compared(row[column], operand)));
     } else throw restError(400, 'PGRST100', `unsupported filter operator ${operator}`);
   }
   return (row) => filters.every((test) => test(row));
@@ -102,6 +116,8 @@ const tables = {
   },
   ...legacyTables,
   ...advanceTables,
+  ...advanceLedgerTables,
+  ...cashHistoryTables,
   ...journalTables,
   tenant_operator_module_visibility: {
     rows: (world, user) =>
@@ -136,7 +152,14 @@ function orderOf(url) {
   };
 }
 
-const procedures = { ...legacyProcedures, ...journalProcedures, ...portfolioPaymentProcedures, ...portfolioVoidProcedures };
+const procedures = {
+  ...legacyProcedures,
+  ...journalProcedures,
+  ...portfolioPaymentProcedures,
+  ...portfolioVoidProcedures,
+  ...advanceProcedures,
+  ...cashHistoryProcedures,
+};
 
 // Own members only: a name such as "constructor" must not reach Object's.
 const entryNamed = (registry, name) => (Object.hasOwn(registry, name) ? registry[name] : undefined);

@@ -95,7 +95,8 @@ export function createSalesReturn(tenant, body, user) {
   for (const line of lines) {
     request.sale?.returnedLines.push({ salesReturnId: salesReturn.id, productId: line.productId, quantity: line.quantity, totalCop: line.totalCop });
   }
-  countReturnInOpenShift(tenant, request.branch.id, salesReturn.totalCop);
+  // The shift it is attributed to in the closure summaries.
+  salesReturn.cashSessionId = countReturnInOpenShift(tenant, request.branch.id, salesReturn.totalCop);
   tenant.salesReturns.push(salesReturn);
   return { salesReturn: structuredClone(salesReturn) };
 }

@@ -21,8 +21,8 @@ function tenantNamed(world, id) {
 
 const maxGeneratedProducts = 100_000;
 
-function shiftSummary({ session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, figures }) {
-  return { ...session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, ...figures };
+function shiftSummary({ session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, journal, figures }) {
+  return { ...session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, journal, ...figures };
 }
 
 // What the settings page writes, as held.
@@ -68,6 +68,8 @@ function tenantSummary(world, tenant) {
     cash: Object.fromEntries([...tenant.cashRegisters].map(([branchId, register]) => [branchId, composeStatus(tenant, register, null)])),
     cashShifts: [...tenant.cashRegisters.values()].flatMap((register) => register.shifts.map(shiftSummary)),
     cashJournal: tenant.cashJournal,
+    // The closures seeded from before the start, oldest first, with their lines and journal.
+    closureHistory: [...tenant.cashRegisters.values()].flatMap((register) => (register.history ?? []).map(shiftSummary)),
     devices: [...tenant.devices.values()],
     operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),
     events: tenant.events,

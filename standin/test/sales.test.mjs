@@ -233,7 +233,7 @@ describe('POST /v1/sales payments', () => {
   it('applies an advance to a remittance of an identified customer, up to the balance, as an "applied" event', async () => {
     const rows = async (table, query) => (await caja.rest('GET', `${table}?select=*&tenant_id=eq.${demoTenant.id}&customer_id=eq.customer-lucia${query}`)).body;
     const account = async () => (await rows('customer_advance_accounts', '&limit=1'))[0];
-    assert.deepEqual([(await account()).balance_cop, (await account()).received_cop], [30000, 30000]);
+    assert.deepEqual([(await account()).balance_cop, (await account()).received_cop], [30000, 80000]);
     const advance = (extra, amountCop = 10000) =>
       sell({
         customerId: 'customer-lucia',
@@ -248,9 +248,9 @@ describe('POST /v1/sales payments', () => {
     ];
     for (const [extra, amountCop, message] of refusals) assert.deepEqual(errorOf(await advance(extra, amountCop)), { status: 409, message });
     const { sale } = (await advance({})).body;
-    assert.deepEqual([(await account()).balance_cop, (await account()).applied_cop], [20000, 10000]);
+    assert.deepEqual([(await account()).balance_cop, (await account()).applied_cop], [20000, 45000]);
     const events = await rows('customer_advance_events', '&order=created_at.desc&limit=200');
-    assert.deepEqual([events.length, events[0].kind, events[0].amount_cop, events[0].sale_id], [2, 'applied', 10000, sale.id]);
+    assert.deepEqual([events.length, events[0].kind, events[0].amount_cop, events[0].sale_id], [5, 'applied', 10000, sale.id]);
     assert.deepEqual((await rows('customer_advance_events', '&order=created_at.desc&limit=1')).map((event) => event.kind), ['applied']);
     const stranger = await signIn(origin, 'otra');
     assert.deepEqual((await stranger.rest('GET', 'customer_advance_events?select=*')).body, []);

@@ -169,7 +169,8 @@ test('an advance pays part of a remittance of an identified customer, and only t
   await expect(sale.documentPreview()).toBeVisible();
   const tenant = await standin.tenant(demoTenantId);
   expect(tenant.advances.accounts.find((account) => account.customer_id === 'customer-lucia')?.balance_cop).toBe(20_000);
-  expect(tenant.advances.events.filter((event) => event.kind === 'applied')).toEqual([
+  // Only the applied movement this sale wrote: the fixture holds an earlier use of the advance.
+  expect(tenant.advances.events.filter((event) => event.kind === 'applied' && event.sale_id === tenant.sales[0]!.id)).toEqual([
     expect.objectContaining({ customer_id: 'customer-lucia', amount_cop: 10_000, sale_id: tenant.sales[0]!.id }),
   ]);
 });

@@ -11,6 +11,7 @@ import { PageActivityProvider } from '../../core/ui';
 import { subscribeAssistantContext, type AssistantPageContext } from '../../reports';
 import { openStatus, unopenedStatus } from './cashStatusFixtures.testing';
 import { CashClosePage } from './CashClosePage';
+import type { CashHistoryViewProps } from './history';
 
 // The register page with its reads and writes faked: which answers it shows, which it drops,
 // and what it tells the assistant.
@@ -19,7 +20,17 @@ vi.mock('../../core/offline/registerCashStatus', () => ({ loadRegisterCashStatus
 vi.mock('../../core/offline/offlineWrites', () => ({ openCashRegister: vi.fn(), closeCashRegister: vi.fn() }));
 vi.mock('./journal', () => ({
   ShiftJournalFeed: () => ({ entries: [], error: '', totals: { other_income: 0, cash_expense: 0 }, refresh: () => undefined }),
-  ShiftJournalPanel: () => null,
+  ShiftJournalPanel: ({ sessionId }: { sessionId: string }) => <p>Diario de {sessionId}</p>,
+}));
+vi.mock('../advances', () => ({
+  ShiftAdvancesCard: ({ sessionId }: { sessionId?: string }) => <p>Anticipos de {sessionId}</p>,
+}));
+vi.mock('./history', () => ({
+  CashHistoryView: ({ branchId, branchName, view, onViewChange }: CashHistoryViewProps) => (
+    <button type="button" onClick={() => onViewChange('daily')}>
+      Cierres de {branchName} ({branchId}) en {view}
+    </button>
+  ),
 }));
 
 const tenantId = 'tenant-demo';
@@ -147,5 +158,29 @@ describe('the register page', () => {
     unsubscribe();
     expect(heard.at(-1)).toBeNull();
     expect(heard.length).toBe(whileHidden + 2);
+  });
+
+  it("shows the shift's advances before its journal in 'Caja actual' and the closures of the branch in the other views", async () => {
+    vi.mocked(loadRegisterCashStatus).mockResolvedValue(openStatus('branch-centro', 'Sede Centro'));
+    renderPage();
+    const advances = await screen.findByText(/^Anticipos de /);
+    const journal = screen.getByText(/^Diario de /);
+    expect(advances.textContent).toBe(journal.textContent?.replace('Diario', 'Anticipos'));
+    expect(advances.compareDocumentPosition(journal) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+
+    const viewSelect = screen.getByRole<HTMLSelectElement>('combobox', { name: 'Vista de Cuadre de caja' });
+    expect([...viewSelect.options].map((option) => option.text)).toEqual(['Caja actual', 'Resumen del día', 'Resumen del mes']);
+    await userEvent.selectOptions(viewSelect, 'Resumen del mes');
+    const history = screen.getByRole('button', { name: 'Cierres de Sede Centro (branch-centro) en month' });
+    expect(screen.queryByText(/^Anticipos de /)).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Agregar un billete de $50 mil' })).toBeNull();
+    expect(badge()?.textContent).toBe('Caja abierta');
+
+    // The history asks for the daily view when a day of the month is opened.
+    await userEvent.click(history);
+    expect(viewSelect.value).toBe('daily');
+    screen.getByRole('button', { name: 'Cierres de Sede Centro (branch-centro) en daily' });
+    await userEvent.selectOptions(viewSelect, 'Caja actual');
+    screen.getByRole('button', { name: 'Agregar un billete de $50 mil' });
   });
 });

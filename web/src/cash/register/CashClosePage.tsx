@@ -1,13 +1,16 @@
 // The "Cuadre de caja" task: one branch's register at a time, opened with a count, closed in
 // three steps, and started again from the base the closing handed over.
-import { useCallback, useMemo, useReducer, useState } from 'react';
+import { Fragment, useCallback, useMemo, useReducer, useState } from 'react';
 import { closeCashRegister, openCashRegister } from '../../core/offline/offlineWrites';
 import type { CashStatus } from '../../core/records/cashRecords';
 import { useShortcut, type FormNotice } from '../../core/ui';
 import type { CashCloseInputs } from '../../core/workspace/pageInputs';
+import { ShiftAdvancesCard } from '../advances';
 import { authorizeInitialCashBalance } from './authorizeInitialCashBalance';
 import { cashRegisterTexts } from './cashRegisterTexts';
 import { cashRegisterFormReducer, freshCashRegisterForm } from './cashRegisterForm';
+import type { CashRegisterView } from './cashRegisterView';
+import { CashHistoryView } from './history';
 import { ShiftJournalFeed, ShiftJournalPanel } from './journal';
 import { closeRequestFrom, closingFigures, isPendingShift, openRequestFrom, registerScreen, wholePesosFromTyped, type ClosingInput } from './logic';
 import { useCashDraftPublication } from './useCashDraftPublication';
@@ -38,6 +41,7 @@ export function CashClosePage({ isActive, tenantId, onOpenInvoice }: CashCloseIn
   const { branches, branchId, error: branchesError, selectBranch } = useRegisterBranches(tenantId, isActive);
   const [form, dispatch] = useReducer(cashRegisterFormReducer, undefined, () => freshCashRegisterForm(undefined));
   const [submitting, setSubmitting] = useState(false);
+  const [view, setView] = useState<CashRegisterView>('today');
 
   const onLoaded = useCallback((status: CashStatus) => dispatch({ type: 'reset', status }), []);
   const onLoadFailed = useCallback(
@@ -81,7 +85,7 @@ export function CashClosePage({ isActive, tenantId, onOpenInvoice }: CashCloseIn
       : null,
   );
 
-  const canConfirm = screen.main === 'closing' && form.step === 3 && Boolean(figures?.closingAllowed) && !form.confirming;
+  const canConfirm = view === 'today' && screen.main === 'closing' && form.step === 3 && Boolean(figures?.closingAllowed) && !form.confirming;
   useShortcut('F2', () => dispatch({ type: 'edit', changes: { confirming: true } }), { enabled: canConfirm });
 
   // After a failed write the register may still have moved (the answer was lost, not the
@@ -165,18 +169,32 @@ export function CashClosePage({ isActive, tenantId, onOpenInvoice }: CashCloseIn
     return <CashRegisterLoading message={branchesError ?? form.message?.text ?? null} />;
   }
 
+  const registerShown = view === 'today';
   return (
     <div className={styles.page}>
-      <CashRegisterHeader status={status} />
+      <CashRegisterHeader status={status} view={view} onViewChange={setView} />
       <CashRegisterToolbar branches={branches} branchId={branchId} status={status} submitting={submitting} onBranch={selectBranch} />
       {session && isPendingShift(status) ? <PendingShiftBanner session={session} salesCount={status.sales.documentCount} /> : null}
-      {session && screen.showsShiftCards ? (
-        <ShiftJournalPanel key={session.id} tenantId={tenantId} sessionId={session.id} open={screen.journalOpen} journal={journal} />
+      {registerShown && session && screen.showsShiftCards ? (
+        <Fragment key={session.id}>
+          <ShiftAdvancesCard tenantId={tenantId} branchId={branchId} sessionId={session.id} active={isActive} />
+          <ShiftJournalPanel tenantId={tenantId} sessionId={session.id} open={screen.journalOpen} journal={journal} />
+        </Fragment>
       ) : null}
-      {screen.main === 'opening' ? (
+      {registerShown ? null : (
+        <CashHistoryView
+          key={`${tenantId}:${branchId}`}
+          tenantId={tenantId}
+          branchId={branchId}
+          branchName={branchName ?? texts.branchNotFound}
+          view={view}
+          onViewChange={setView}
+        />
+      )}
+      {registerShown && screen.main === 'opening' ? (
         <OpeningCountView status={status} form={form} dispatch={dispatch} submitting={submitting} onOpen={open} onAuthorize={authorize} />
       ) : null}
-      {screen.main === 'closing' ? (
+      {registerShown && screen.main === 'closing' ? (
         <ClosingFlowView
           status={status}
           form={form}
@@ -186,10 +204,10 @@ export function CashClosePage({ isActive, tenantId, onOpenInvoice }: CashCloseIn
           onClose={() => dispatch({ type: 'edit', changes: { confirming: true } })}
         />
       ) : null}
-      {screen.main === 'closed' ? (
+      {registerShown && screen.main === 'closed' ? (
         <ClosedShiftView status={status} message={form.message} onStartNextShift={() => dispatch({ type: 'reset', status, nextShiftOpening: true })} />
       ) : null}
-      {screen.main === 'closing' && form.confirming ? (
+      {registerShown && screen.main === 'closing' && form.confirming ? (
         <CloseConfirmationDialog
           branchName={branchName ?? session?.branchName ?? ''}
           figures={figures}

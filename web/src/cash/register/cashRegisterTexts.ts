@@ -14,7 +14,9 @@ export const cashRegisterTexts = {
   responsibleMissing: 'Responsable no registrado',
   defaultRegisterName: 'Caja 1',
 
-  viewCurrent: 'Caja actual',
+  viewLabel: 'Ver',
+  viewSelectName: 'Vista de Cuadre de caja',
+  viewNames: { today: 'Caja actual', daily: 'Resumen del día', month: 'Resumen del mes' },
   badge: { open: 'Caja abierta', closed: 'Caja cerrada', unopened: 'Caja sin abrir' },
 
   branchLabel: 'Sucursal',
@@ -198,5 +200,6 @@ export const cashRegisterTexts = {
     openFailed: 'No pudimos abrir la caja.',
     initialBalanceFailed: 'No pudimos autorizar el saldo inicial.',
     closeFailed: 'No pudimos cerrar la caja.',
+    branchNotFound: 'Sucursal seleccionada',
   },
 } as const;

@@ -1,4 +1,5 @@
 import type { CashStatus } from '../../../core/records/cashRecords';
+import type { CashRegisterView } from '../cashRegisterView';
 import { cashRegisterTexts as texts } from '../cashRegisterTexts';
 import styles from './CashRegisterHeader.module.css';
 
@@ -14,8 +15,16 @@ function leadOf(status: CashStatus): string {
   );
 }
 
-/** Title, the state's line and its badge. The view select joins it with the summary views. */
-export function CashRegisterHeader({ status }: { status: CashStatus }) {
+export interface CashRegisterHeaderProps {
+  status: CashStatus;
+  view: CashRegisterView;
+  onViewChange(view: CashRegisterView): void;
+}
+
+const views: readonly CashRegisterView[] = ['today', 'daily', 'month'];
+
+/** Title, the state's line, the view select (the register or its closure summaries) and the badge. */
+export function CashRegisterHeader({ status, view, onViewChange }: CashRegisterHeaderProps) {
   return (
     <header className={styles.header}>
       <div className="page-header">
@@ -24,7 +33,20 @@ export function CashRegisterHeader({ status }: { status: CashStatus }) {
         <p>{leadOf(status)}</p>
       </div>
       <div className={styles.actions}>
-        <span className={styles.view}>{texts.viewCurrent}</span>
+        <label className={styles.view}>
+          {texts.viewLabel}
+          <select
+            aria-label={texts.viewSelectName}
+            value={view}
+            onChange={(event) => onViewChange(views.find((option) => option === event.target.value) ?? 'today')}
+          >
+            {views.map((option) => (
+              <option key={option} value={option}>
+                {texts.viewNames[option]}
+              </option>
+            ))}
+          </select>
+        </label>
         <span className={`${styles.badge} cash-register-state-${status.state}`}>{texts.badge[status.state]}</span>
       </div>
     </header>

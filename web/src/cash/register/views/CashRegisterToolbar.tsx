@@ -1,6 +1,6 @@
 import type { CatalogOption } from '../../../core/records/bootstrapRecords';
 import type { CashStatus } from '../../../core/records/cashRecords';
-import { businessDateText } from '../businessDateText';
+import { formatBusinessDate } from '../history/historyDates';
 import { cashRegisterTexts as texts } from '../cashRegisterTexts';
 import { bogotaToday } from '../logic';
 import styles from './CashRegisterToolbar.module.css';
@@ -34,7 +34,7 @@ export function CashRegisterToolbar({ branches, branchId, status, submitting, on
       </div>
       <div className={styles.item}>
         <span>{texts.dateLabel}</span>
-        <strong>{businessDateText(session?.businessDate ?? bogotaToday())}</strong>
+        <strong>{formatBusinessDate(session?.businessDate ?? bogotaToday())}</strong>
       </div>
     </div>
   );

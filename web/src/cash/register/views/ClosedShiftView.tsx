@@ -2,6 +2,7 @@ import { formatCop } from '../../../core/money/copFormat';
 import type { CashStatus } from '../../../core/records/cashRecords';
 import { FormMessage, type FormNotice } from '../../../core/ui';
 import { cashRegisterTexts } from '../cashRegisterTexts';
+import { Tile } from '../history/SummaryPieces';
 import { formatSignedCop, netSalesCop } from '../logic';
 import styles from './RegisterFlows.module.css';
 
@@ -12,15 +13,6 @@ export interface ClosedShiftViewProps {
 }
 
 const texts = cashRegisterTexts.closed;
-
-function Tile({ label, value, highlight = false }: { label: string; value: string; highlight?: boolean }) {
-  return (
-    <div data-highlight={highlight || undefined}>
-      <dt>{label}</dt>
-      <dd>{value}</dd>
-    </div>
-  );
-}
 
 /** The summary of the shift that was closed last, with the way into the next one. */
 export function ClosedShiftView({ status, message, onStartNextShift }: ClosedShiftViewProps) {

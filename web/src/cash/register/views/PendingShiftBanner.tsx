@@ -1,5 +1,5 @@
 import type { CashSession } from '../../../core/records/cashRecords';
-import { businessDateText } from '../businessDateText';
+import { formatBusinessDate } from '../history/historyDates';
 import { cashRegisterTexts as texts } from '../cashRegisterTexts';
 import styles from './PendingShiftBanner.module.css';
 
@@ -11,7 +11,7 @@ export function PendingShiftBanner({ session, salesCount }: { session: CashSessi
       <p>
         {texts.pendingText(
           session.registerName || texts.defaultRegisterName,
-          businessDateText(session.businessDate),
+          formatBusinessDate(session.businessDate),
           salesCount,
           session.responsibleName || texts.responsibleMissing,
         )}
