@@ -12,6 +12,7 @@ import { handleOperatorAccounts } from './operatorAccounts.mjs';
 import { portfolioView } from './portfolioView.mjs';
 import { handleReportPermissions } from './reportPermissions.mjs';
 import { saleRead } from './sales.mjs';
+import { salesReportRead } from './salesReports.mjs';
 import { requireReturnsAccess } from './salesReturns.mjs';
 import { handleSettings } from './settingsRoutes.mjs';
 
@@ -54,7 +55,7 @@ export function handleApi(world, req, res, url, body) {
 
   if (route === 'POST /v1/sales-returns') requireReturnsAccess(tenant, user);
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
-  const sales = saleRead(tenant, user, route, url);
+  const sales = saleRead(tenant, user, route, url) ?? salesReportRead(tenant, user, route, url);
   if (sales) return sendJson(res, 200, sales);
   switch (route) {
     case 'GET /v1/commercial/bootstrap':

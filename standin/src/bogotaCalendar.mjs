@@ -1,8 +1,11 @@
 // Calendar dates in Bogota (UTC-5 all year), where the shops are: seeded data is
 // dated relative to the day the stand-in starts or resets, so the demo never ages.
 
+// One formatter for every call: reports date tens of thousands of records per answer.
+const bogotaDay = new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' });
+
 export function bogotaDate(instant) {
-  return new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(instant);
+  return bogotaDay.format(instant);
 }
 
 const dayMs = 24 * 60 * 60 * 1000;

@@ -15,7 +15,8 @@ import { defaultReportPermissions } from './reportPermissions.mjs';
 import { createSale } from './sales.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
-import { seedEarlierSales } from './seededSales.mjs';
+import { seedSalesHistory } from './salesHistory.mjs';
+import { seedEarlierReturns, seedEarlierSales } from './seededSales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
 // Every write either applies whole or throws an HttpError and changes nothing.
@@ -32,11 +33,13 @@ function catalogueOf({ products, groups, locations, priceLists }) {
   return clone({ products, groups, locations, priceLists });
 }
 
-export function createTenantBusiness(fixtureTenant, now = new Date()) {
+// members: the tenant's owners and operators, { id, displayName }, who record its sales.
+export function createTenantBusiness(fixtureTenant, members = [], now = new Date()) {
   const commercial = clone(fixtureTenant.commercialBootstrap);
   const tenant = {
     id: fixtureTenant.id,
     name: fixtureTenant.name,
+    members,
     cloudWorkerReady: fixtureTenant.cloudWorkerReady !== false,
     branding: { tenant_id: fixtureTenant.id, updated_by: null, ...clone(fixtureTenant.branding ?? {}) },
     operatorModules: clone(fixtureTenant.operatorModules ?? {}),
@@ -66,6 +69,9 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
     sales: [],
     earlierSales: [],
     salesReturns: [],
+    earlierReturns: [],
+    // Made-up sales and returns of past days (the fixture's salesHistory, or a test control's).
+    salesHistory: { sales: [], returns: [] },
     // The last consecutive given per document type.
     saleNumbers: new Map(),
     movements: [],
@@ -83,6 +89,8 @@ export function createTenantBusiness(fixtureTenant, now = new Date()) {
   seedClosureHistory(tenant, fixtureTenant.cashBranches, now);
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
+  if (fixtureTenant.salesHistory) seedSalesHistory(tenant, fixtureTenant.salesHistory, now);
+  tenant.earlierReturns = seedEarlierReturns(tenant, fixtureTenant.salesReturns, now);
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);
   tenant.receiptCount = lastReceiptNumber(tenant.portfolio.payments);
   return tenant;

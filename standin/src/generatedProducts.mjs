@@ -1,4 +1,4 @@
-import { createHash } from 'node:crypto';
+import { derivedUuid } from './derivedIds.mjs';
 import { HttpError } from './httpIo.mjs';
 
 // Products made up for tests of a large catalogue: each shaped like the
@@ -7,11 +7,6 @@ import { HttpError } from './httpIo.mjs';
 
 const maxGeneratedCatalogue = 10_000;
 
-function derivedId(tenantId, number) {
-  const hex = createHash('sha256').update(`${tenantId}:product:${number}`).digest('hex');
-  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-4${hex.slice(13, 16)}-a${hex.slice(17, 20)}-${hex.slice(20, 32)}`;
-}
-
 function generatedProduct(tenantId, number, inventory) {
   const group = inventory.groups[number % inventory.groups.length];
   const location = inventory.locations.find((entry) => entry.isDefault) ?? inventory.locations[0];
@@ -19,7 +14,7 @@ function generatedProduct(tenantId, number, inventory) {
   const salePriceCop = 1_000 + (number % 500) * 100;
   const stock = number % 97;
   return {
-    id: derivedId(tenantId, number),
+    id: derivedUuid(`${tenantId}:product:${number}`),
     name: `Producto de prueba ${number} — presentación estándar`,
     reference: `GEN-${String(number).padStart(6, '0')}`,
     barcode: `770${String(number).padStart(10, '0')}`,

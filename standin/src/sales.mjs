@@ -76,12 +76,16 @@ function plannedSale(tenant, body, now) {
   return { ...plan, stock, notes, advanceCop };
 }
 
-function nextNumber(tenant, documentType) {
+// The billing profile's prefix of a document type.
+export function documentPrefix(tenant, documentType) {
   const profile = tenant.commercial.billingProfile ?? {};
-  const prefix = documentType === 'electronic' ? profile.electronicPrefix || 'FE' : profile.remittancePrefix || 'REM';
+  return documentType === 'electronic' ? profile.electronicPrefix || 'FE' : profile.remittancePrefix || 'REM';
+}
+
+function nextNumber(tenant, documentType) {
   const consecutive = (tenant.saleNumbers.get(documentType) ?? 0) + 1;
   tenant.saleNumbers.set(documentType, consecutive);
-  return `${prefix}-${consecutive}`;
+  return `${documentPrefix(tenant, documentType)}-${consecutive}`;
 }
 
 function saleLines(plan) {
@@ -133,6 +137,7 @@ export function saleRecord(tenant, plan, user, now, number) {
     paymentMethodId: request.paymentMethod.id,
     paymentMethodName: request.payments ? 'Pago combinado' : request.paymentMethod.name,
     createdByUserId: user.id,
+    createdByName: user.displayName ?? '',
     payments: plan.payments.map(({ method, amountCop, destination, reference, isCredit }) => ({
       paymentMethodId: method.id,
       paymentMethodName: method.name,
@@ -212,10 +217,18 @@ function listSales(tenant, user, searchParams) {
   return { sales: sales.map((sale) => saleView(tenant, sale, user)) };
 }
 
-// The seeded earlier sales and those recorded since, oldest first.
-export const heldSales = (tenant) => [...tenant.earlierSales, ...tenant.sales];
+// The generated history, the fixture's earlier sales and those recorded since.
+const saleLists = (tenant) => [tenant.salesHistory.sales, tenant.earlierSales, tenant.sales];
 
-export const findSale = (tenant, id) => heldSales(tenant).find((entry) => entry.id === id);
+export const heldSales = (tenant) => saleLists(tenant).flat();
+
+export function findSale(tenant, id) {
+  for (const list of saleLists(tenant)) {
+    const sale = list.find((entry) => entry.id === id);
+    if (sale) return sale;
+  }
+  return undefined;
+}
 
 function readSale(tenant, user, id) {
   const sale = findSale(tenant, id);

@@ -50,13 +50,13 @@ function returnLines(request) {
   });
 }
 
-function salesReturnRecord(tenant, request, lines, user, createdAt) {
+function salesReturnRecord(tenant, request, lines, user, { id = randomUUID(), createdAt, number }) {
   const sum = (key) => lines.reduce((total, line) => total + line[key], 0);
   const { sale } = request;
   return {
-    id: randomUUID(),
+    id,
     tenantId: tenant.id,
-    number: `DEV-${tenant.salesReturns.length + 1}`,
+    number,
     createdAt,
     ...(sale ? { originalSaleId: sale.id, originalSaleNumber: sale.number, originalSaleType: sale.documentType } : {}),
     customerId: request.customer.id,
@@ -68,6 +68,7 @@ function salesReturnRecord(tenant, request, lines, user, createdAt) {
     locationName: request.location.name,
     reason: request.reason,
     notes: request.notes,
+    createdByUserId: user.id,
     createdByName: user.displayName ?? '',
     lines,
     totalQuantity: fromThousandths(request.lines.reduce((total, line) => total + line.thousandths, 0)),
@@ -78,11 +79,21 @@ function salesReturnRecord(tenant, request, lines, user, createdAt) {
   };
 }
 
-export function createSalesReturn(tenant, body, user) {
+// A return checked, valued and taken off what is left of its sale; the caller
+// settles its credit note, stock and register. dated: { id?, createdAt, number }.
+export function recordReturnAgainstSale(tenant, body, user, dated) {
   const request = checkedReturnRequest(tenant, body);
-  const createdAt = new Date().toISOString();
   const lines = returnLines(request);
-  const salesReturn = salesReturnRecord(tenant, request, lines, user, createdAt);
+  const salesReturn = salesReturnRecord(tenant, request, lines, user, dated);
+  for (const line of lines) {
+    request.sale?.returnedLines.push({ salesReturnId: salesReturn.id, productId: line.productId, quantity: line.quantity, totalCop: line.totalCop });
+  }
+  return { request, salesReturn };
+}
+
+export function createSalesReturn(tenant, body, user) {
+  const createdAt = new Date().toISOString();
+  const { request, salesReturn } = recordReturnAgainstSale(tenant, body, user, { createdAt, number: `DEV-${tenant.salesReturns.length + 1}` });
   const note = issueCreditNote(tenant, {
     customerId: request.customer.id,
     amountCop: salesReturn.totalCop,
@@ -92,9 +103,6 @@ export function createSalesReturn(tenant, body, user) {
   });
   salesReturn.creditNote = { number: note.number, balanceCop: note.balanceCop, documentType: note.documentType };
   for (const line of request.lines) changeStock(line.product, request.location.id, line.thousandths);
-  for (const line of lines) {
-    request.sale?.returnedLines.push({ salesReturnId: salesReturn.id, productId: line.productId, quantity: line.quantity, totalCop: line.totalCop });
-  }
   // The shift it is attributed to in the closure summaries.
   salesReturn.cashSessionId = countReturnInOpenShift(tenant, request.branch.id, salesReturn.totalCop);
   tenant.salesReturns.push(salesReturn);

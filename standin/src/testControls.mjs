@@ -4,6 +4,7 @@ import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProd
 import { HttpError, sendJson } from './httpIo.mjs';
 import { operatorAccountsOf } from './operatorAccounts.mjs';
 import { reportPermissionsOf } from './reportPermissions.mjs';
+import { seedSalesHistory } from './salesHistory.mjs';
 
 // Controls for tests, under their own prefix: reset and seed, answers injected
 // into the next call to a path, the log of requests and the data held. They
@@ -53,6 +54,9 @@ function tenantSummary(world, tenant) {
     // The sales the fixture seeded from before the start, with what returns took back.
     earlierSales: tenant.earlierSales,
     salesReturns: tenant.salesReturns,
+    // The returns the fixture seeded, and the generated history of sales and returns.
+    earlierReturns: tenant.earlierReturns,
+    salesHistory: tenant.salesHistory,
     creditNotes: tenant.creditNotes,
     advances: advanceSummary(tenant),
     receivables: tenant.portfolio.receivables,
@@ -140,6 +144,9 @@ export function handleControl(world, req, res, url, body, reset) {
       }
       return sendJson(res, 200, { products: appendGeneratedProducts(tenantNamed(world, body.tenantId), count) });
     }
+    case 'POST /sales-history':
+      // { tenantId, days, sales, lines, returns, cancelled?, seed, to? }: the tenant's history made again.
+      return sendJson(res, 200, seedSalesHistory(tenantNamed(world, body?.tenantId), body ?? {}));
     default:
       throw new HttpError(404, 'unknown control');
   }

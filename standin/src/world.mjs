@@ -11,6 +11,13 @@ function userOf(fixtureUser) {
   };
 }
 
+// The owners and operators of a tenant, in the fixture's order.
+function membersOf(users, tenantId) {
+  return users
+    .filter((user) => user.memberships.some((entry) => entry.tenantId === tenantId && entry.status === 'active' && ['owner', 'operator'].includes(entry.role)))
+    .map(({ id, displayName }) => ({ id, displayName: displayName ?? '' }));
+}
+
 // Everything the stand-in holds, made afresh from a fixture at start and on reset.
 export function createWorld(fixture) {
   const users = fixture.users.map(userOf);
@@ -20,7 +27,7 @@ export function createWorld(fixture) {
     usersByEmail: new Map(users.map((user) => [user.email, user])),
     sessions: new Map(),
     refreshTokens: new Map(),
-    tenants: new Map(fixture.tenants.map((tenant) => [tenant.id, createTenantBusiness(tenant)])),
+    tenants: new Map(fixture.tenants.map((tenant) => [tenant.id, createTenantBusiness(tenant, membersOf(users, tenant.id))])),
     rolePermissions: structuredClone(fixture.rolePermissions ?? []),
     // Objects of the storage buckets: "bucket/path" -> { contentType, cacheControl, bytes }.
     storage: new Map(),

@@ -259,6 +259,11 @@ describe('POST /v1/sales payments', () => {
 
 describe('sale reads and the figures a sale moves', () => {
   it('lists sales newest first by number, Bogota dates and limit, and reads one by id', async () => {
+    // Without the generated history, so that the fixture's own sales can be named.
+    const [demo, ...others] = fixture.tenants;
+    const { salesHistory: _history, ...demoWithoutHistory } = demo;
+    await fetch(`${origin}/__standin/reset`, { method: 'POST', body: JSON.stringify({ ...fixture, tenants: [demoWithoutHistory, ...others] }) });
+    caja = await signIn(origin, 'caja');
     const made = [];
     for (let index = 0; index < 3; index += 1) made.push((await sell({})).body.sale);
     const list = async (query) => (await caja.api('GET', `/v1/sales${query}`, demoTenant.id)).body.sales.map((sale) => sale.number);

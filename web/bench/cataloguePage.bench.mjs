@@ -5,55 +5,14 @@
 // It starts its own stand-in and preview server on the suite's ports, so run it holding the
 // end-to-end lock: `flock /tmp/tendral-e2e.lock node bench/cataloguePage.bench.mjs`.
 /* global window, document, requestAnimationFrame, MutationObserver -- the measuring functions run in the page. */
-import { spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { chromiumOptions, median, ownerSession, percentile, signedInContext, startAppServers } from './browserBench.mjs';
 import { defaultStandinOrigin, restoreDemoFixture, seedCatalogFixture } from './catalogFixture.mjs';
 
-const webRoot = fileURLToPath(new URL('..', import.meta.url));
-const appOrigin = 'http://127.0.0.1:4173';
 const loads = 5;
 const keystrokes = 30;
 const drawTargetMs = 1_500;
 const keystrokeTargetMs = 200;
-const fixture = JSON.parse(readFileSync(new URL('../../standin/fixtures/demo-tenant.json', import.meta.url), 'utf8'));
-const owner = fixture.users[2];
-
-function start(command, args, env = {}) {
-  const child = spawn(command, args, { cwd: webRoot, env: { ...process.env, ...env }, stdio: ['ignore', 'ignore', 'inherit'], detached: true });
-  return () => {
-    try {
-      process.kill(-child.pid, 'SIGTERM');
-    } catch {
-      // Already gone.
-    }
-  };
-}
-
-async function waitFor(url, timeoutMs = 120_000) {
-  const until = Date.now() + timeoutMs;
-  while (Date.now() < until) {
-    try {
-      if ((await fetch(url)).ok) return;
-    } catch {
-      // Not listening yet.
-    }
-    await new Promise((resolve) => setTimeout(resolve, 250));
-  }
-  throw new Error(`${url} did not answer`);
-}
-
-// A hosted session of the owner where the app's client keeps it, with this launch's unlock flag.
-async function ownerSession() {
-  const response = await fetch(`${defaultStandinOrigin}/auth/v1/token?grant_type=password`, {
-    method: 'POST',
-    headers: { apikey: fixture.publishableKey, 'Content-Type': 'application/json' },
-    body: JSON.stringify({ email: owner.email, password: owner.password }),
-  });
-  if (!response.ok) throw new Error(`the stand-in refused the owner's session: ${response.status}`);
-  return response.json();
-}
 
 // In the page: the time of the first frame that holds table rows.
 function watchFirstRows() {
@@ -65,15 +24,8 @@ function watchFirstRows() {
   requestAnimationFrame(check);
 }
 
-const median = (sorted) => sorted[Math.floor(sorted.length / 2)];
-const percentile = (sorted, share) => sorted[Math.min(sorted.length - 1, Math.ceil(sorted.length * share) - 1)];
-
 async function openCatalogue(browser, session) {
-  const context = await browser.newContext({ baseURL: appOrigin, viewport: { width: 1440, height: 900 } });
-  await context.addInitScript((value) => {
-    localStorage.setItem('tendral-pos:v1:hosted-session', JSON.stringify(value));
-    sessionStorage.setItem('tendral-pos:v1:desktop-launch-unlocked', 'true');
-  }, session);
+  const context = await signedInContext(browser, session);
   const page = await context.newPage();
   await page.goto('/');
   await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Inventario', exact: true }).waitFor();
@@ -107,14 +59,11 @@ async function timeKeystroke(page, key) {
   return page.evaluate(() => window.__keystroke);
 }
 
-const stopStandin = start('node', ['../standin/src/server.mjs'], { STANDIN_PORT: '8787', STANDIN_TEST_CONTROLS: '1' });
-const stopPreview = start('sh', ['-c', 'npx vite build --mode e2e --logLevel warn && exec npx vite preview --mode e2e --host 127.0.0.1 --port 4173 --strictPort']);
+const stopServers = await startAppServers();
 let browser;
 try {
-  await waitFor(`${defaultStandinOrigin}/health/live`);
-  await waitFor(`${appOrigin}/e2e/harness/index.html`, 180_000);
   const { productCount } = await seedCatalogFixture(defaultStandinOrigin, { productCount: 5_000 });
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu', '--no-first-run'] });
+  browser = await chromium.launch(chromiumOptions);
 
   const draws = [];
   let last;
@@ -149,6 +98,5 @@ try {
   await restoreDemoFixture(defaultStandinOrigin);
 } finally {
   await browser?.close();
-  stopPreview();
-  stopStandin();
+  stopServers();
 }

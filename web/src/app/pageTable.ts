@@ -30,6 +30,7 @@ export const pageTable: TaskPages = {
   // "clientes" shares this page and joins once its ranking view exists.
   cartera: lazyTaskPage(() => import('./CustomersTaskPage').then((module) => ({ default: module.CustomersTaskPage }))),
   anticipos: lazyTaskPage(() => import('./AdvancesTaskPage').then((module) => ({ default: module.AdvancesTaskPage }))),
+  'reporte-ventas': lazyTaskPage(() => import('./SalesReportTaskPage').then((module) => ({ default: module.SalesReportTaskPage }))),
   'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),
   configuracion: lazyTaskPage(() => import('../settings/page/SettingsPage').then((module) => ({ default: module.SettingsPage }))),
 };

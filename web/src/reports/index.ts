@@ -23,6 +23,22 @@ export type {
 export { ageingBucket, daysPastDue, inDateRange, reportDate, reportDateTime, type AgeingBucket } from './reportDates';
 export { documentTypeLabels, movementKindLabels, receivableStatusLabel, returnReasonLabel } from './reportLabels';
 export { sumOf } from './sumOf';
+// What the workspace hands the sales report page (reached through the page table, never from here).
+export type {
+  SalesReportCompanions,
+  SalesReportCustomer,
+  SalesReportPriceList,
+  SalesReportSaleDetailProps,
+} from './salesReport/salesReportCompanions';
+export { getSalesReport, getSalesReportInventory } from './salesReport/salesReportApi';
+export type {
+  SalesReportFilters,
+  SalesReportInventory,
+  SalesReportResult,
+  SalesReportReturn,
+  SalesReportSale,
+  SalesReportSummary,
+} from './salesReport/salesReportRecords';
 export {
   publishAssistantContext,
   subscribeAssistantContext,

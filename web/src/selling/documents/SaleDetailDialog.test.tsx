@@ -1,6 +1,6 @@
 import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { formatCop } from '../../core/money/copFormat';
 import type { Sale } from '../records/sale';
 import { SaleDetailDialog } from './SaleDetailDialog';
@@ -57,5 +57,17 @@ describe('SaleDetailDialog', () => {
     expect(screen.queryByRole('dialog', { name: 'REM-7' })).toBeNull();
     await user.click(screen.getByRole('button', { name: 'Cerrar documento' }));
     screen.getByRole('dialog', { name: 'REM-7' });
+  });
+
+  it('closes only the document on top with Escape, then the detail with the next one', async () => {
+    const user = userEvent.setup();
+    const onClose = vi.fn();
+    render(<SaleDetailDialog billingProfile={demoProfile} branding={demoBranding} sale={remittance} onClose={onClose} />);
+    await user.click(screen.getByRole('button', { name: 'Ver e imprimir remisión' }));
+    await user.keyboard('{Escape}');
+    screen.getByRole('dialog', { name: 'REM-7' });
+    expect(onClose).not.toHaveBeenCalled();
+    await user.keyboard('{Escape}');
+    expect(onClose).toHaveBeenCalledTimes(1);
   });
 });

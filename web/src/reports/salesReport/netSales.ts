@@ -1,0 +1,88 @@
+import { isCancelledSale } from '../salesRecords';
+import { sumOf } from '../sumOf';
+import type { SalesReportReturn, SalesReportSale } from './salesReportRecords';
+
+export interface ReportSalesSummary {
+  tickets: number;
+  units: number;
+  taxCop: number;
+  totalCop: number;
+  costCop: number;
+  profitCop: number;
+}
+
+export interface ReportReturnsSummary {
+  count: number;
+  units: number;
+  taxCop: number;
+  totalCop: number;
+  costCop: number;
+  /** The profit the returned goods had carried: their value without VAT less their cost. */
+  profitReversalCop: number;
+}
+
+export interface NetSalesSummary {
+  grossSalesCop: number;
+  returnedCop: number;
+  netSalesCop: number;
+  netTaxCop: number;
+  costCop: number;
+  profitCop: number;
+  /** None when the net sales without VAT are not above 0. */
+  marginPercent: number | null;
+  tickets: number;
+  ticketAverageCop: number;
+  units: number;
+  returnedUnits: number;
+}
+
+type CountedSale = Pick<SalesReportSale, 'status' | 'taxCop' | 'totalCop' | 'costCop' | 'profitCop' | 'lines'>;
+type CountedReturn = Pick<SalesReportReturn, 'totalQuantity' | 'subtotalCop' | 'taxCop' | 'totalCop' | 'costCop'>;
+
+/** The sales' own figures before returns; a cancelled sale counts in none. */
+export function summarizeReportSales(sales: readonly CountedSale[]): ReportSalesSummary {
+  const counted = sales.filter((sale) => !isCancelledSale(sale));
+  return {
+    tickets: counted.length,
+    units: sumOf(counted, (sale) => sumOf(sale.lines, 'quantity')),
+    taxCop: sumOf(counted, 'taxCop'),
+    totalCop: sumOf(counted, 'totalCop'),
+    costCop: sumOf(counted, 'costCop'),
+    profitCop: sumOf(counted, 'profitCop'),
+  };
+}
+
+export function summarizeReportReturns(returns: readonly CountedReturn[]): ReportReturnsSummary {
+  const costCop = sumOf(returns, 'costCop');
+  return {
+    count: returns.length,
+    units: sumOf(returns, 'totalQuantity'),
+    taxCop: sumOf(returns, 'taxCop'),
+    totalCop: sumOf(returns, 'totalCop'),
+    costCop,
+    profitReversalCop: sumOf(returns, 'subtotalCop') - costCop,
+  };
+}
+
+/** The report's figures: the sales shown less the returns shown. */
+export function summarizeNetSales(sales: readonly CountedSale[], returns: readonly CountedReturn[]): NetSalesSummary {
+  const sold = summarizeReportSales(sales);
+  const returned = summarizeReportReturns(returns);
+  const netSalesCop = sold.totalCop - returned.totalCop;
+  const netTaxCop = sold.taxCop - returned.taxCop;
+  const profitCop = sold.profitCop - returned.profitReversalCop;
+  const marginBase = netSalesCop - netTaxCop;
+  return {
+    grossSalesCop: sold.totalCop,
+    returnedCop: returned.totalCop,
+    netSalesCop,
+    netTaxCop,
+    costCop: sold.costCop - returned.costCop,
+    profitCop,
+    marginPercent: marginBase > 0 ? Math.round((profitCop / marginBase) * 100) : null,
+    tickets: sold.tickets,
+    ticketAverageCop: sold.tickets > 0 ? Math.round(sold.totalCop / sold.tickets) : 0,
+    units: sold.units,
+    returnedUnits: returned.units,
+  };
+}
