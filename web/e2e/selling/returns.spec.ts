@@ -123,8 +123,10 @@ test('by hand with the Enter walk: the same product twice adds up and keeps the 
   await expect(returns.summaryTotal()).toHaveText('$ 7.200');
 
   const bodies = returnRequests(page);
-  await returns.saveWithF2();
+  // The confirmation is read before the second F2 saves it and the ticket takes its place.
+  await page.keyboard.press('F2');
   await expect(returns.validation).toContainText('Se registrará como devolución manual con nota crédito interna.');
+  await page.keyboard.press('F2');
   await expect(returns.ticket()).toBeVisible();
   expect(bodies).toHaveLength(1);
   expect(Object.keys(bodies[0]!)).toEqual(['branchId', 'customerId', 'idempotencyKey', 'lines', 'locationId', 'notes', 'reason']);
