@@ -1,3 +1,4 @@
+import { downloadBlob } from './downloadBlob';
 import {
   contentTypesXml,
   rootRelationshipsXml,
@@ -10,7 +11,6 @@ import { dosDateTime, writeStoredZip, type ZipEntry } from './storedZip';
 import type { WorkbookSheet } from './workbookSheet';
 import { worksheetXml } from './worksheetXml';
 import { xlsxFileName } from './xlsxFileName';
-import { downloadBlob } from './downloadBlob';
 
 export const noSheetsText = 'El libro debe tener al menos una hoja.';
 export const xlsxMimeType = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
