@@ -1,3 +1,4 @@
+import { downloadBlob } from './downloadBlob';
 import {
   contentTypesXml,
   rootRelationshipsXml,
@@ -36,16 +37,5 @@ export function buildXlsxWorkbook(sheets: readonly WorkbookSheet[], now: Date = 
 /** Builds the workbook and hands it to the browser as the download "<clean base name>.xlsx". */
 export function downloadXlsxWorkbook(baseName: string, sheets: readonly WorkbookSheet[]): void {
   const bytes = buildXlsxWorkbook(sheets);
-  const address = URL.createObjectURL(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: xlsxMimeType }));
-  const link = document.createElement('a');
-  link.href = address;
-  link.download = `${xlsxFileName(baseName)}.xlsx`;
-  link.style.display = 'none';
-  document.body.append(link);
-  try {
-    link.click();
-  } finally {
-    link.remove();
-    URL.revokeObjectURL(address);
-  }
+  downloadBlob(`${xlsxFileName(baseName)}.xlsx`, new Blob([bytes as Uint8Array<ArrayBuffer>], { type: xlsxMimeType }));
 }

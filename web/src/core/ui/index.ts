@@ -13,4 +13,5 @@ export { SearchSelect, type SearchSelectProps } from './SearchSelect';
 export { TextField, type TextFieldProps } from './TextField';
 export { useNotices } from './useNotices';
 export { useRemoteData, type RemoteData, type RemoteDataOptions } from './useRemoteData';
+export { DialogSaveShortcut } from './DialogSaveShortcut';
 export { useShortcut, type ShortcutOptions } from './useShortcut';

@@ -1,6 +1,7 @@
 import type { FormEvent } from 'react';
 import { TextField } from '../../core/ui';
 import type { NewOperatorForm } from './operatorChecks';
+import { NewPasswordFields } from './NewPasswordFields';
 import { accessTexts, createTexts as texts } from './operatorTexts';
 import styles from './Operators.module.css';
 
@@ -52,24 +53,7 @@ export function CreateOperatorPanel({ form, creating, onChange, onSubmit, onClos
           placeholder={accessTexts.emailPlaceholder}
           onChange={(event) => onChange({ email: event.target.value })}
         />
-        <TextField
-          label={texts.passwordField}
-          type="password"
-          value={form.password}
-          maxLength={128}
-          required
-          autoComplete="new-password"
-          onChange={(event) => onChange({ password: event.target.value })}
-        />
-        <TextField
-          label={texts.confirmationField}
-          type="password"
-          value={form.confirmation}
-          maxLength={128}
-          required
-          autoComplete="new-password"
-          onChange={(event) => onChange({ confirmation: event.target.value })}
-        />
+        <NewPasswordFields labels={texts} password={form.password} confirmation={form.confirmation} onChange={onChange} />
       </div>
       <p className={styles.muted}>{texts.lead}</p>
       <div className={styles.formButtons}>

@@ -2,6 +2,7 @@ import type { FormEvent } from 'react';
 import { TextField } from '../../core/ui';
 import type { OperatorAccount } from './operatorRecords';
 import type { OperatorIdentity } from './operatorRequests';
+import { NewPasswordFields } from './NewPasswordFields';
 import { accessTexts, manageTexts as texts } from './operatorTexts';
 import type { AccessSave, PasswordForm } from './useOperatorAccess';
 import styles from './Operators.module.css';
@@ -64,24 +65,7 @@ export function ManageOperatorPanel({ account, identity, password, saving, onIde
           <legend>{texts.passwordGroup}</legend>
           <p className={styles.muted}>{texts.passwordLead}</p>
           <div className={styles.fields}>
-            <TextField
-              label={texts.passwordField}
-              type="password"
-              value={password.password}
-              maxLength={128}
-              required
-              autoComplete="new-password"
-              onChange={(event) => onPasswordChange({ password: event.target.value })}
-            />
-            <TextField
-              label={texts.confirmationField}
-              type="password"
-              value={password.confirmation}
-              maxLength={128}
-              required
-              autoComplete="new-password"
-              onChange={(event) => onPasswordChange({ confirmation: event.target.value })}
-            />
+            <NewPasswordFields labels={texts} password={password.password} confirmation={password.confirmation} onChange={onPasswordChange} />
           </div>
           <div className={styles.formButtons}>
             <button type="button" className="secondary-button" disabled={busy} onClick={onClose}>

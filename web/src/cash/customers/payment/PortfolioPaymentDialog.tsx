@@ -3,7 +3,7 @@ import { formatCop } from '../../../core/money/copFormat';
 import type { CatalogOption } from '../../../core/records/bootstrapRecords';
 import { isOfflineQueued } from '../../../core/sync/syncRecords';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
-import { Dialog, Field, FormMessage, TextField, useShortcut } from '../../../core/ui';
+import { Dialog, DialogSaveShortcut, Field, FormMessage, TextField } from '../../../core/ui';
 import type { BillingProfile } from '../../../core/records/billingProfile';
 import { displayDocumentNumber } from '../../legacyIdentity';
 import type { Receivable } from '../../receivableRecord';
@@ -140,7 +140,7 @@ function PaymentForm({ tenantId, target, receivables, branches, paymentMethods, 
         </>
       }
     >
-      <SaveShortcut onSave={() => void submit()} />
+      <DialogSaveShortcut onSave={() => void submit()} />
       <p className={styles.documentLine}>
         {displayDocumentNumber(customer?.customerDocumentNumber)} · {texts.pending(ordered.length)}
       </p>
@@ -238,10 +238,4 @@ function PaymentForm({ tenantId, target, receivables, branches, paymentMethods, 
       ) : null}
     </Dialog>
   );
-}
-
-// Inside the dialog so that its layer, not the page's, holds the key.
-function SaveShortcut({ onSave }: { onSave(): void }) {
-  useShortcut('F2', onSave);
-  return null;
 }

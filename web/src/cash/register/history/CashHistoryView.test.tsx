@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { publishDataChange } from '../../../core/bus/dataChangeBus';
 import type { ShiftAdvancesCardProps } from '../../advances';
 import { CashHistoryView } from './CashHistoryView';
+import { closure } from './closureFixtures.testing';
 import { setFakeHostedHistory, type FakeHostedHistory } from './fakeHostedHistory.testing';
 import type { CashHistoryViewKind } from './historyViewState';
 
@@ -23,38 +24,7 @@ const tenant = 'tenant-demo';
 const branch = 'branch-centro';
 
 function session(id: string, businessDate: string, extra: Record<string, unknown> = {}) {
-  return {
-    tenant_id: tenant,
-    branch_id: branch,
-    status: 'closed',
-    id,
-    business_date: businessDate,
-    branch_name: 'Sede Centro',
-    responsible_name: 'Marta Gómez',
-    shift_number: 1,
-    opened_at: `${businessDate}T13:00:00.000Z`,
-    closed_at: `${businessDate}T18:00:00.000Z`,
-    opening_expected_cop: 200_000,
-    opening_counted_cop: 200_000,
-    sales_total_cop: 0,
-    cash_sales_cop: 0,
-    non_cash_sales_cop: 0,
-    credit_sales_cop: 0,
-    document_count: 0,
-    collection_total_cop: 0,
-    cash_collection_cop: 0,
-    other_income_cop: 0,
-    cash_expense_cop: 0,
-    expected_cash_cop: 200_000,
-    counted_cash_cop: 200_000,
-    closing_difference_cop: 0,
-    safeguarded_cash_cop: 0,
-    base_for_next_day_cop: 200_000,
-    bank_deposit_cop: 0,
-    justification: '',
-    closing_counts: null,
-    ...extra,
-  };
+  return { tenant_id: tenant, branch_id: branch, status: 'closed', ...closure(id, businessDate, { closed_at: `${businessDate}T18:00:00.000Z` }), ...extra };
 }
 
 function historyRow(id: string, kind: string, totalCop: number, sessionId: string | null, status: string | null, businessDate: string) {

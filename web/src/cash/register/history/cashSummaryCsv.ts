@@ -1,5 +1,6 @@
 // The CSV of a period's closures for spreadsheet programs. A text that a spreadsheet would read as
 // a formula gets an apostrophe in front, so a justification such as "=1+1" stays text.
+import { downloadBlob } from '../../../core/spreadsheet/downloadBlob';
 import type { CashHistoryReport } from './cashHistoryRecords';
 import { closureReturns, closureVoids, storedAmount as amount, sumAdjustmentTotals, withdrawnAtClose } from './closureFigures';
 import { adjustmentDate } from './historyDates';
@@ -126,16 +127,5 @@ export function buildCashSummaryCsv({ report, branchName, start, end }: CashSumm
 /** Hands the CSV to the browser with a byte-order mark, so spreadsheet programs read it as UTF-8. */
 export function downloadCashSummaryCsv(input: CashSummaryCsvInput): void {
   const blob = new Blob(['\uFEFF', buildCashSummaryCsv(input)], { type: 'text/csv;charset=utf-8' });
-  const address = URL.createObjectURL(blob);
-  const link = document.createElement('a');
-  link.href = address;
-  link.download = historyTexts.csv.fileName(input.start, input.end);
-  link.style.display = 'none';
-  document.body.append(link);
-  try {
-    link.click();
-  } finally {
-    link.remove();
-    URL.revokeObjectURL(address);
-  }
+  downloadBlob(historyTexts.csv.fileName(input.start, input.end), blob);
 }

@@ -1,6 +1,6 @@
 import { useRef, useState } from 'react';
 import { formatCop } from '../../../core/money/copFormat';
-import { Dialog, Field, useShortcut } from '../../../core/ui';
+import { Dialog, DialogSaveShortcut, Field } from '../../../core/ui';
 import { formatQuantity } from '../../page/quantityText';
 import { createSalesReturnRequestOf, type ReturnRequestDraft } from '../logic/returnRequest';
 import { returnLineTotal, returnSummary } from '../logic/returnLineTotal';
@@ -60,7 +60,7 @@ export function ReturnValidationDialog({ customerName, lines, fromSale, draft, o
         </button>
       }
     >
-      <SaveShortcut onSave={() => void save()} />
+      <DialogSaveShortcut onSave={() => void save()} />
       <section aria-label={texts.summary}>
         <h3>{texts.summary}</h3>
         <p>{customerName}</p>
@@ -109,10 +109,4 @@ export function ReturnValidationDialog({ customerName, lines, fromSale, draft, o
       ) : null}
     </Dialog>
   );
-}
-
-// Inside the dialog so that its layer, not the page's, holds the key.
-function SaveShortcut({ onSave }: { onSave(): void }) {
-  useShortcut('F2', onSave);
-  return null;
 }
