@@ -12,6 +12,7 @@ import { createTransfer } from './inventoryTransfers.mjs';
 import { lastReceiptNumber, recordPortfolioPayment, seedPayments } from './portfolioPayments.mjs';
 import { seedReceivables } from './receivables.mjs';
 import { defaultReportPermissions } from './reportPermissions.mjs';
+import { seedLastPurchases } from './customerPurchases.mjs';
 import { createSale } from './sales.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
@@ -89,6 +90,7 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   seedClosureHistory(tenant, fixtureTenant.cashBranches, now);
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
+  seedLastPurchases(tenant.commercial.customers, tenant.earlierSales, now);
   if (fixtureTenant.salesHistory) seedSalesHistory(tenant, fixtureTenant.salesHistory, now);
   tenant.earlierReturns = seedEarlierReturns(tenant, fixtureTenant.salesReturns, now);
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);

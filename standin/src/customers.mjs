@@ -17,7 +17,7 @@ const requiredFields = [
 const textOf = (value) => (typeof value === 'string' ? value.trim() : '');
 
 // "1.020.304.050", "1020304050" and "1020 304 050" are one document.
-const documentKey = (document) => document.replace(/[\s.-]/g, '').toUpperCase();
+export const documentKey = (document) => document.replace(/[\s.-]/g, '').toUpperCase();
 
 function allCustomers(tenant) {
   return [...tenant.commercial.customers, ...tenant.searchOnlyCustomers];

@@ -1,4 +1,5 @@
 import { isTenantMember } from './access.mjs';
+import { customerColumns } from './customerTables.mjs';
 import { addCustomer } from './customers.mjs';
 import { HttpError, restError } from './httpIo.mjs';
 
@@ -13,7 +14,13 @@ function memberRows(world, user, kind) {
 }
 
 export const legacyTables = {
-  velmora_legacy_customers: { rows: (world, user) => memberRows(world, user, 'customers') },
+  // Members correct an imported customer's data as they do an ordinary one's.
+  velmora_legacy_customers: {
+    rows: (world, user) => memberRows(world, user, 'customers'),
+    columns: new Set(customerColumns),
+    key: ['tenant_id', 'id'],
+    mayWrite: (world, user, row) => isTenantMember(user, row.tenant_id),
+  },
   velmora_legacy_receivables: { rows: (world, user) => memberRows(world, user, 'receivables') },
   velmora_legacy_payment_allocations: { rows: (world, user) => memberRows(world, user, 'allocations') },
 };

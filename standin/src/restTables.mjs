@@ -9,6 +9,7 @@ import { journalProcedures, journalTables } from './cashJournal.mjs';
 import { portfolioPaymentProcedures } from './hostedPortfolioPayments.mjs';
 import { legacyProcedures, legacyTables } from './legacyData.mjs';
 import { portfolioVoidProcedures } from './portfolioVoids.mjs';
+import { customerTables } from './customerTables.mjs';
 
 // The hosted tables and procedures the web application calls directly, in the
 // PostgREST form supabase-js speaks: GET with filters, an `order` and a
@@ -70,7 +71,7 @@ function compared(value, operand) {
 
 const orderings = { gte: (difference) => difference >= 0, lte: (difference) => difference <= 0 };
 
-// Filters of the query: column=eq.value, column=in.(a,b), column=gte.value and column=lte.value.
+// Filters of the query: column=eq.value, column=is.null, column=in.(a,b), column=gte.value and column=lte.value.
 function filtersOf(url) {
   const filters = [];
   for (const [column, expression] of url.searchParams) {
@@ -79,6 +80,7 @@ function filtersOf(url) {
     const operator = expression.slice(0, dot);
     const operand = expression.slice(dot + 1);
     if (operator === 'eq') filters.push((row) => String(row[column]) === operand);
+    else if (operator === 'is' && operand === 'null') filters.push((row) => row[column] === null || row[column] === undefined);
     else if (operator === 'in') {
       const values = operand.replace(/^\(|\)$/g, '').split(',').map(unquote);
       filters.push((row) => values.includes(String(row[column])));
@@ -115,6 +117,7 @@ const tables = {
     columns: new Set(['logo_path', 'updated_by', 'tax_id', 'accent_color']),
   },
   ...legacyTables,
+  ...customerTables,
   ...advanceTables,
   ...advanceLedgerTables,
   ...cashHistoryTables,
@@ -197,21 +200,30 @@ function answer(res, req, url, rows) {
   return sendJson(res, 200, selected);
 }
 
+// Each table: `mayWrite` (managers of the tenant unless it says otherwise),
+// `check` refusing a change before any row is written, and `key`, the columns
+// naming one row (the tenant alone unless given).
+const managersOnly = (world, user, row) => canManageTenant(world, user, row.tenant_id);
+
 function update(world, user, table, rows, body) {
+  const mayWrite = table.mayWrite ?? managersOnly;
   for (const row of rows) {
-    if (!canManageTenant(world, user, row.tenant_id)) {
+    if (!mayWrite(world, user, row)) {
       throw restError(403, '42501', 'new row violates row-level security policy');
     }
   }
   for (const column of Object.keys(body)) {
     if (!table.columns.has(column)) throw restError(400, 'PGRST204', `Could not find the '${column}' column`);
   }
+  if (table.check) for (const row of rows) table.check(world, row, body);
   for (const row of rows) {
     if (table.write) table.write(row, body);
     else Object.assign(row, body);
   }
   // The rows as they read after the change.
-  return table.rows(world, user).filter((row) => rows.some((changed) => changed.tenant_id === row.tenant_id));
+  const key = table.key ?? ['tenant_id'];
+  const sameRow = (left, right) => key.every((column) => left[column] === right[column]);
+  return table.rows(world, user).filter((row) => rows.some((changed) => sameRow(changed, row)));
 }
 
 export function handleRest(world, req, res, url, body) {

@@ -58,6 +58,8 @@ export async function signIn(origin, username) {
   return {
     api: (method, path, tenantId, body) => call(method, `${origin}${path}`, { 'x-tenant-id': tenantId }, body),
     rest: (method, path, body) => call(method, `${origin}/rest/v1/${path}`, { apikey: fixture.publishableKey }, body),
+    // With the headers of a request such as `.select().single()` after a write.
+    restWith: (method, path, headers, body) => call(method, `${origin}/rest/v1/${path}`, { apikey: fixture.publishableKey, ...headers }, body),
   };
 }
 
@@ -78,6 +80,7 @@ export function standInResetForEachTest(...usernames) {
   standIn.users = usernames.map((username) => ({
     api: (...args) => signedIn.get(username).api(...args),
     rest: (...args) => signedIn.get(username).rest(...args),
+    restWith: (...args) => signedIn.get(username).restWith(...args),
   }));
   return standIn;
 }

@@ -1,7 +1,10 @@
 import { CustomersPage } from '../cash/customers/CustomersPage';
 import type { PortfolioInvoices } from '../cash/customers/portfolioInvoices';
+import type { RankingPieces } from '../cash/customers/ranking/rankingPieces';
+import { AdvanceHistory } from '../cash/advances';
 import type { CustomersInputs } from '../core/workspace/pageInputs';
 import { getSale, listSales, SaleDetailDialog, type Sale } from '../selling';
+import { CustomerDialog } from '../selling/customerDialog/CustomerDialog';
 
 // Selling reads and shows the invoices; it also uses the customer operations of cash, so cash
 // gets these from here instead of importing selling back.
@@ -11,7 +14,10 @@ const saleInvoices: PortfolioInvoices<Sale> = {
   InvoiceDialog: SaleDetailDialog,
 };
 
+// Creating a customer is selling's dialog; a customer's advances are the advances card.
+const rankingPieces: RankingPieces = { CustomerDialog, CustomerAdvances: AdvanceHistory };
+
 /** The customer pages with the tenant's invoices behind them. */
 export function CustomersTaskPage(inputs: CustomersInputs) {
-  return <CustomersPage {...inputs} invoices={saleInvoices} />;
+  return <CustomersPage {...inputs} invoices={saleInvoices} ranking={rankingPieces} />;
 }

@@ -1,5 +1,5 @@
 import { lazyTaskPage } from '../core/workspace/lazyTaskPage';
-import type { InventoryMovementsInputs } from '../core/workspace/pageInputs';
+import type { CustomersInputs, InventoryMovementsInputs } from '../core/workspace/pageInputs';
 import type { TaskPages } from '../core/workspace/taskPages';
 import { ProductCreateForm } from '../inventory/productCreate/ProductCreateForm';
 
@@ -12,6 +12,8 @@ export function loadInvoicePageModule() {
 const inventoryMovementsPage = lazyTaskPage<InventoryMovementsInputs>(() =>
   import('../inventory/movements/InventoryMovementsPage').then((module) => ({ default: module.InventoryMovementsPage })),
 );
+
+const customersPage = lazyTaskPage<CustomersInputs>(() => import('./CustomersTaskPage').then((module) => ({ default: module.CustomersTaskPage })));
 
 // The page of each task: the one place that knows every feature folder. A
 // subsystem adds its page with one line, and the type check holds the page's
@@ -27,8 +29,9 @@ export const pageTable: TaskPages = {
   'reporte-salidas': inventoryMovementsPage,
   inventario: lazyTaskPage(() => import('../inventory/catalogue/InventoryPage').then((module) => ({ default: module.InventoryPage }))),
   'traslados-bodegas': lazyTaskPage(() => import('../inventory/transfers/InventoryTransfersPage').then((module) => ({ default: module.InventoryTransfersPage }))),
-  // "clientes" shares this page and joins once its ranking view exists.
-  cartera: lazyTaskPage(() => import('./CustomersTaskPage').then((module) => ({ default: module.CustomersTaskPage }))),
+  // The ranking and the portfolio are two views of one page.
+  clientes: customersPage,
+  cartera: customersPage,
   anticipos: lazyTaskPage(() => import('./AdvancesTaskPage').then((module) => ({ default: module.AdvancesTaskPage }))),
   'reporte-ventas': lazyTaskPage(() => import('./SalesReportTaskPage').then((module) => ({ default: module.SalesReportTaskPage }))),
   'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),

@@ -12,7 +12,8 @@ import { setFakeHostedTables } from '../../test-support/fakeHostedTables';
 import { legacyTenantCustomers, legacyTenantId, legacyTenantTables } from '../../test-support/legacyTenantData';
 import type { Receivable } from '../receivableRecord';
 import { CustomersPage } from './CustomersPage';
-import type { InvoiceDialogProps, PortfolioInvoices, PortfolioSale } from './portfolioInvoices';
+import type { InvoiceDialogProps, PortfolioInvoices } from './portfolioInvoices';
+import type { RankingSale } from './ranking/rankingPieces';
 import type { Portfolio, PortfolioPayment, RecordedPayment } from './portfolioRecords';
 
 // The portfolio page over faked reads: what it shows of a portfolio, which answers it keeps, and
@@ -111,8 +112,14 @@ const bootstrap = {
 
 let recordedAnswer: RecordedPayment;
 
-interface TestSale extends PortfolioSale {
-  number: string;
+type TestSale = RankingSale;
+
+function testSale(id: string, customerId: string, number: string): TestSale {
+  return { id, customerId, number, soldAt: '2024-01-10T15:00:00Z', status: 'completed', totalCop: 0, lines: [] };
+}
+
+function NoPiece() {
+  return null;
 }
 
 function InvoiceDialog({ sale, customer }: InvoiceDialogProps<TestSale>) {
@@ -122,7 +129,7 @@ function InvoiceDialog({ sale, customer }: InvoiceDialogProps<TestSale>) {
 function fakeInvoices(recent: TestSale[] = []) {
   const invoices: PortfolioInvoices<TestSale> = {
     listRecentSales: vi.fn(async () => recent),
-    getSale: vi.fn(async (saleId: string) => ({ id: saleId, customerId: 'cust-lucia', number: `leída ${saleId}` })),
+    getSale: vi.fn(async (saleId: string) => testSale(saleId, 'cust-lucia', `leída ${saleId}`)),
     InvoiceDialog,
   };
   return invoices;
@@ -132,7 +139,7 @@ function renderPage(options: { tenant?: string; invoices?: PortfolioInvoices<Tes
   const invoices = options.invoices ?? fakeInvoices();
   render(
     <PageActivityProvider isActive>
-      <CustomersPage branding={defaultBrandTheme} isActive tenantId={options.tenant ?? tenantId} view="portfolio" invoices={invoices} />
+      <CustomersPage branding={defaultBrandTheme} isActive tenantId={options.tenant ?? tenantId} view="portfolio" invoices={invoices} ranking={{ CustomerDialog: NoPiece, CustomerAdvances: NoPiece }} />
     </PageActivityProvider>,
   );
   return invoices;
@@ -298,7 +305,7 @@ describe('loading and reloading', () => {
 describe('invoices, receipts and payments', () => {
   it('opens a recent invoice without a request, reads another one, and says when it cannot', async () => {
     const user = userEvent.setup();
-    const invoices = fakeInvoices([{ id: 'sale-R-000101', customerId: 'cust-lucia', number: 'FE-101' }]);
+    const invoices = fakeInvoices([testSale('sale-R-000101', 'cust-lucia', 'FE-101')]);
     renderPage({ invoices });
     await screen.findByRole('heading', { name: 'Cartera' });
     await user.click(within(rowOf('R-000101')).getByRole('button', { name: 'Ver factura' }));
@@ -312,7 +319,7 @@ describe('invoices, receipts and payments', () => {
     await screen.findByRole('heading', { name: 'Cartera' });
     await user.click(within(rowOf('R-000103')).getByRole('button', { name: 'Ver factura' }));
     expect(within(rowOf('R-000103')).getByRole('button', { name: 'Abriendo…' })).toHaveProperty('disabled', true);
-    await act(async () => answer({ id: 'sale-R-000103', customerId: 'cust-mario', number: 'FE-103' }));
+    await act(async () => answer(testSale('sale-R-000103', 'cust-mario', 'FE-103')));
     screen.getByRole('dialog', { name: 'Factura FE-103' });
     expect(invoices.getSale).toHaveBeenCalledWith('sale-R-000103', tenantId);
     cleanup();

@@ -1,19 +1,19 @@
 import type { CustomersInputs } from '../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
-import type { PortfolioInvoices, PortfolioSale } from './portfolioInvoices';
+import type { PortfolioInvoices } from './portfolioInvoices';
 import { PortfolioView } from './portfolio/PortfolioView';
 import { usePortfolioData } from './portfolio/usePortfolioData';
+import type { RankingPieces, RankingSale } from './ranking/rankingPieces';
+import { RankingView } from './ranking/RankingView';
 import styles from './portfolio/Portfolio.module.css';
 
-export interface CustomersPageProps<Sale extends PortfolioSale> extends CustomersInputs {
+export interface CustomersPageProps<Sale extends RankingSale> extends CustomersInputs {
   invoices: PortfolioInvoices<Sale>;
+  ranking: RankingPieces;
 }
 
-/**
- * The customer accounts of the tenant. Its views share one load of the data; the portfolio
- * ("Cartera") is the one offered so far, the ranking comes with its own task.
- */
-export function CustomersPage<Sale extends PortfolioSale>({ branding, isActive, tenantId, view, invoices }: CustomersPageProps<Sale>) {
+/** The customer accounts of the tenant: the portfolio ("Cartera") and the ranking ("Mis clientes") share one load of the data. */
+export function CustomersPage<Sale extends RankingSale>({ branding, isActive, tenantId, view, invoices, ranking }: CustomersPageProps<Sale>) {
   const data = usePortfolioData(tenantId, isActive, invoices);
   const taskId = view === 'portfolio' ? 'cartera' : 'clientes';
   return (
@@ -22,7 +22,9 @@ export function CustomersPage<Sale extends PortfolioSale>({ branding, isActive, 
         <ModuleLoading taskId={taskId} compact />
       ) : view === 'portfolio' ? (
         <PortfolioView branding={branding} tenantId={tenantId} data={data} invoices={invoices} />
-      ) : null}
+      ) : (
+        <RankingView branding={branding} tenantId={tenantId} data={data} invoices={invoices} pieces={ranking} />
+      )}
     </div>
   );
 }

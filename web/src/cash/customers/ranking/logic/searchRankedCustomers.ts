@@ -1,0 +1,23 @@
+import { foldSearchText } from '../../logic/foldSearchText';
+import type { RankedCustomer } from './rankCustomers';
+
+// Folding every row on each keystroke is what costs; a ranking is kept until the next load, so
+// the folded texts of its rows are kept with it.
+const foldedTexts = new WeakMap<readonly RankedCustomer[], string[]>();
+
+function foldedTextsOf(rows: readonly RankedCustomer[]): string[] {
+  let texts = foldedTexts.get(rows);
+  if (!texts) {
+    texts = rows.map(({ customer }) => foldSearchText(`${customer.name} ${customer.documentNumber} ${customer.phone}`));
+    foldedTexts.set(rows, texts);
+  }
+  return texts;
+}
+
+/** The rows whose name, document or phone contain the query, accents and case aside. */
+export function searchRankedCustomers(rows: readonly RankedCustomer[], query: string): RankedCustomer[] {
+  const folded = foldSearchText(query);
+  if (!folded) return [...rows];
+  const texts = foldedTextsOf(rows);
+  return rows.filter((_row, index) => texts[index]!.includes(folded));
+}
