@@ -1,6 +1,6 @@
 import { CustomersPage } from '../cash/customers/CustomersPage';
 import type { PortfolioInvoices } from '../cash/customers/portfolioInvoices';
-import type { RankingPieces } from '../cash/customers/ranking/rankingPieces';
+import type { RankingPieces } from '../cash/customers/ranking/rankingCompanions';
 import { AdvanceHistory } from '../cash/advances';
 import type { CustomersInputs } from '../core/workspace/pageInputs';
 import { getSale, listSales, SaleDetailDialog, type Sale } from '../selling';

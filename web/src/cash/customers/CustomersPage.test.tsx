@@ -13,7 +13,7 @@ import { legacyTenantCustomers, legacyTenantId, legacyTenantTables } from '../..
 import type { Receivable } from '../receivableRecord';
 import { CustomersPage } from './CustomersPage';
 import type { InvoiceDialogProps, PortfolioInvoices } from './portfolioInvoices';
-import type { RankingSale } from './ranking/rankingPieces';
+import type { RankingSale } from './ranking/rankingCompanions';
 import type { Portfolio, PortfolioPayment, RecordedPayment } from './portfolioRecords';
 
 // The portfolio page over faked reads: what it shows of a portfolio, which answers it keeps, and

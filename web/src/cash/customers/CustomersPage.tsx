@@ -3,7 +3,7 @@ import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import type { PortfolioInvoices } from './portfolioInvoices';
 import { PortfolioView } from './portfolio/PortfolioView';
 import { usePortfolioData } from './portfolio/usePortfolioData';
-import type { RankingPieces, RankingSale } from './ranking/rankingPieces';
+import type { RankingPieces, RankingSale } from './ranking/rankingCompanions';
 import { RankingView } from './ranking/RankingView';
 import styles from './portfolio/Portfolio.module.css';
 

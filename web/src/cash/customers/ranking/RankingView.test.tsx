@@ -9,7 +9,7 @@ import { updateCustomer } from '../../updateCustomer';
 import type { InvoiceDialogProps, PortfolioInvoices } from '../portfolioInvoices';
 import type { PortfolioData } from '../portfolio/usePortfolioData';
 import type { Portfolio } from '../portfolioRecords';
-import type { NewCustomerDialogProps, RankingSale } from './rankingPieces';
+import type { NewCustomerDialogProps, RankingSale } from './rankingCompanions';
 import { RankingView } from './RankingView';
 
 vi.mock('../../updateCustomer', () => ({ updateCustomer: vi.fn() }));

@@ -19,7 +19,7 @@ import {
 } from './logic';
 import { RankingFigures } from './RankingFigures';
 import { RankingRow } from './RankingRow';
-import type { RankingPieces, RankingSale } from './rankingPieces';
+import type { RankingPieces, RankingSale } from './rankingCompanions';
 import { rankingViewTexts as texts } from './rankingViewTexts';
 import styles from './Ranking.module.css';
 

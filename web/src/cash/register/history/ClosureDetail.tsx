@@ -16,7 +16,7 @@ import {
 } from './closureFigures';
 import { formatBusinessDate, formatShortTime } from './historyDates';
 import { historyTexts } from './historyTexts';
-import { Line, Tile } from './SummaryPieces';
+import { Line, Tile } from './SummaryParts';
 import styles from './CashHistory.module.css';
 
 const texts = historyTexts.detail;

@@ -6,7 +6,7 @@ import { closingDifference, formatCashResult, storedAmount, sumAdjustmentTotals 
 import { formatShortTime } from './historyDates';
 import { historyTexts } from './historyTexts';
 import { dayOfReport, periodFigures } from './periodFigures';
-import { Tile } from './SummaryPieces';
+import { Tile } from './SummaryParts';
 import styles from './CashHistory.module.css';
 
 const texts = historyTexts.day;

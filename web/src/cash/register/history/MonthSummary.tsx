@@ -11,7 +11,7 @@ import { historyTexts } from './historyTexts';
 import { goalCopFromText, goalProgress } from './monthlyGoal';
 import { dayRows, periodFigures } from './periodFigures';
 import { SalesByMediumCard } from './SalesByMediumCard';
-import { Line, Tile } from './SummaryPieces';
+import { Line, Tile } from './SummaryParts';
 import styles from './CashHistory.module.css';
 
 const texts = historyTexts.month;

@@ -1,7 +1,7 @@
 import { formatCop } from '../../../core/money/copFormat';
 import { historyTexts } from './historyTexts';
 import type { PeriodFigures } from './periodFigures';
-import { Line } from './SummaryPieces';
+import { Line } from './SummaryParts';
 import styles from './CashHistory.module.css';
 
 const texts = historyTexts.media;

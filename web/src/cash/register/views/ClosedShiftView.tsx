@@ -2,7 +2,7 @@ import { formatCop } from '../../../core/money/copFormat';
 import type { CashStatus } from '../../../core/records/cashRecords';
 import { FormMessage, type FormNotice } from '../../../core/ui';
 import { cashRegisterTexts } from '../cashRegisterTexts';
-import { Tile } from '../history/SummaryPieces';
+import { Tile } from '../history/SummaryParts';
 import { formatSignedCop, netSalesCop } from '../logic';
 import styles from './RegisterFlows.module.css';
 
