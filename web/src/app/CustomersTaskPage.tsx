@@ -1,6 +1,6 @@
 import { CustomersPage } from '../cash/customers/CustomersPage';
 import type { PortfolioInvoices } from '../cash/customers/portfolioInvoices';
-import type { RankingPieces } from '../cash/customers/ranking/rankingCompanions';
+import type { RankingCompanions } from '../cash/customers/ranking/rankingCompanions';
 import { AdvanceHistory } from '../cash/advances';
 import type { CustomersInputs } from '../core/workspace/pageInputs';
 import { getSale, listSales, SaleDetailDialog, type Sale } from '../selling';
@@ -15,9 +15,9 @@ const saleInvoices: PortfolioInvoices<Sale> = {
 };
 
 // Creating a customer is selling's dialog; a customer's advances are the advances card.
-const rankingPieces: RankingPieces = { CustomerDialog, CustomerAdvances: AdvanceHistory };
+const rankingCompanions: RankingCompanions = { CustomerDialog, CustomerAdvances: AdvanceHistory };
 
 /** The customer pages with the tenant's invoices behind them. */
 export function CustomersTaskPage(inputs: CustomersInputs) {
-  return <CustomersPage {...inputs} invoices={saleInvoices} ranking={rankingPieces} />;
+  return <CustomersPage {...inputs} invoices={saleInvoices} ranking={rankingCompanions} />;
 }

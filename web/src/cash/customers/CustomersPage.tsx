@@ -3,13 +3,13 @@ import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import type { PortfolioInvoices } from './portfolioInvoices';
 import { PortfolioView } from './portfolio/PortfolioView';
 import { usePortfolioData } from './portfolio/usePortfolioData';
-import type { RankingPieces, RankingSale } from './ranking/rankingCompanions';
+import type { RankingCompanions, RankingSale } from './ranking/rankingCompanions';
 import { RankingView } from './ranking/RankingView';
 import styles from './portfolio/Portfolio.module.css';
 
 export interface CustomersPageProps<Sale extends RankingSale> extends CustomersInputs {
   invoices: PortfolioInvoices<Sale>;
-  ranking: RankingPieces;
+  ranking: RankingCompanions;
 }
 
 /** The customer accounts of the tenant: the portfolio ("Cartera") and the ranking ("Mis clientes") share one load of the data. */
@@ -23,7 +23,7 @@ export function CustomersPage<Sale extends RankingSale>({ branding, isActive, te
       ) : view === 'portfolio' ? (
         <PortfolioView branding={branding} tenantId={tenantId} data={data} invoices={invoices} />
       ) : (
-        <RankingView branding={branding} tenantId={tenantId} data={data} invoices={invoices} pieces={ranking} />
+        <RankingView branding={branding} tenantId={tenantId} data={data} invoices={invoices} companions={ranking} />
       )}
     </div>
   );

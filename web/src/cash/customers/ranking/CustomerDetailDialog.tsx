@@ -13,7 +13,7 @@ import { BehaviorCard, FavouritesCard, scoreLine } from './CustomerHistoryCards'
 import { customerDetailTexts as texts } from './customerDetailTexts';
 import { CustomerEditForm } from './CustomerEditForm';
 import { customerHistoryFigures, favouriteProducts, formatReceiptDate, isGenericCustomer, rankingBehaviors, type HistoricalPurchases } from './logic';
-import type { RankingPieces, RankingSale } from './rankingCompanions';
+import type { RankingCompanions, RankingSale } from './rankingCompanions';
 import { identityLine } from './RankingRow';
 import styles from './Ranking.module.css';
 
@@ -31,7 +31,7 @@ export interface CustomerDetailDialogProps<Sale extends RankingSale> {
   sales: readonly Sale[];
   tenantId: string;
   invoices: PortfolioInvoices<Sale>;
-  CustomerAdvances: RankingPieces['CustomerAdvances'];
+  CustomerAdvances: RankingCompanions['CustomerAdvances'];
   onClose(): void;
   onUpdated(customer: Customer): void;
 }

@@ -121,7 +121,7 @@ function CustomerAdvances({ customerId }: { customerId: string }) {
 function renderView() {
   render(
     <PageActivityProvider isActive>
-      <RankingView branding={defaultBrandTheme} tenantId={tenantId} data={data()} invoices={invoices} pieces={{ CustomerDialog: CreatingDialog, CustomerAdvances }} />
+      <RankingView branding={defaultBrandTheme} tenantId={tenantId} data={data()} invoices={invoices} companions={{ CustomerDialog: CreatingDialog, CustomerAdvances }} />
     </PageActivityProvider>,
   );
 }

@@ -19,7 +19,7 @@ import {
 } from './logic';
 import { RankingFigures } from './RankingFigures';
 import { RankingRow } from './RankingRow';
-import type { RankingPieces, RankingSale } from './rankingCompanions';
+import type { RankingCompanions, RankingSale } from './rankingCompanions';
 import { rankingViewTexts as texts } from './rankingViewTexts';
 import styles from './Ranking.module.css';
 
@@ -28,7 +28,7 @@ export interface RankingViewProps<Sale extends RankingSale> {
   tenantId: string;
   data: PortfolioData<Sale>;
   invoices: PortfolioInvoices<Sale>;
-  pieces: RankingPieces;
+  companions: RankingCompanions;
 }
 
 const byName = (left: Customer, right: Customer) => left.name.localeCompare(right.name, 'es');
@@ -41,7 +41,7 @@ function withCustomer(customers: readonly Customer[], changed: Customer): Custom
 }
 
 /** "Mis clientes": the customers ranked by what they bought, with their next action and their history. */
-export function RankingView<Sale extends RankingSale>({ branding, tenantId, data, invoices, pieces }: RankingViewProps<Sale>) {
+export function RankingView<Sale extends RankingSale>({ branding, tenantId, data, invoices, companions }: RankingViewProps<Sale>) {
   const [query, setQuery] = useState('');
   const [creating, setCreating] = useState(false);
   const [openId, setOpenId] = useState<string | null>(null);
@@ -104,7 +104,7 @@ export function RankingView<Sale extends RankingSale>({ branding, tenantId, data
         )}
       </section>
       {creating ? (
-        <pieces.CustomerDialog
+        <companions.CustomerDialog
           customers={bootstrap ? (bootstrap.customers as Customer[]) : []}
           tenantId={tenantId}
           legacyInvoicing={legacyTenant}
@@ -124,7 +124,7 @@ export function RankingView<Sale extends RankingSale>({ branding, tenantId, data
           sales={data.sales.filter((sale) => sale.customerId === shown.id)}
           tenantId={tenantId}
           invoices={invoices}
-          CustomerAdvances={pieces.CustomerAdvances}
+          CustomerAdvances={companions.CustomerAdvances}
           onClose={() => setOpenId(null)}
           onUpdated={adopt}
         />

@@ -24,7 +24,7 @@ export interface NewCustomerDialogProps {
  * subsystem, and advances reads the portfolio's rules, so the workspace hands these in rather than
  * this folder importing them back.
  */
-export interface RankingPieces {
+export interface RankingCompanions {
   CustomerDialog: ComponentType<NewCustomerDialogProps>;
   CustomerAdvances: ComponentType<{ tenantId: string; customerId: string }>;
 }
