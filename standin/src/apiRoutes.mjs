@@ -11,6 +11,7 @@ import { pull, push, registerDevice } from './offlineSync.mjs';
 import { handleOperatorAccounts } from './operatorAccounts.mjs';
 import { portfolioView } from './portfolioView.mjs';
 import { handleReportPermissions } from './reportPermissions.mjs';
+import { saleCorrectionRoute } from './saleCorrectionRoutes.mjs';
 import { saleRead } from './sales.mjs';
 import { salesReportRead } from './salesReports.mjs';
 import { requireReturnsAccess } from './salesReturns.mjs';
@@ -55,6 +56,8 @@ export function handleApi(world, req, res, url, body) {
 
   if (route === 'POST /v1/sales-returns') requireReturnsAccess(tenant, user);
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));
+  const managed = saleCorrectionRoute(tenant, user, req.method, url, body);
+  if (managed) return sendJson(res, 200, managed);
   const sales = saleRead(tenant, user, route, url) ?? salesReportRead(tenant, user, route, url);
   if (sales) return sendJson(res, 200, sales);
   switch (route) {

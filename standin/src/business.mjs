@@ -14,7 +14,9 @@ import { seedReceivables } from './receivables.mjs';
 import { defaultReportPermissions } from './reportPermissions.mjs';
 import { seedLastPurchases } from './customerPurchases.mjs';
 import { createSale } from './sales.mjs';
+import { correctSale } from './saleCorrections.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
+import { seedCancellations, voidSaleInternally } from './saleVoids.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
 import { seedSalesHistory } from './salesHistory.mjs';
 import { seedEarlierReturns, seedEarlierSales } from './seededSales.mjs';
@@ -71,6 +73,9 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
     earlierSales: [],
     salesReturns: [],
     earlierReturns: [],
+    // Void records, oldest first, and the correction history of every sale.
+    saleCancellations: [],
+    saleCorrections: [],
     // Made-up sales and returns of past days (the fixture's salesHistory, or a test control's).
     salesHistory: { sales: [], returns: [] },
     // The last consecutive given per document type.
@@ -93,6 +98,7 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   seedLastPurchases(tenant.commercial.customers, tenant.earlierSales, now);
   if (fixtureTenant.salesHistory) seedSalesHistory(tenant, fixtureTenant.salesHistory, now);
   tenant.earlierReturns = seedEarlierReturns(tenant, fixtureTenant.salesReturns, now);
+  tenant.saleCancellations = seedCancellations(tenant, fixtureTenant.saleCancellations, now);
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);
   tenant.receiptCount = lastReceiptNumber(tenant.portfolio.payments);
   return tenant;
@@ -106,6 +112,8 @@ const writes = {
   'inventory.movement': recordInventoryMovement,
   'inventory.transfer': createTransfer,
   'sales.return': createSalesReturn,
+  'sale.correction': correctSale,
+  'sale.void': voidSaleInternally,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -124,6 +132,6 @@ export function applyWrite(tenant, kind, body, user, origin) {
   return answer;
 }
 
-// The kinds a device may push from its outbox: transfers and returns are made online only.
-const onlineOnly = ['inventory.transfer', 'sales.return'];
+// The kinds a device may push from its outbox: transfers, returns, corrections and voids are made online only.
+const onlineOnly = ['inventory.transfer', 'sales.return', 'sale.correction', 'sale.void'];
 export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));

@@ -67,19 +67,22 @@ export function adoptWaiting(register, shift) {
 }
 
 // parts: the sale's cash and own-credit amounts and what a customer advance paid. The
-// advance counts in the total only; every other medium is non-cash.
-export function countSaleInOpenShift(tenant, sale, { cashCop, creditCop, advanceCop }) {
+// advance counts in the total only; every other medium is non-cash. sign: 1 adds, -1 takes away.
+function addSaleFigures({ sales }, sale, { cashCop, creditCop, advanceCop }, sign) {
+  const electronic = sale.documentType === 'electronic';
+  sales.documentCount += sign;
+  sales.totalSalesCop += sign * sale.totalCop;
+  sales[electronic ? 'electronicDocumentCount' : 'remittanceDocumentCount'] += sign;
+  sales[electronic ? 'electronicSalesCop' : 'remittanceSalesCop'] += sign * sale.totalCop;
+  sales.cashSalesCop += sign * cashCop;
+  sales.creditSalesCop += sign * creditCop;
+  sales.nonCashSalesCop += sign * (sale.totalCop - cashCop - creditCop - advanceCop);
+}
+
+export function countSaleInOpenShift(tenant, sale, parts) {
   const figures = figuresOf(tenant, sale.branchId);
   if (!figures) return;
-  const { sales } = figures;
-  const electronic = sale.documentType === 'electronic';
-  sales.documentCount += 1;
-  sales.totalSalesCop += sale.totalCop;
-  sales[electronic ? 'electronicDocumentCount' : 'remittanceDocumentCount'] += 1;
-  sales[electronic ? 'electronicSalesCop' : 'remittanceSalesCop'] += sale.totalCop;
-  sales.cashSalesCop += cashCop;
-  sales.creditSalesCop += creditCop;
-  sales.nonCashSalesCop += sale.totalCop - cashCop - creditCop - advanceCop;
+  addSaleFigures(figures, sale, parts, 1);
   figures.documents.push({
     id: sale.id,
     number: sale.number,
@@ -88,6 +91,21 @@ export function countSaleInOpenShift(tenant, sale, { cashCop, creditCop, advance
     paymentMethodName: sale.paymentMethodName,
     totalCop: sale.totalCop,
   });
+}
+
+// A sale corrected in place while its shift is still open (or its figures still wait for
+// one): the shift counts the corrected sale instead of the one it first counted.
+export function recountCorrectedSale(tenant, before, beforeParts, after, afterParts) {
+  const register = tenant.cashRegisters.get(before.branchId);
+  if (!register) return;
+  const holding = [openShiftOf(register)?.figures, register.waiting].find((figures) => figures?.documents.some((document) => document.id === before.id));
+  if (!holding) return;
+  addSaleFigures(holding, before, beforeParts, -1);
+  addSaleFigures(holding, after, afterParts, 1);
+  Object.assign(
+    holding.documents.find((document) => document.id === before.id),
+    { paymentMethodName: after.paymentMethodName, totalCop: after.totalCop },
+  );
 }
 
 // A portfolio payment is cash when it is paid with the cash method.
@@ -111,4 +129,12 @@ export function countReturnInOpenShift(tenant, branchId, totalCop) {
   figures.sales.returnsCop = (figures.sales.returnsCop ?? 0) + totalCop;
   const open = openShiftOf(tenant.cashRegisters.get(branchId));
   return open ? open.session.id : null;
+}
+
+// A sale voided or replaced: the shift of the day it happens counts it, the closure of its own day stays as it was.
+export function countVoidInOpenShift(tenant, branchId, totalCop) {
+  const figures = figuresOf(tenant, branchId);
+  if (!figures) return;
+  figures.sales.voidCount = (figures.sales.voidCount ?? 0) + 1;
+  figures.sales.voidsCop = (figures.sales.voidsCop ?? 0) + totalCop;
 }

@@ -2,7 +2,7 @@
 // screen finds them: cash is the default method, the credit-note and advance
 // methods go by their names, own credit is the credit settings' method.
 
-const folded = (name) => String(name ?? '').normalize('NFD').replace(/\p{Diacritic}/gu, '').toLowerCase();
+export const folded = (name) => String(name ?? '').normalize('NFD').replace(/\p{Diacritic}/gu, '').toLowerCase();
 
 export function paymentRoles(methods, creditSettings) {
   const cash = methods.find((method) => method.isDefault) ?? methods[0];

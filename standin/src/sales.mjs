@@ -26,17 +26,17 @@ function requireStock(request) {
 }
 
 // The payments as recorded: the split ones, or one payment of the total.
-function paymentsOf(request, totalCop, roles) {
+function paymentsOf(request, totalCop, roles, mismatch) {
   const payments = request.payments ?? [{ method: request.paymentMethod, amountCop: totalCop, destination: '', reference: '' }];
   if (request.payments && payments.reduce((sum, payment) => sum + payment.amountCop, 0) !== totalCop) {
-    throw new HttpError(400, 'Los pagos combinados deben sumar el total de la venta.');
+    throw new HttpError(400, mismatch);
   }
   return payments.map((payment) => ({ ...payment, isCredit: payment.method.id === roles.creditId }));
 }
 
-const partOf = (payments, methodId) => payments.filter((payment) => payment.method.id === methodId).reduce((sum, payment) => sum + payment.amountCop, 0);
+export const partOf = (payments, methodId) => payments.filter((payment) => payment.method.id === methodId).reduce((sum, payment) => sum + payment.amountCop, 0);
 
-function requireCredit(tenant, request, settings, now) {
+export function requireCredit(tenant, request, settings, now) {
   if (!settings?.enabled) throw new HttpError(400, 'El crédito propio no está activo en este negocio.');
   if (isFinalConsumer(request.customer)) throw new HttpError(400, 'El crédito propio necesita un cliente identificado.');
   if (settings.blockOverdueSales && hasOverdueCredit(tenant, request.customer.id, now)) throw new HttpError(409, 'El cliente tiene facturas vencidas.');
@@ -47,7 +47,8 @@ function requireCredit(tenant, request, settings, now) {
 }
 
 // The request checked and priced, with its payments; nothing is tested against the tenant's state yet.
-export function pricedSale(tenant, body) {
+// mismatch: the refusal when the split payments do not add up to the total.
+export function pricedSale(tenant, body, mismatch = 'Los pagos combinados deben sumar el total de la venta.') {
   const request = checkedSaleRequest(tenant, body);
   const settings = tenant.commercial.creditSettings;
   const roles = paymentRoles(tenant.commercial.paymentMethods, settings);
@@ -56,7 +57,7 @@ export function pricedSale(tenant, body) {
     request.documentType,
     request.invoiceDiscountPercent,
   );
-  const payments = paymentsOf(request, priced.totals.totalCop, roles);
+  const payments = paymentsOf(request, priced.totals.totalCop, roles, mismatch);
   return { request, settings, roles, priced, payments, creditCop: partOf(payments, roles.creditId), cashCop: partOf(payments, roles.cashId) };
 }
 
@@ -82,7 +83,7 @@ export function documentPrefix(tenant, documentType) {
   return documentType === 'electronic' ? profile.electronicPrefix || 'FE' : profile.remittancePrefix || 'REM';
 }
 
-function nextNumber(tenant, documentType) {
+export function nextNumber(tenant, documentType) {
   const consecutive = (tenant.saleNumbers.get(documentType) ?? 0) + 1;
   tenant.saleNumbers.set(documentType, consecutive);
   return `${documentPrefix(tenant, documentType)}-${consecutive}`;
@@ -161,7 +162,7 @@ export function saleRecord(tenant, plan, user, now, number) {
   };
 }
 
-function addToCustomer(tenant, sale, plan) {
+export function addToCustomer(tenant, sale, plan) {
   const customer = plan.request.customer;
   customer.purchaseCount = (customer.purchaseCount ?? 0) + 1;
   customer.totalPurchasesCop = (customer.totalPurchasesCop ?? 0) + sale.totalCop;

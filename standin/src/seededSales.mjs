@@ -13,7 +13,10 @@ const memberOf = (tenant, userId) => tenant.members.find((member) => member.id =
 // fixture sale: { id, number, status?, soldDaysAgo, createdByUserId, ...the body of POST /v1/sales }.
 export function seedEarlierSales(tenant, fixtureSales, now) {
   return (fixtureSales ?? []).map(({ id, number, status, soldDaysAgo, createdByUserId, ...body }) => {
-    const soldAt = new Date(`${bogotaDateDaysBefore(now, soldDaysAgo ?? 0)}T16:00:00.000Z`);
+    // 11:00 in Bogota that day; a sale of today at the first minute of the day, so that it is
+    // never in the future and the day's other sales come after it.
+    const day = bogotaDateDaysBefore(now, soldDaysAgo ?? 0);
+    const soldAt = soldDaysAgo ? new Date(`${day}T16:00:00.000Z`) : new Date(Math.min(Date.parse(`${day}T05:01:00.000Z`), now.getTime()));
     const sale = saleRecord(tenant, pricedSale(tenant, body), memberOf(tenant, createdByUserId), soldAt, number);
     return { ...sale, id, status: status ?? sale.status };
   });

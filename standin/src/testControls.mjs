@@ -57,6 +57,9 @@ function tenantSummary(world, tenant) {
     // The returns the fixture seeded, and the generated history of sales and returns.
     earlierReturns: tenant.earlierReturns,
     salesHistory: tenant.salesHistory,
+    // Void records and correction history entries, oldest first.
+    saleCancellations: tenant.saleCancellations,
+    saleCorrections: tenant.saleCorrections,
     creditNotes: tenant.creditNotes,
     advances: advanceSummary(tenant),
     receivables: tenant.portfolio.receivables,

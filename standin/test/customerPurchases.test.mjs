@@ -9,8 +9,8 @@ it('dates a customer by its latest sale that was not cancelled, or by the fixtur
   const now = new Date('2026-03-20T15:00:00.000Z');
   const customers = new Map(createTenantBusiness(demoTenant, [], now).commercial.customers.map((customer) => [customer.id, customer]));
   const cases = [
-    // Sold 10 days ago; the sale of 2 days ago was cancelled.
-    ['customer-andres', '2026-03-10T16:00:00.000Z'],
+    // Sold 3 days ago; the sale of 2 days ago was cancelled.
+    ['customer-andres', '2026-03-17T16:00:00.000Z'],
     ['customer-lucia', '2026-03-16T16:00:00.000Z'],
     ['customer-rank-beatriz', '2026-02-18T05:00:00.000Z'],
     ['customer-rank-valentina', undefined],

@@ -267,15 +267,16 @@ describe('sale reads and the figures a sale moves', () => {
     const made = [];
     for (let index = 0; index < 3; index += 1) made.push((await sell({})).body.sale);
     const list = async (query) => (await caja.api('GET', `/v1/sales${query}`, demoTenant.id)).body.sales.map((sale) => sale.number);
-    // The fixture's earlier sales were sold 2, 4 and 6 days ago, and its credit invoices 10 to 50 days ago.
-    const earlier = ['REM-000102', 'FE-000045', 'REM-000101', 'R-000103', 'R-000102', 'R-000101', 'R-000090'];
-    assert.deepEqual(await list(''), ['REM-3', 'REM-2', 'REM-1', ...earlier]);
+    // The fixture's earlier sales were sold 2 to 6 days ago, and its credit invoices 10 to 50 days ago;
+    // REM-000110 was sold today at 11:00, before these.
+    const earlier = ['REM-000102', 'REM-000111', 'FE-000045', 'REM-000112', 'REM-000101', 'R-000103', 'R-000102', 'R-000101', 'R-000090'];
+    assert.deepEqual(await list(''), ['REM-3', 'REM-2', 'REM-1', 'REM-000110', ...earlier]);
     assert.deepEqual(await list('?limit=2'), ['REM-3', 'REM-2']);
     assert.deepEqual(await list('?number=rem-2'), ['REM-2']);
     assert.deepEqual(await list('?number=REM-00010'), []);
-    assert.deepEqual(await list(`?from=${today}&to=${today}`), ['REM-3', 'REM-2', 'REM-1']);
+    assert.deepEqual(await list(`?from=${today}&to=${today}`), ['REM-3', 'REM-2', 'REM-1', 'REM-000110']);
     assert.deepEqual(await list(`?to=${bogotaDateDaysBefore(new Date(), 1)}`), earlier);
-    assert.deepEqual(await list(`?from=${bogotaDateDaysBefore(new Date(), 4)}&to=${bogotaDateDaysBefore(new Date(), 3)}`), ['FE-000045']);
+    assert.deepEqual(await list(`?from=${bogotaDateDaysBefore(new Date(), 4)}&to=${bogotaDateDaysBefore(new Date(), 3)}`), ['REM-000111', 'FE-000045']);
     assert.equal((await caja.api('GET', `/v1/sales/${made[1].id}`, demoTenant.id)).body.sale.number, 'REM-2');
     assert.deepEqual(errorOf(await caja.api('GET', '/v1/sales/nada', demoTenant.id)), { status: 404, message: 'Venta no encontrada.' });
   });

@@ -29,10 +29,14 @@ const knownReturns = [
   { id: 'return-manual', number: 'DEV-000203', createdDaysAgo: 5, createdByUserId: operatorId, creditNoteNumber: 'NC-000203', branchId: 'branch-chapinero', locationId: 'location-bodega', customerId: 'customer-marta', reason: 'other', lines: [{ productId: 'product-jabon', quantity: 1, unitValueCop: 6900 }] },
 ];
 
+// The remittances seeded for invoice corrections and voids stay out, so the figures below are the known ones.
+const correctionSeeds = new Set(['sale-rem-000110', 'sale-rem-000111', 'sale-rem-000112']);
+
 function knownFixture() {
   const [demo, ...others] = fixture.tenants;
   const { salesHistory: _history, ...plain } = demo;
-  return { ...fixture, tenants: [{ ...plain, salesReturns: knownReturns }, ...others] };
+  const sales = plain.sales.filter((sale) => !correctionSeeds.has(sale.id));
+  return { ...fixture, tenants: [{ ...plain, sales, salesReturns: knownReturns }, ...others] };
 }
 
 const control = (path, body) =>

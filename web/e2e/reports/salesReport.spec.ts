@@ -7,7 +7,7 @@ import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, otherTenant, standin } from '../support/standin';
 import { SalesReportPage } from './salesReportPage';
-import { daysAgo, heldSalesHistory, reportAnswer, resetToKnownRecords } from './salesReportStandin';
+import { daysAgo, heldSalesHistory, reportAnswer, resetToKnownRecords, type HeldReportSale } from './salesReportStandin';
 
 // The sales report of the demo owner against the stand-in: the seeded history of today, and a
 // past period of known records (see resetToKnownRecords) whose figures are worked out here.
@@ -26,7 +26,9 @@ test("opens on today's seeded sales with best sellers and the stock alerts", asy
   await standin.reset();
   const today = daysAgo(0);
   const bogota = new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' });
-  const todays = (await heldSalesHistory()).sales.filter((sale) => bogota.format(new Date(sale.soldAt)) === today && sale.status !== 'cancelled');
+  // The generated history of today and the fixture's remittance of today (the first of the day).
+  const { earlierSales } = (await standin.tenant(demoTenantId)) as unknown as { earlierSales: HeldReportSale[] };
+  const todays = [...(await heldSalesHistory()).sales, ...earlierSales].filter((sale) => bogota.format(new Date(sale.soldAt)) === today && sale.status !== 'cancelled');
   const soldUnits = Math.round(todays.flatMap((sale) => sale.lines).reduce((sum, line) => sum + line.quantity, 0) * 1000) / 1000;
   expect(todays.length).toBeGreaterThan(1);
 

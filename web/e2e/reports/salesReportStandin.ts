@@ -49,6 +49,8 @@ const knownReturns = [
   { id: 'return-manual', number: 'DEV-000203', createdDaysAgo: 5, createdByUserId: demoUser.id, creditNoteNumber: 'NC-000203', branchId: 'branch-chapinero', locationId: 'location-bodega', customerId: 'customer-marta', reason: 'other', lines: [{ productId: 'product-jabon', quantity: 1, unitValueCop: 6900 }] },
 ];
 
+const correctionSeeds = new Set(['sale-rem-000110', 'sale-rem-000111', 'sale-rem-000112']);
+
 /**
  * The fixture's own earlier sales (REM-000101 six days ago, FE-000045 four, the cancelled
  * REM-000102 two, the credit remittances 10 to 50) with the known returns and no generated history.
@@ -56,9 +58,11 @@ const knownReturns = [
 export function resetToKnownRecords(operatorModules?: Record<string, boolean>) {
   const [demo, ...others] = fixture.tenants as unknown as Record<string, unknown>[];
   const { salesHistory: _history, ...plain } = demo!;
+  // The remittances seeded to be corrected or voided are not among the known records.
+  const sales = (plain.sales as { id: string }[]).filter((sale) => !correctionSeeds.has(sale.id));
   return standin.reset({
     ...fixture,
-    tenants: [{ ...plain, salesReturns: knownReturns }, ...others],
+    tenants: [{ ...plain, sales, salesReturns: knownReturns }, ...others],
     ...(operatorModules ? { operatorModules: { [demoTenantId]: operatorModules } } : {}),
   });
 }

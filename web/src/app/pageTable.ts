@@ -20,6 +20,9 @@ const customersPage = lazyTaskPage<CustomersInputs>(() => import('./CustomersTas
 // props to the inputs of its task.
 export const pageTable: TaskPages = {
   facturacion: lazyTaskPage(() => loadInvoicePageModule().then((module) => ({ default: module.InvoicePage }))),
+  'modificar-facturas': lazyTaskPage(() =>
+    import('../selling/corrections/page/RemittanceCorrectionsPage').then((module) => ({ default: module.RemittanceCorrectionsPage })),
+  ),
   'devoluciones-venta': lazyTaskPage(() => import('../selling/returns/ReturnsPage').then((module) => ({ default: module.ReturnsPage }))),
   // The shell draws the product form itself, so it is part of the main bundle.
   crear: ProductCreateForm,

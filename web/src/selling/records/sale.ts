@@ -64,7 +64,10 @@ export interface Sale extends SaleTotals {
   locationId: string;
   locationName: string;
   sellerName: string;
+  /** The list and method the sale started from; older records may lack them. */
+  priceListId?: string;
   priceListName: string;
+  paymentMethodId?: string;
   paymentMethodName: string;
   createdByUserId?: string;
   createdByName?: string;
