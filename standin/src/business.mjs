@@ -10,6 +10,7 @@ import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
 import { createTransfer } from './inventoryTransfers.mjs';
 import { lastReceiptNumber, recordPortfolioPayment, seedPayments } from './portfolioPayments.mjs';
+import { createPurchase, seedPurchases } from './purchases.mjs';
 import { seedReceivables } from './receivables.mjs';
 import { defaultReportPermissions } from './reportPermissions.mjs';
 import { seedLastPurchases } from './customerPurchases.mjs';
@@ -17,6 +18,7 @@ import { createSale } from './sales.mjs';
 import { createSalesReturn } from './salesReturns.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
 import { seedSalesHistory } from './salesHistory.mjs';
+import { seedSuppliers } from './suppliers.mjs';
 import { seedEarlierReturns, seedEarlierSales } from './seededSales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
@@ -85,6 +87,14 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
     operations: new Map(),
     events: [],
     aggregateVersions: new Map(),
+    // Suppliers, purchases oldest first, and the payables of their credit parts;
+    // paymentMethodIds: the tenant's payment methods a purchase may be paid with.
+    purchasing: {
+      paymentMethodIds: clone(fixtureTenant.purchasing?.paymentMethodIds ?? []),
+      suppliers: seedSuppliers(fixtureTenant.purchasing?.suppliers, now),
+      purchases: [],
+      payables: [],
+    },
   };
   tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
   seedClosureHistory(tenant, fixtureTenant.cashBranches, now);
@@ -95,6 +105,7 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   tenant.earlierReturns = seedEarlierReturns(tenant, fixtureTenant.salesReturns, now);
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);
   tenant.receiptCount = lastReceiptNumber(tenant.portfolio.payments);
+  seedPurchases(tenant, fixtureTenant.purchasing?.purchases, now);
   return tenant;
 }
 
@@ -106,6 +117,7 @@ const writes = {
   'inventory.movement': recordInventoryMovement,
   'inventory.transfer': createTransfer,
   'sales.return': createSalesReturn,
+  'purchase.create': createPurchase,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -124,6 +136,6 @@ export function applyWrite(tenant, kind, body, user, origin) {
   return answer;
 }
 
-// The kinds a device may push from its outbox: transfers and returns are made online only.
-const onlineOnly = ['inventory.transfer', 'sales.return'];
+// The kinds a device may push from its outbox: transfers, returns and purchases are made online only.
+const onlineOnly = ['inventory.transfer', 'sales.return', 'purchase.create'];
 export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));
