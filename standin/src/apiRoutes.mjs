@@ -10,6 +10,7 @@ import { handleInventory } from './inventoryRoutes.mjs';
 import { pull, push, registerDevice } from './offlineSync.mjs';
 import { handleOperatorAccounts } from './operatorAccounts.mjs';
 import { portfolioView } from './portfolioView.mjs';
+import { handlePurchasing } from './purchasingRoutes.mjs';
 import { handleReportPermissions } from './reportPermissions.mjs';
 import { saleCorrectionRoute } from './saleCorrectionRoutes.mjs';
 import { saleRead } from './sales.mjs';
@@ -50,6 +51,7 @@ export function handleApi(world, req, res, url, body) {
   if (handleAccount(world, route, res, user, body)) return;
   if (handleCustomers(tenant, route, res, url, body)) return;
   if (handleInventory(tenant, user, route, res, url, body)) return;
+  if (handlePurchasing(tenant, user, route, res, url, body)) return;
   if (handleOperatorAccounts(world, tenant, user, req.method, res, url, body)) return;
   if (handleReportPermissions(world, tenant, user, route, res, body)) return;
   if (handleSettings(world, tenant, user, route, res, url, body)) return;

@@ -10,6 +10,7 @@ import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
 import { createTransfer } from './inventoryTransfers.mjs';
 import { lastReceiptNumber, recordPortfolioPayment, seedPayments } from './portfolioPayments.mjs';
+import { createPurchase, seedPurchases } from './purchases.mjs';
 import { seedReceivables } from './receivables.mjs';
 import { defaultReportPermissions } from './reportPermissions.mjs';
 import { seedLastPurchases } from './customerPurchases.mjs';
@@ -19,6 +20,7 @@ import { createSalesReturn } from './salesReturns.mjs';
 import { seedCancellations, voidSaleInternally } from './saleVoids.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
 import { seedSalesHistory } from './salesHistory.mjs';
+import { seedSuppliers } from './suppliers.mjs';
 import { seedEarlierReturns, seedEarlierSales } from './seededSales.mjs';
 
 // The business data of one tenant and the writes the web application sends.
@@ -90,6 +92,14 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
     operations: new Map(),
     events: [],
     aggregateVersions: new Map(),
+    // Suppliers, purchases oldest first, and the payables of their credit parts;
+    // paymentMethodIds: the tenant's payment methods a purchase may be paid with.
+    purchasing: {
+      paymentMethodIds: clone(fixtureTenant.purchasing?.paymentMethodIds ?? []),
+      suppliers: seedSuppliers(fixtureTenant.purchasing?.suppliers, now),
+      purchases: [],
+      payables: [],
+    },
   };
   tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
   seedClosureHistory(tenant, fixtureTenant.cashBranches, now);
@@ -101,6 +111,7 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   tenant.saleCancellations = seedCancellations(tenant, fixtureTenant.saleCancellations, now);
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);
   tenant.receiptCount = lastReceiptNumber(tenant.portfolio.payments);
+  seedPurchases(tenant, fixtureTenant.purchasing?.purchases, now);
   return tenant;
 }
 
@@ -114,6 +125,7 @@ const writes = {
   'sales.return': createSalesReturn,
   'sale.correction': correctSale,
   'sale.void': voidSaleInternally,
+  'purchase.create': createPurchase,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -132,6 +144,6 @@ export function applyWrite(tenant, kind, body, user, origin) {
   return answer;
 }
 
-// The kinds a device may push from its outbox: transfers, returns, corrections and voids are made online only.
-const onlineOnly = ['inventory.transfer', 'sales.return', 'sale.correction', 'sale.void'];
+// The kinds a device may push from its outbox: transfers, returns, corrections, voids and purchases are made online only.
+const onlineOnly = ['inventory.transfer', 'sales.return', 'sale.correction', 'sale.void', 'purchase.create'];
 export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));

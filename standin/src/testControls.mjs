@@ -1,8 +1,10 @@
 import { advanceSummary } from './advances.mjs';
+import { bogotaDate } from './bogotaCalendar.mjs';
 import { composeStatus } from './cashStatuses.mjs';
 import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { operatorAccountsOf } from './operatorAccounts.mjs';
+import { payableStatus } from './purchases.mjs';
 import { reportPermissionsOf } from './reportPermissions.mjs';
 import { seedSalesHistory } from './salesHistory.mjs';
 
@@ -81,6 +83,10 @@ function tenantSummary(world, tenant) {
     operations: [...tenant.operations].map(([operationId, entry]) => ({ operationId, ...entry })),
     events: tenant.events,
     settings: settingsSummary(tenant),
+    suppliers: tenant.purchasing.suppliers,
+    // Purchases oldest first, and the payables of their credit parts with their status today.
+    purchases: tenant.purchasing.purchases,
+    payables: tenant.purchasing.payables.map((payable) => ({ ...payable, status: payableStatus(payable, bogotaDate(new Date())) })),
   };
 }
 

@@ -147,3 +147,28 @@ await withBundledSources({ transferSearch: 'src/inventory/transfers/logic/transf
       ` (target <= ${targetP95Ms} ms${p95 <= targetP95Ms ? ', met' : ', MISSED'})`,
   );
 });
+
+// The purchase form's search at 5,000 products: lowered by Spanish rules, accents as typed, the
+// first 8 in catalogue order, and the Enter choice by exact code; the same queries plus one that
+// matches nothing, so the whole catalogue is scanned.
+await withBundledSources({ purchaseSearch: 'src/purchasing/logic/productSearch.ts' }, async (bundles) => {
+  const { buildPurchaseProductIndex, productForEnter, searchPurchaseProducts } = await import(pathToFileURL(bundles.purchaseSearch).href);
+  const products = catalogue(5_000);
+  const index = buildPurchaseProductIndex(products);
+  const times = [...queriesOf(products), 'sin coincidencias'].map((query) => {
+    const runs = [];
+    for (let run = 0; run < runsPerQuery; run += 1) {
+      const started = performance.now();
+      const matches = searchPurchaseProducts(index, query);
+      productForEnter(index, query, matches, 0);
+      runs.push(performance.now() - started);
+    }
+    return runs.sort((a, b) => a - b)[Math.floor(runsPerQuery / 2)];
+  });
+  times.sort((a, b) => a - b);
+  const p95 = percentile(times, 0.95);
+  console.log(
+    `5,000 products: purchase search median ${percentile(times, 0.5).toFixed(3)} ms, p95 ${p95.toFixed(3)} ms` +
+      ` (target <= ${targetP95Ms} ms${p95 <= targetP95Ms ? ', met' : ', MISSED'})`,
+  );
+});

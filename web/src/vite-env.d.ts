@@ -7,6 +7,7 @@ interface ImportMetaEnv {
   readonly VITE_SYNTHETIC_USERNAME_DOMAIN?: string;
   readonly VITE_LEGACY_DATA_TENANT_ID?: string;
   readonly VITE_TENANT_SUPPORT_BASE_URL?: string;
+  readonly VITE_DIAN_WITHHOLDING_SOURCE_URL?: string;
   readonly VITE_BUILT_IN_BRAND_NAME?: string;
   readonly VITE_BUILT_IN_BRAND_LOGO_URL?: string;
   readonly VITE_BUILT_IN_BRAND_TAX_ID?: string;

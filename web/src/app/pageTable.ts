@@ -1,5 +1,5 @@
 import { lazyTaskPage } from '../core/workspace/lazyTaskPage';
-import type { CustomersInputs, InventoryMovementsInputs } from '../core/workspace/pageInputs';
+import type { CustomersInputs, InventoryMovementsInputs, PurchasingInputs } from '../core/workspace/pageInputs';
 import type { TaskPages } from '../core/workspace/taskPages';
 import { ProductCreateForm } from '../inventory/productCreate/ProductCreateForm';
 
@@ -12,6 +12,9 @@ export function loadInvoicePageModule() {
 const inventoryMovementsPage = lazyTaskPage<InventoryMovementsInputs>(() =>
   import('../inventory/movements/InventoryMovementsPage').then((module) => ({ default: module.InventoryMovementsPage })),
 );
+
+// One page serves the purchasing tasks; the view input says which part it draws.
+const purchasingPage = lazyTaskPage<PurchasingInputs>(() => import('../purchasing/page/PurchasingPage').then((module) => ({ default: module.PurchasingPage })));
 
 const customersPage = lazyTaskPage<CustomersInputs>(() => import('./CustomersTaskPage').then((module) => ({ default: module.CustomersTaskPage })));
 
@@ -38,5 +41,6 @@ export const pageTable: TaskPages = {
   anticipos: lazyTaskPage(() => import('./AdvancesTaskPage').then((module) => ({ default: module.AdvancesTaskPage }))),
   'reporte-ventas': lazyTaskPage(() => import('./SalesReportTaskPage').then((module) => ({ default: module.SalesReportTaskPage }))),
   'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),
+  compras: purchasingPage,
   configuracion: lazyTaskPage(() => import('../settings/page/SettingsPage').then((module) => ({ default: module.SettingsPage }))),
 };

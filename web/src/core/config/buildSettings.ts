@@ -15,6 +15,8 @@ export interface BuildSettings {
   syntheticUsernameDomain: string;
   legacyDataTenantId: string;
   tenantSupportBaseUrl: string;
+  /** The tax authority's published answer on withholding at source, opened from the purchase withholdings. */
+  dianWithholdingSourceUrl: string;
   builtInBrand: BuiltInBrandSettings;
 }
 
@@ -50,6 +52,7 @@ export const buildSettings: BuildSettings = {
   syntheticUsernameDomain: setting(env.VITE_SYNTHETIC_USERNAME_DOMAIN),
   legacyDataTenantId: setting(env.VITE_LEGACY_DATA_TENANT_ID),
   tenantSupportBaseUrl: originSetting(env.VITE_TENANT_SUPPORT_BASE_URL) || localTenantSupportOrigin,
+  dianWithholdingSourceUrl: setting(env.VITE_DIAN_WITHHOLDING_SOURCE_URL),
   builtInBrand: {
     name: setting(env.VITE_BUILT_IN_BRAND_NAME),
     logoUrl: setting(env.VITE_BUILT_IN_BRAND_LOGO_URL),

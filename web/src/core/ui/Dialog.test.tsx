@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { Dialog } from './Dialog';
 import { PageActivityProvider } from './pageActivity';
 
-function Harness({ busy = false, pageActive = true }: { busy?: boolean; pageActive?: boolean }) {
+function Harness({ busy = false, pageActive = true, closeOnEscape }: { busy?: boolean; pageActive?: boolean; closeOnEscape?: boolean }) {
   const [open, setOpen] = useState(false);
   return (
     <PageActivityProvider isActive={pageActive}>
@@ -17,6 +17,7 @@ function Harness({ busy = false, pageActive = true }: { busy?: boolean; pageActi
           title="Mi cuenta"
           closeLabel="Cerrar Mi cuenta"
           busy={busy}
+          closeOnEscape={closeOnEscape}
           onClose={() => setOpen(false)}
           footer={
             <>
@@ -40,7 +41,7 @@ function Harness({ busy = false, pageActive = true }: { busy?: boolean; pageActi
   );
 }
 
-async function openDialog(props: { busy?: boolean } = {}) {
+async function openDialog(props: { busy?: boolean; closeOnEscape?: boolean } = {}) {
   const user = userEvent.setup();
   const view = render(<Harness {...props} />);
   await user.click(screen.getByRole('button', { name: 'Abrir cuenta' }));
@@ -78,6 +79,14 @@ describe('Dialog', () => {
     await user.keyboard('{Escape}');
     expect(screen.getByRole('dialog', { name: 'Mi cuenta' })).toBeTruthy();
     expect(screen.getByRole('button', { name: 'Cerrar Mi cuenta' })).toHaveProperty('disabled', true);
+  });
+
+  it('without Escape closing stays open on it and still closes with its button', async () => {
+    const { user } = await openDialog({ closeOnEscape: false });
+    await user.keyboard('{Escape}');
+    expect(screen.getByRole('dialog', { name: 'Mi cuenta' })).toBeTruthy();
+    await user.click(screen.getByRole('button', { name: 'Cerrar Mi cuenta' }));
+    expect(screen.queryByRole('dialog')).toBeNull();
   });
 
   it('leaves an Escape that a control inside has already handled to that control', async () => {

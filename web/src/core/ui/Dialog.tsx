@@ -13,6 +13,8 @@ export interface DialogProps {
   onClose(): void;
   /** While the caller saves, Escape and the close button do nothing. */
   busy?: boolean;
+  /** False for a dialog that only its close button may close (Escape is swallowed). */
+  closeOnEscape?: boolean;
   closeLabel?: string;
   /** The buttons at the foot; they stay in view while the body scrolls. */
   footer?: ReactNode;
@@ -47,7 +49,7 @@ function belongsTo(dialog: HTMLDialogElement, event: SyntheticEvent): boolean {
  * closes, and the focus goes back to the opener. A dialog of a hidden tab stays mounted but leaves
  * the top layer until its tab is shown again, so it never blocks the visible tab.
  */
-export function Dialog({ open = true, title, kicker, onClose, busy = false, closeLabel = 'Cerrar', footer, initialFocus, className, children }: DialogProps) {
+export function Dialog({ open = true, title, kicker, onClose, busy = false, closeOnEscape = true, closeLabel = 'Cerrar', footer, initialFocus, className, children }: DialogProps) {
   const dialogRef = useRef<HTMLDialogElement>(null);
   const headerRef = useRef<HTMLElement>(null);
   const bodyRef = useRef<HTMLDivElement>(null);
@@ -88,7 +90,7 @@ export function Dialog({ open = true, title, kicker, onClose, busy = false, clos
     if (event.key === 'Escape') {
       // Handled here rather than through the native cancel, which a browser may skip on repeats.
       event.preventDefault();
-      if (!busy) onClose();
+      if (!busy && closeOnEscape) onClose();
       return;
     }
     if (event.key !== 'Tab') return;
@@ -110,7 +112,7 @@ export function Dialog({ open = true, title, kicker, onClose, busy = false, clos
   function onCancel(event: SyntheticEvent<HTMLDialogElement>) {
     // Other close requests of the platform: the caller decides, as for Escape.
     event.preventDefault();
-    if (dialogRef.current && belongsTo(dialogRef.current, event) && !busy) onClose();
+    if (dialogRef.current && belongsTo(dialogRef.current, event) && !busy && closeOnEscape) onClose();
   }
 
   return (

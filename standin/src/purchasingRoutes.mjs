@@ -1,0 +1,38 @@
+import { isDirection } from './access.mjs';
+import { applyWrite } from './business.mjs';
+import { HttpError, sendJson } from './httpIo.mjs';
+import { purchasePaymentMethods, recentPurchases } from './purchases.mjs';
+import { createSupplier, suppliersByName } from './suppliers.mjs';
+
+// Purchasing is the owners' and the platform administrators' alone: every
+// path of it refuses anyone else before reading or changing anything.
+
+const purchasingPaths = [/^\/v1\/purchasing\//, /^\/v1\/suppliers(\/|$)/, /^\/v1\/purchases(\/|$)/, /^\/v1\/supplier-/];
+
+function purchasingBootstrap(tenant) {
+  const { products, locations } = tenant.inventory;
+  return structuredClone({
+    suppliers: suppliersByName(tenant.purchasing.suppliers),
+    products: products.map(({ id, name, reference, barcode, costPriceCop }) => ({ id, name, reference, barcode, costPriceCop })),
+    // The default location first: a new purchase is received there.
+    locations: [...locations].sort((a, b) => Number(b.isDefault === true) - Number(a.isDefault === true)).map(({ id, name }) => ({ id, name })),
+    paymentMethods: purchasePaymentMethods(tenant).map(({ id, name, isDefault }) => ({ id, name, isDefault: isDefault === true })),
+    recentPurchases: recentPurchases(tenant),
+  });
+}
+
+const routes = {
+  'GET /v1/purchasing/bootstrap': (tenant) => purchasingBootstrap(tenant),
+  'POST /v1/suppliers': (tenant, user, body) => createSupplier(tenant, body),
+  'POST /v1/purchases': (tenant, user, body) => applyWrite(tenant, 'purchase.create', body, user),
+};
+
+// True when the path was a purchasing path and has been answered.
+export function handlePurchasing(tenant, user, route, res, url, body) {
+  if (!purchasingPaths.some((path) => path.test(url.pathname))) return false;
+  if (!isDirection(user, tenant.id)) throw new HttpError(403, 'Solo Dirección puede usar compras.');
+  const answer = routes[route];
+  if (!answer) throw new HttpError(404, 'Ruta no encontrada.');
+  sendJson(res, 200, answer(tenant, user, body));
+  return true;
+}

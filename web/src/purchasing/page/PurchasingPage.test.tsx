@@ -1,0 +1,87 @@
+import { act, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { publishDataChange } from '../../core/bus/dataChangeBus';
+import type { TenantBranding } from '../../core/theme/tenantBranding';
+import { loadPurchasingBootstrap } from '../api/purchasingApi';
+import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
+import { PurchasingPage } from './PurchasingPage';
+
+vi.mock('../api/purchasingApi', () => ({ loadPurchasingBootstrap: vi.fn() }));
+// The form has its own tests; here it only shows which bootstrap it was given.
+vi.mock('../entry/PurchaseEntry', () => ({
+  PurchaseEntry: ({ bootstrap }: { bootstrap: PurchasingBootstrap }) => <p>Proveedores: {bootstrap.suppliers.map((supplier) => supplier.name).join(', ')}</p>,
+}));
+
+const bootstrapWith = (name: string): PurchasingBootstrap => ({
+  suppliers: [{ id: name, name, identificationNumber: '1' }],
+  products: [],
+  locations: [],
+  paymentMethods: [],
+  recentPurchases: [],
+});
+
+const page = (isActive: boolean) => (
+  <PurchasingPage branding={{} as TenantBranding} isActive={isActive} isDirection tenantId="tenant" tenantName="Tienda La 14" view="purchase" />
+);
+
+beforeEach(() => {
+  vi.mocked(loadPurchasingBootstrap).mockReset();
+});
+
+describe('the purchasing frame', () => {
+  it('shows the loading card, then the heading of the view with the tenant name', async () => {
+    vi.mocked(loadPurchasingBootstrap).mockResolvedValue(bootstrapWith('Tostadores'));
+    render(page(true));
+    expect(screen.getByRole('status').textContent).toContain('Cargando compras…');
+    expect(await screen.findByRole('heading', { level: 1, name: 'Compras' })).toBeTruthy();
+    expect(screen.getByText('PROVEEDORES Y COMPRAS')).toBeTruthy();
+    expect(screen.getByText('Abastece tu negocio. Más productos, más oportunidades de vender.')).toBeTruthy();
+    expect(screen.getByText('Tienda La 14')).toBeTruthy();
+    expect(screen.getByText('Proveedores: Tostadores')).toBeTruthy();
+  });
+
+  it.each([
+    { failure: new Error('Sin conexión con el servidor.'), shown: 'Sin conexión con el servidor.' },
+    { failure: new Error(''), shown: 'No pudimos cargar compras.' },
+  ])('opens on "$shown" when nothing could be loaded, and "Reintentar" loads again', async ({ failure, shown }) => {
+    const user = userEvent.setup();
+    vi.mocked(loadPurchasingBootstrap).mockRejectedValueOnce(failure).mockResolvedValueOnce(bootstrapWith('Lácteos'));
+    render(page(true));
+    expect(await screen.findByRole('heading', { name: 'No pudimos abrir compras' })).toBeTruthy();
+    expect(screen.getByRole('alert').textContent).toBe(shown);
+    await user.click(screen.getByRole('button', { name: 'Reintentar' }));
+    expect(await screen.findByText('Proveedores: Lácteos')).toBeTruthy();
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('reloads on an announced change and keeps the bootstrap shown when the reload fails', async () => {
+    vi.mocked(loadPurchasingBootstrap)
+      .mockResolvedValueOnce(bootstrapWith('Tostadores'))
+      .mockResolvedValueOnce(bootstrapWith('Eléctricos'))
+      .mockRejectedValueOnce(new Error('Sin conexión con el servidor.'));
+    render(page(true));
+    await screen.findByText('Proveedores: Tostadores');
+    act(() => publishDataChange('tenant', ['purchases']));
+    expect(await screen.findByText('Proveedores: Eléctricos')).toBeTruthy();
+    act(() => publishDataChange('tenant', ['products']));
+    expect((await screen.findByRole('alert')).textContent).toBe('Sin conexión con el servidor.');
+    expect(screen.getByText('Proveedores: Eléctricos')).toBeTruthy();
+    act(() => publishDataChange('other-tenant', ['purchases']));
+    act(() => publishDataChange('tenant', ['sales']));
+    expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(3);
+  });
+
+  it('neither loads nor listens while its tab is hidden', async () => {
+    vi.mocked(loadPurchasingBootstrap).mockResolvedValue(bootstrapWith('Tostadores'));
+    const view = render(page(false));
+    act(() => publishDataChange('tenant', ['inventory']));
+    expect(loadPurchasingBootstrap).not.toHaveBeenCalled();
+    view.rerender(page(true));
+    expect(await screen.findByText('Proveedores: Tostadores')).toBeTruthy();
+    expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(1);
+    view.rerender(page(false));
+    act(() => publishDataChange('tenant', ['inventory']));
+    expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(1);
+  });
+});

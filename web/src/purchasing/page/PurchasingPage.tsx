@@ -1,0 +1,46 @@
+// The page behind the purchasing tasks: its reference data, heading and error state, and the view
+// of the task. The workspace loads this module on first use.
+import type { DataChangeTopic } from '../../core/bus/dataChangeBus';
+import { useRemoteData } from '../../core/ui/useRemoteData';
+import type { PurchasingInputs } from '../../core/workspace/pageInputs';
+import { ModuleLoading } from '../../core/workspace/ModuleLoading';
+import { loadPurchasingBootstrap } from '../api/purchasingApi';
+import { PurchaseEntry } from '../entry/PurchaseEntry';
+import { PurchasingEmptyState } from './PurchasingEmptyState';
+import { purchasingKicker, purchasingPageTexts, purchasingViewHeadings } from './purchasingViews';
+import styles from './PurchasingPage.module.css';
+
+const reloadTopics: readonly DataChangeTopic[] = ['purchases', 'inventory', 'products'];
+
+export function PurchasingPage({ branding, isActive, tenantId, tenantName, view }: PurchasingInputs) {
+  // Loaded and listened to only while the tab is shown; a failed reload keeps what is shown.
+  const { data: bootstrap, loading, error, reload } = useRemoteData(() => loadPurchasingBootstrap(tenantId), [tenantId], {
+    tenantId,
+    topics: reloadTopics,
+    enabled: isActive,
+  });
+  const shownError = error === null ? null : error || purchasingPageTexts.loadFailure;
+  const heading = purchasingViewHeadings[view];
+
+  if (!bootstrap) {
+    return loading || shownError === null ? <ModuleLoading taskId={heading.taskId} /> : <PurchasingEmptyState error={shownError} onRetry={reload} />;
+  }
+  return (
+    <section className={styles.page} aria-labelledby="purchasing-title">
+      <header className={styles.heading}>
+        <div className="page-header">
+          <p className="page-kicker">{purchasingKicker}</p>
+          <h1 id="purchasing-title">{heading.title}</h1>
+          <p>{heading.subtitle}</p>
+        </div>
+        <strong className={styles.tenantName}>{tenantName}</strong>
+      </header>
+      {shownError ? (
+        <p className={styles.alert} role="alert">
+          {shownError}
+        </p>
+      ) : null}
+      {view === 'purchase' ? <PurchaseEntry bootstrap={bootstrap} branding={branding} isActive={isActive} tenantId={tenantId} tenantName={tenantName} onReload={reload} /> : null}
+    </section>
+  );
+}

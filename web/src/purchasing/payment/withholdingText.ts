@@ -1,0 +1,11 @@
+// How a withholding's rate reads on screen and on paper: es-CO digits, at most 3 decimals.
+const percentageFormat = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 3 });
+
+export function formatWithholdingPercentage(percentage: number): string {
+  return percentageFormat.format(percentage);
+}
+
+/** A withheld amount as it is taken off: a true minus sign before the money text. */
+export function withheldAmountText(formattedAmount: string): string {
+  return `\u2212${formattedAmount}`;
+}

@@ -1,0 +1,32 @@
+// The words of the purchase receipt and of the dialog that shows it.
+import type { PurchasePaymentType } from '../records/payment';
+
+export const receiptTexts = {
+  kicker: (formatName: string) => `COMPRA REGISTRADA · ${formatName}`,
+  formatNames: { ticket: 'TICKET 80 MM', letter: 'CARTA' },
+  title: (number: string) => `Comprobante de compra ${number}`,
+  lead: '¡Listo! Tu inventario y tus cuentas quedaron actualizados.',
+  close: 'Cerrar comprobante',
+  logoAlt: (tenantName: string) => `Logo de ${tenantName}`,
+  internalDocument: 'Comprobante interno de compra',
+  documentHeading: 'COMPROBANTE DE COMPRA',
+  supplier: 'Proveedor',
+  supplierInvoice: (number: string) => `Factura del proveedor: ${number}`,
+  reception: 'Recepción',
+  invoiceDate: (date: string) => `Fecha de factura: ${date}`,
+  deliveredAt: (date: string) => `Fecha de entrega: ${date}`,
+  columns: ['Producto', 'Cant.', 'Costo', 'Subtotal', 'IVA', 'Total'],
+  paymentLine: (label: string) => `Forma de pago: ${label}`,
+  credit: 'Crédito',
+  creditDue: (dueAt: string) => ` · vence ${dueAt}`,
+  paymentTypeNames: { cash: 'Efectivo', transfer: 'Transferencia', other: 'Otro medio' } satisfies Record<Exclude<PurchasePaymentType, 'credit'>, string>,
+  withholdingsHeading: 'Retenciones',
+  noWithholdings: 'Compra registrada sin retenciones.',
+  subtotal: 'Subtotal',
+  tax: 'IVA',
+  grossTotal: 'Total compra',
+  withholdings: 'Retenciones',
+  net: 'Neto pagado / por pagar',
+  observations: (notes: string) => `Observaciones: ${notes}`,
+  audit: (id: string) => `Compra registrada con trazabilidad de inventario · Auditoría ${id}`,
+};
