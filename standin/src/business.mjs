@@ -20,6 +20,8 @@ import { createSalesReturn } from './salesReturns.mjs';
 import { seedCancellations, voidSaleInternally } from './saleVoids.mjs';
 import { emptyRetiredOptions } from './settingsCatalogues.mjs';
 import { seedSalesHistory } from './salesHistory.mjs';
+import { createSupplierPayment, seedSupplierPayments } from './supplierPayments.mjs';
+import { createSupplierReturn, seedSupplierReturns } from './supplierReturns.mjs';
 import { seedSuppliers } from './suppliers.mjs';
 import { seedEarlierReturns, seedEarlierSales } from './seededSales.mjs';
 
@@ -92,13 +94,16 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
     operations: new Map(),
     events: [],
     aggregateVersions: new Map(),
-    // Suppliers, purchases oldest first, and the payables of their credit parts;
+    // Suppliers, purchases oldest first, the payables of their credit parts, and
+    // the payments to suppliers and returns to them, oldest first;
     // paymentMethodIds: the tenant's payment methods a purchase may be paid with.
     purchasing: {
       paymentMethodIds: clone(fixtureTenant.purchasing?.paymentMethodIds ?? []),
       suppliers: seedSuppliers(fixtureTenant.purchasing?.suppliers, now),
       purchases: [],
       payables: [],
+      supplierPayments: [],
+      supplierReturns: [],
     },
   };
   tenant.cashJournal = seedJournal(tenant.id, fixtureTenant.cashBranches, tenant.cashRegisters);
@@ -112,6 +117,8 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   tenant.portfolio.payments = seedPayments(tenant, fixtureTenant.portfolio?.payments, now);
   tenant.receiptCount = lastReceiptNumber(tenant.portfolio.payments);
   seedPurchases(tenant, fixtureTenant.purchasing?.purchases, now);
+  seedSupplierPayments(tenant, fixtureTenant.purchasing?.payments, now);
+  seedSupplierReturns(tenant, fixtureTenant.purchasing?.returns, now);
   return tenant;
 }
 
@@ -126,6 +133,8 @@ const writes = {
   'sale.correction': correctSale,
   'sale.void': voidSaleInternally,
   'purchase.create': createPurchase,
+  'supplier.payment': createSupplierPayment,
+  'supplier.return': createSupplierReturn,
 };
 
 // Applies a write once per request id: a repeated id answers the first result,
@@ -144,6 +153,7 @@ export function applyWrite(tenant, kind, body, user, origin) {
   return answer;
 }
 
-// The kinds a device may push from its outbox: transfers, returns, corrections, voids and purchases are made online only.
-const onlineOnly = ['inventory.transfer', 'sales.return', 'sale.correction', 'sale.void', 'purchase.create'];
+// The kinds a device may push from its outbox: transfers, returns, corrections, voids, purchases and
+// their payments and returns are made online only.
+const onlineOnly = ['inventory.transfer', 'sales.return', 'sale.correction', 'sale.void', 'purchase.create', 'supplier.payment', 'supplier.return'];
 export const writeKinds = Object.keys(writes).filter((kind) => !onlineOnly.includes(kind));

@@ -3,7 +3,8 @@
 // percent, so 0.7 units at $ 90 come to exactly $ 63 and every VAT and
 // withholding is one rounding, halves up, of an exact value.
 
-const halfUp = (numerator, denominator) => Number((numerator + denominator / 2n) / denominator);
+// numerator / denominator of BigInts, halves up, as a Number.
+export const halfUp = (numerator, denominator) => Number((numerator + denominator / 2n) / denominator);
 
 // A percentage (0 to 100, up to 3 decimals) in thousandths, or null.
 export function rateThousandths(percentage) {

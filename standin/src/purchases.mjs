@@ -1,5 +1,5 @@
 import { randomUUID } from 'node:crypto';
-import { bogotaDate, bogotaDateDaysBefore } from './bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore, isCalendarDate } from './bogotaCalendar.mjs';
 import { derivedUuid } from './derivedIds.mjs';
 import { HttpError } from './httpIo.mjs';
 import { checkedPurchaseRequest } from './purchaseRequest.mjs';
@@ -97,6 +97,8 @@ function payableOf(purchase) {
     dueAt: purchase.dueAt,
     originalCop: credit.amountCop,
     paidCop: 0,
+    // What supplier returns took off the balance.
+    returnedCop: 0,
     balanceCop: credit.amountCop,
   };
 }
@@ -132,6 +134,31 @@ export function createPurchase(tenant, body) {
 // The latest purchases first, as the purchasing bootstrap carries them.
 export function recentPurchases(tenant, limit = 50) {
   return clone(tenant.purchasing.purchases.slice(-limit).reverse());
+}
+
+const maxListedPurchases = 5000;
+
+function purchaseSearch(url) {
+  const limitText = url.searchParams.get('limit');
+  const limit = limitText === null ? 50 : Number(limitText);
+  if (!Number.isInteger(limit) || limit < 1 || limit > maxListedPurchases) throw new HttpError(400, `El límite debe ser un número entero de 1 a ${maxListedPurchases}.`);
+  const date = (name) => {
+    const value = url.searchParams.get(name) ?? '';
+    if (value && !isCalendarDate(value)) throw new HttpError(400, `El filtro ${name} debe ser una fecha AAAA-MM-DD.`);
+    return value;
+  };
+  return { limit, from: date('from'), to: date('to'), supplierId: url.searchParams.get('supplierId') ?? '' };
+}
+
+// GET /v1/purchases: by invoice date, newest first (the later recorded first on one day).
+export function listPurchases(tenant, url) {
+  const { limit, from, to, supplierId } = purchaseSearch(url);
+  const purchases = tenant.purchasing.purchases
+    .filter((purchase) => (!from || purchase.invoiceDate >= from) && (!to || purchase.invoiceDate <= to) && (!supplierId || purchase.supplierId === supplierId))
+    .reverse()
+    .sort((a, b) => b.invoiceDate.localeCompare(a.invoiceDate))
+    .slice(0, limit);
+  return { purchases: clone(purchases) };
 }
 
 // A payable's status read on a Bogota date: paid, overdue or open.

@@ -87,6 +87,9 @@ function tenantSummary(world, tenant) {
     // Purchases oldest first, and the payables of their credit parts with their status today.
     purchases: tenant.purchasing.purchases,
     payables: tenant.purchasing.payables.map((payable) => ({ ...payable, status: payableStatus(payable, bogotaDate(new Date())) })),
+    // Payments to suppliers and returns to them, oldest first.
+    supplierPayments: tenant.purchasing.supplierPayments,
+    supplierReturns: tenant.purchasing.supplierReturns,
   };
 }
 

@@ -129,10 +129,11 @@ describe('GET /v1/purchasing/bootstrap', () => {
     );
     assert.deepEqual(recentPurchases[2].lines.map(({ productName, quantity, totalCop }) => [productName, quantity, totalCop]), [['Café molido 500 g', 10, 166600]]);
     const { payables } = await held();
+    // The fixture's payment of 40,000 lowered the first payable.
     assert.deepEqual(
       payables.map(({ purchaseNumber, balanceCop, dueAt, status }) => [purchaseNumber, balanceCop, dueAt, status]),
       [
-        ['COMP-0001', 115430, daysAgo(10), 'overdue'],
+        ['COMP-0001', 75430, daysAgo(10), 'overdue'],
         ['COMP-0003', 74840, daysAgo(-3), 'open'],
       ],
     );

@@ -35,6 +35,14 @@ export async function heldPurchasing(tenantId: string) {
   return { ...held, product };
 }
 
+// A task of "Gestión de compras" opened from the sidebar.
+export async function openPurchasingTask(page: Page, label: string): Promise<void> {
+  const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
+  const group = nav.getByRole('button', { name: 'Gestión de compras' });
+  if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
+  await nav.getByRole('button', { name: label, exact: true }).click();
+}
+
 export interface ProductEntry {
   search: string;
   quantity: number;
@@ -62,10 +70,7 @@ export class PurchasePage {
 
   // The task's tab from the sidebar, whatever its page then shows.
   static async openTab(page: Page): Promise<PurchasePage> {
-    const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-    const group = nav.getByRole('button', { name: 'Gestión de compras' });
-    if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-    await nav.getByRole('button', { name: 'Compras', exact: true }).click();
+    await openPurchasingTask(page, 'Compras');
     return new PurchasePage(page);
   }
 

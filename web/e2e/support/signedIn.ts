@@ -1,4 +1,4 @@
-import { test as base } from '@playwright/test';
+import { test as base, type Page } from '@playwright/test';
 import { standinOrigin, standinPublishableKey, type FixtureUser } from './standin';
 
 // Opens a page of the app already signed in: a hosted session that the stand-in
@@ -22,24 +22,27 @@ async function issuedSession(user: FixtureUser): Promise<unknown> {
 
 export type OpenSignedIn = (user: FixtureUser, path?: string) => Promise<void>;
 
+/** Opens the path on the page signed in as the user; also for a page of a second browser context. */
+export async function openSignedIn(page: Page, user: FixtureUser, path = '/'): Promise<void> {
+  const session = await issuedSession(user);
+  // Storage belongs to the origin, so write it from an empty page of the app's origin.
+  const blank = '/__signed-in-blank';
+  await page.route(blank, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>-</title>' }));
+  await page.goto(blank);
+  await page.evaluate(
+    ({ keys, session }) => {
+      localStorage.setItem(keys.session, JSON.stringify(session));
+      sessionStorage.setItem(keys.launch, 'true');
+    },
+    { keys: { session: hostedSessionKey, launch: launchFlagKey }, session },
+  );
+  await page.unroute(blank);
+  await page.goto(path);
+}
+
 export const test = base.extend<{ signedIn: OpenSignedIn }>({
   signedIn: async ({ page }, use) => {
-    await use(async (user, path = '/') => {
-      const session = await issuedSession(user);
-      // Storage belongs to the origin, so write it from an empty page of the app's origin.
-      const blank = '/__signed-in-blank';
-      await page.route(blank, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>-</title>' }));
-      await page.goto(blank);
-      await page.evaluate(
-        ({ keys, session }) => {
-          localStorage.setItem(keys.session, JSON.stringify(session));
-          sessionStorage.setItem(keys.launch, 'true');
-        },
-        { keys: { session: hostedSessionKey, launch: launchFlagKey }, session },
-      );
-      await page.unroute(blank);
-      await page.goto(path);
-    });
+    await use((user, path) => openSignedIn(page, user, path));
   },
 });
 

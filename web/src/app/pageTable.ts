@@ -42,5 +42,10 @@ export const pageTable: TaskPages = {
   'reporte-ventas': lazyTaskPage(() => import('./SalesReportTaskPage').then((module) => ({ default: module.SalesReportTaskPage }))),
   'cuadre-caja': lazyTaskPage(() => import('../cash/register/CashClosePage').then((module) => ({ default: module.CashClosePage }))),
   compras: purchasingPage,
+  'resumen-compras': purchasingPage,
+  'cuentas-pagar': purchasingPage,
+  'pagos-proveedores': purchasingPage,
+  'devoluciones-proveedor': purchasingPage,
+  'desempeno-proveedores': purchasingPage,
   configuracion: lazyTaskPage(() => import('../settings/page/SettingsPage').then((module) => ({ default: module.SettingsPage }))),
 };

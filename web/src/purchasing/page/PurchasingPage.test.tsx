@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { publishDataChange } from '../../core/bus/dataChangeBus';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
+import type { PurchasingView } from '../../core/workspace/workspaceTasks';
 import { loadPurchasingBootstrap } from '../api/purchasingApi';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { PurchasingPage } from './PurchasingPage';
@@ -13,6 +14,20 @@ vi.mock('../entry/PurchaseEntry', () => ({
   PurchaseEntry: ({ bootstrap }: { bootstrap: PurchasingBootstrap }) => <p>Proveedores: {bootstrap.suppliers.map((supplier) => supplier.name).join(', ')}</p>,
 }));
 
+// Each view has its own tests; here each only says which it is and what it was given.
+const { viewStub } = vi.hoisted(() => ({
+  viewStub:
+    (name: string) =>
+    ({ bootstrap, isDirection }: { bootstrap: PurchasingBootstrap; isDirection: boolean }) => (
+      <p>{`${name} de ${bootstrap.suppliers[0]?.name} · ${isDirection ? 'Dirección' : 'solo lectura'}`}</p>
+    ),
+}));
+vi.mock('../summary/PurchasesSummary', () => ({ PurchasesSummary: viewStub('Resumen') }));
+vi.mock('../payables/PayablesBoard', () => ({ PayablesBoard: viewStub('Tablero') }));
+vi.mock('../paymentsReport/SupplierPaymentsReport', () => ({ SupplierPaymentsReport: viewStub('Pagos') }));
+vi.mock('../returns/SupplierReturnsView', () => ({ SupplierReturnsView: viewStub('Devoluciones') }));
+vi.mock('../performance/SupplierPerformanceView', () => ({ SupplierPerformanceView: viewStub('Desempeño') }));
+
 const bootstrapWith = (name: string): PurchasingBootstrap => ({
   suppliers: [{ id: name, name, identificationNumber: '1' }],
   products: [],
@@ -21,8 +36,8 @@ const bootstrapWith = (name: string): PurchasingBootstrap => ({
   recentPurchases: [],
 });
 
-const page = (isActive: boolean) => (
-  <PurchasingPage branding={{} as TenantBranding} isActive={isActive} isDirection tenantId="tenant" tenantName="Tienda La 14" view="purchase" />
+const page = (isActive: boolean, view: PurchasingView = 'purchase', isDirection = true) => (
+  <PurchasingPage branding={{} as TenantBranding} isActive={isActive} isDirection={isDirection} tenantId="tenant" tenantName="Tienda La 14" view={view} />
 );
 
 beforeEach(() => {
@@ -83,5 +98,19 @@ describe('the purchasing frame', () => {
     view.rerender(page(false));
     act(() => publishDataChange('tenant', ['inventory']));
     expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    { view: 'summary' as const, title: 'Resumen de compras', shown: 'Resumen' },
+    { view: 'payables' as const, title: 'Cuentas por pagar', shown: 'Tablero' },
+    { view: 'payments' as const, title: 'Pagos a proveedores', shown: 'Pagos' },
+    { view: 'returns' as const, title: 'Devoluciones a proveedor', shown: 'Devoluciones' },
+    { view: 'performance' as const, title: 'Desempeño de proveedores', shown: 'Desempeño' },
+  ])('the view "$view" draws its own part under "$title" with the bootstrap and the role', async ({ view, title, shown }) => {
+    vi.mocked(loadPurchasingBootstrap).mockResolvedValue(bootstrapWith('Tostadores'));
+    render(page(true, view, false));
+    expect(await screen.findByRole('heading', { level: 1, name: title })).toBeTruthy();
+    expect(screen.getByText(`${shown} de Tostadores · solo lectura`)).toBeTruthy();
+    expect(screen.queryByText(/^Proveedores:/)).toBeNull();
   });
 });

@@ -6,13 +6,42 @@ import type { PurchasingInputs } from '../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import { loadPurchasingBootstrap } from '../api/purchasingApi';
 import { PurchaseEntry } from '../entry/PurchaseEntry';
+import { PayablesBoard } from '../payables/PayablesBoard';
+import { SupplierPaymentsReport } from '../paymentsReport/SupplierPaymentsReport';
+import { SupplierPerformanceView } from '../performance/SupplierPerformanceView';
+import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
+import { SupplierReturnsView } from '../returns/SupplierReturnsView';
+import { PurchasesSummary } from '../summary/PurchasesSummary';
 import { PurchasingEmptyState } from './PurchasingEmptyState';
 import { purchasingKicker, purchasingPageTexts, purchasingViewHeadings } from './purchasingViews';
 import styles from './PurchasingPage.module.css';
 
 const reloadTopics: readonly DataChangeTopic[] = ['purchases', 'inventory', 'products'];
 
-export function PurchasingPage({ branding, isActive, tenantId, tenantName, view }: PurchasingInputs) {
+/** What every view of the page receives. */
+interface PurchasingViewProps extends Omit<PurchasingInputs, 'view'> {
+  bootstrap: PurchasingBootstrap;
+  onReload(): void;
+}
+
+function PurchasingViewContent({ view, ...props }: PurchasingViewProps & { view: PurchasingInputs['view'] }) {
+  switch (view) {
+    case 'purchase':
+      return <PurchaseEntry {...props} />;
+    case 'summary':
+      return <PurchasesSummary {...props} />;
+    case 'payables':
+      return <PayablesBoard {...props} />;
+    case 'payments':
+      return <SupplierPaymentsReport {...props} />;
+    case 'returns':
+      return <SupplierReturnsView {...props} />;
+    case 'performance':
+      return <SupplierPerformanceView {...props} />;
+  }
+}
+
+export function PurchasingPage({ branding, isActive, isDirection, tenantId, tenantName, view }: PurchasingInputs) {
   // Loaded and listened to only while the tab is shown; a failed reload keeps what is shown.
   const { data: bootstrap, loading, error, reload } = useRemoteData(() => loadPurchasingBootstrap(tenantId), [tenantId], {
     tenantId,
@@ -40,7 +69,16 @@ export function PurchasingPage({ branding, isActive, tenantId, tenantName, view 
           {shownError}
         </p>
       ) : null}
-      {view === 'purchase' ? <PurchaseEntry bootstrap={bootstrap} branding={branding} isActive={isActive} tenantId={tenantId} tenantName={tenantName} onReload={reload} /> : null}
+      <PurchasingViewContent
+        view={view}
+        bootstrap={bootstrap}
+        branding={branding}
+        isActive={isActive}
+        isDirection={isDirection}
+        tenantId={tenantId}
+        tenantName={tenantName}
+        onReload={reload}
+      />
     </section>
   );
 }

@@ -39,6 +39,9 @@ export interface PurchaseLine {
   totalCop: number;
 }
 
+/** What the shop last declared about paying a withholding over to the tax authority. */
+export type WithholdingRemittanceStatus = 'unknown' | 'unremitted' | 'remitted';
+
 export interface StoredPurchaseWithholding {
   id: string;
   concept: WithholdingConcept;
@@ -46,7 +49,11 @@ export interface StoredPurchaseWithholding {
   percentage: number;
   baseCop?: number;
   valueCop: number;
-  remittanceStatus?: string;
+  /** Whether the shop declared it remitted to the tax authority; absent counts as "unknown". */
+  remittanceStatus?: WithholdingRemittanceStatus;
+  /** The support of the last declaration. */
+  remittanceReference?: string | null;
+  remittanceRecordedAt?: string | null;
 }
 
 export interface Purchase {

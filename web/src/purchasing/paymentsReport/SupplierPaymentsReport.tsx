@@ -1,0 +1,130 @@
+import { useState } from 'react';
+import type { TenantBranding } from '../../core/theme/tenantBranding';
+import { useRemoteData } from '../../core/ui/useRemoteData';
+import { formatPurchaseCop, todayInBogota } from '../logic/purchaseText';
+import { emptyPaymentsSummary, type SupplierPayment } from '../payables/payableRecords';
+import { listSupplierPayments } from '../payables/payablesApi';
+import { SupplierPaymentReceiptDialog } from '../payables/SupplierPaymentReceiptDialog';
+import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
+import { currentMonthPeriod } from '../summary/purchasesInPeriod';
+import { downloadPaymentsWorkbook } from './paymentsWorkbook';
+import { paymentsReportTexts as texts } from './paymentsReportTexts';
+import styles from './SupplierPaymentsReport.module.css';
+
+export interface SupplierPaymentsReportProps {
+  bootstrap: PurchasingBootstrap;
+  branding: TenantBranding;
+  tenantId: string;
+  tenantName: string;
+}
+
+/** "Pagos a proveedores": the payments of a period as the server sums them, each with its voucher. */
+export function SupplierPaymentsReport({ bootstrap, branding, tenantId, tenantName }: SupplierPaymentsReportProps) {
+  const [filters, setFilters] = useState(() => ({ ...currentMonthPeriod(todayInBogota()), supplierId: '', paymentMethodId: '' }));
+  const [opened, setOpened] = useState<SupplierPayment | null>(null);
+  const { data, error } = useRemoteData(
+    () => listSupplierPayments(tenantId, filters),
+    [filters.from, filters.to, filters.supplierId, filters.paymentMethodId, bootstrap],
+    { tenantId, topics: [] },
+  );
+  const payments = data?.payments ?? [];
+  const summary = data?.summary ?? emptyPaymentsSummary;
+  const shownError = error === null ? null : error || texts.loadFailure;
+  const set = (key: keyof typeof filters, value: string) => setFilters((current) => ({ ...current, [key]: value }));
+
+  return (
+    <section className={styles.card}>
+      <div className={styles.toolbar} role="group" aria-label={texts.filters}>
+        <label>
+          {texts.from}
+          <input type="date" value={filters.from} onChange={(event) => set('from', event.target.value)} />
+        </label>
+        <label>
+          {texts.to}
+          <input type="date" value={filters.to} onChange={(event) => set('to', event.target.value)} />
+        </label>
+        <label>
+          {texts.supplier}
+          <select value={filters.supplierId} onChange={(event) => set('supplierId', event.target.value)}>
+            <option value="">{texts.all}</option>
+            {bootstrap.suppliers.map((supplier) => (
+              <option key={supplier.id} value={supplier.id}>
+                {supplier.name}
+              </option>
+            ))}
+          </select>
+        </label>
+        <label>
+          {texts.method}
+          <select value={filters.paymentMethodId} onChange={(event) => set('paymentMethodId', event.target.value)}>
+            <option value="">{texts.all}</option>
+            {bootstrap.paymentMethods.map((method) => (
+              <option key={method.id} value={method.id}>
+                {method.name}
+              </option>
+            ))}
+          </select>
+        </label>
+        <button type="button" className="primary-button" onClick={() => downloadPaymentsWorkbook(payments, filters.from, filters.to)}>
+          {texts.download}
+        </button>
+      </div>
+      {shownError ? (
+        <p className={styles.alert} role="alert">
+          {shownError}
+        </p>
+      ) : null}
+      <dl className={styles.figures} aria-label={texts.figures}>
+        <div>
+          <dt>{texts.totalPaid}</dt>
+          <dd>{formatPurchaseCop(summary.totalPaidCop)}</dd>
+        </div>
+        <div>
+          <dt>{texts.totalWithheld}</dt>
+          <dd>{formatPurchaseCop(summary.totalWithheldCop)}</dd>
+        </div>
+        <div>
+          <dt>{texts.count}</dt>
+          <dd>{summary.paymentCount}</dd>
+        </div>
+      </dl>
+      {payments.length > 0 ? (
+        <div className={styles.tableBox}>
+          <table className={styles.table}>
+            <caption className="visually-hidden">{texts.tableCaption}</caption>
+            <thead>
+              <tr>
+                {texts.columns.map((column) => (
+                  <th key={column} scope="col">
+                    {column}
+                  </th>
+                ))}
+              </tr>
+            </thead>
+            <tbody>
+              {payments.map((payment) => (
+                <tr key={payment.id}>
+                  <td>{payment.paidAt}</td>
+                  <td>{payment.supplierName}</td>
+                  <td>
+                    <button type="button" className={styles.link} onClick={() => setOpened(payment)}>
+                      {texts.openVoucher(payment.number)}
+                    </button>
+                  </td>
+                  <td>{payment.paymentMethodName}</td>
+                  <td data-align="end">{formatPurchaseCop(payment.valueCop)}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </div>
+      ) : data ? (
+        <div className={styles.empty}>
+          <strong>{texts.emptyTitle}</strong>
+          <p>{texts.emptyText}</p>
+        </div>
+      ) : null}
+      {opened ? <SupplierPaymentReceiptDialog branding={branding} payment={opened} tenantName={tenantName} onClose={() => setOpened(null)} /> : null}
+    </section>
+  );
+}

@@ -1,0 +1,20 @@
+// The texts of the supplier payments report.
+export const paymentsReportTexts = {
+  filters: 'Filtros del reporte de pagos',
+  from: 'Desde',
+  to: 'Hasta',
+  supplier: 'Proveedor',
+  method: 'Medio de pago',
+  all: 'Todos',
+  download: 'Descargar Excel',
+  figures: 'Totales de pagos',
+  totalPaid: 'Total pagado',
+  totalWithheld: 'Total retenido',
+  count: 'Número de pagos',
+  tableCaption: 'Pagos a proveedores del periodo',
+  columns: ['Fecha', 'Proveedor', 'Comprobante', 'Medio', 'Valor'],
+  openVoucher: (number: string) => `${number} · Ver egreso`,
+  emptyTitle: 'Tus pagos, siempre a la mano.',
+  emptyText: 'Aún no hay pagos en este periodo. Cambia las fechas para consultar otros días.',
+  loadFailure: 'No pudimos cargar el reporte.',
+};

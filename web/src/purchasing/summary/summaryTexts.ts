@@ -1,0 +1,22 @@
+// The texts of the purchases summary.
+export const summaryTexts = {
+  toolbarTitle: 'Elige el periodo que quieres revisar',
+  period: (from: string, to: string) => `Del ${from} al ${to}`,
+  from: 'Desde',
+  to: 'Hasta',
+  supplier: 'Proveedor',
+  allSuppliers: 'Todos los proveedores',
+  download: 'Descargar Excel',
+  figures: 'Totales del periodo',
+  grossTotal: 'Total comprado',
+  tax: 'IVA',
+  withholdings: 'Retenciones',
+  count: 'Compras',
+  encouragement: 'Cada compra bien registrada te ayuda a cuidar el inventario, negociar mejor y vender con más confianza.',
+  tableCaption: 'Compras del periodo',
+  columns: ['Fecha', 'Compra', 'Proveedor', 'Factura proveedor', 'Productos', 'Total', 'Neto', 'Estado'],
+  openPurchase: (number: string) => `${number} →`,
+  emptyTitle: 'No hay compras en este periodo.',
+  emptyText: 'Cambia las fechas o el proveedor para consultar otro momento.',
+  loadFailure: 'No pudimos cargar las compras.',
+};
