@@ -4,6 +4,7 @@ import { applyWrite } from './business.mjs';
 import { authorizeInitialBalance } from './cashRegisterWrites.mjs';
 import { cashStatusOf } from './cashStatuses.mjs';
 import { handleCustomers } from './customers.mjs';
+import { handleDeliveries } from './deliveries.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { handleInventory } from './inventoryRoutes.mjs';
@@ -55,6 +56,7 @@ export function handleApi(world, req, res, url, body) {
   if (handleOperatorAccounts(world, tenant, user, req.method, res, url, body)) return;
   if (handleReportPermissions(world, tenant, user, route, res, body)) return;
   if (handleSettings(world, tenant, user, route, res, url, body)) return;
+  if (handleDeliveries(tenant, user, route, res, url, body)) return;
 
   if (route === 'POST /v1/sales-returns') requireReturnsAccess(tenant, user);
   if (writeRoutes[route]) return sendJson(res, 200, applyWrite(tenant, writeRoutes[route], body, user));

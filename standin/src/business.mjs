@@ -6,6 +6,8 @@ import { seedClosureHistory } from './closureHistory.mjs';
 import { defaultCashSettings } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { seedCreditNotes } from './creditNotes.mjs';
+import { emptyDeliveries } from './deliveries.mjs';
+import { seedDeliveries } from './deliverySeed.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
 import { createTransfer } from './inventoryTransfers.mjs';
@@ -75,6 +77,10 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
     // Sales recorded since the start, oldest first; earlierSales holds the seeded ones.
     sales: [],
     earlierSales: [],
+    // The seeded sales of invoiced delivery orders, apart so that the generated history ignores them.
+    orderSales: [],
+    // Delivery orders, oldest first, with the last "PED-" number given; routes are kept beside them.
+    deliveries: emptyDeliveries(),
     salesReturns: [],
     earlierReturns: [],
     // Void records, oldest first, and the correction history of every sale.
@@ -111,6 +117,7 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
   seedLastPurchases(tenant.commercial.customers, tenant.earlierSales, now);
+  Object.assign(tenant, seedDeliveries(tenant, fixtureTenant.deliveryOrders, now));
   if (fixtureTenant.salesHistory) seedSalesHistory(tenant, fixtureTenant.salesHistory, now);
   tenant.earlierReturns = seedEarlierReturns(tenant, fixtureTenant.salesReturns, now);
   tenant.saleCancellations = seedCancellations(tenant, fixtureTenant.saleCancellations, now);

@@ -3,6 +3,7 @@ import { isDirection } from './access.mjs';
 import { applyAdvance, requireAdvance } from './advances.mjs';
 import { bogotaDate } from './bogotaCalendar.mjs';
 import { countSaleInOpenShift } from './cashShifts.mjs';
+import { markOrderInvoiced, orderToInvoice } from './deliveries.mjs';
 import { listCreditNotes, notesPaying, useCreditNotes } from './creditNotes.mjs';
 import { HttpError } from './httpIo.mjs';
 import { isFinalConsumer, paymentRoles } from './paymentRoles.mjs';
@@ -184,6 +185,8 @@ export function saleView(tenant, sale, user) {
 
 export function createSale(tenant, body, user) {
   const now = new Date();
+  // An order is invoiced once: a second sale for it, whatever its request id, is refused.
+  const order = body.orderId === undefined ? null : orderToInvoice(tenant, body.orderId);
   const plan = plannedSale(tenant, body, now);
   for (const [product, thousandths] of plan.stock) changeStock(product, plan.request.location.id, -thousandths);
   const sale = saleRecord(tenant, plan, user, now, nextNumber(tenant, plan.request.documentType));
@@ -194,6 +197,10 @@ export function createSale(tenant, body, user) {
   }
   addToCustomer(tenant, sale, plan);
   countSaleInOpenShift(tenant, sale, plan);
+  if (order) {
+    sale.orderId = order.id;
+    markOrderInvoiced(order, sale);
+  }
   tenant.sales.push(sale);
   return { sale: saleView(tenant, sale, user) };
 }
@@ -218,8 +225,8 @@ function listSales(tenant, user, searchParams) {
   return { sales: sales.map((sale) => saleView(tenant, sale, user)) };
 }
 
-// The generated history, the fixture's earlier sales and those recorded since.
-const saleLists = (tenant) => [tenant.salesHistory.sales, tenant.earlierSales, tenant.sales];
+// The generated history, the fixture's earlier sales and its orders' sales, and those recorded since.
+const saleLists = (tenant) => [tenant.salesHistory.sales, tenant.earlierSales, tenant.orderSales, tenant.sales];
 
 export const heldSales = (tenant) => saleLists(tenant).flat();
 

@@ -65,7 +65,7 @@ function saleBody(tenant, draw, lineCount, methods) {
 
 // Numbers of a document type that skip those the fixture's sales already hold.
 function numbererOf(tenant) {
-  const taken = new Set(tenant.earlierSales.map((sale) => sale.number));
+  const taken = new Set([...tenant.earlierSales, ...tenant.orderSales].map((sale) => sale.number));
   const next = new Map();
   return (documentType) => {
     const prefix = documentPrefix(tenant, documentType);

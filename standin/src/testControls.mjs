@@ -56,6 +56,9 @@ function tenantSummary(world, tenant) {
     // The sales the fixture seeded from before the start, with what returns took back.
     earlierSales: tenant.earlierSales,
     salesReturns: tenant.salesReturns,
+    // Delivery orders as held, and the seeded sales of the invoiced ones.
+    deliveryOrders: tenant.deliveries.orders,
+    orderSales: tenant.orderSales,
     // The returns the fixture seeded, and the generated history of sales and returns.
     earlierReturns: tenant.earlierReturns,
     salesHistory: tenant.salesHistory,

@@ -12,8 +12,12 @@ export class SalePage {
   readonly search: Locator;
   readonly message: Locator;
 
-  constructor(readonly page: Page) {
-    this.panel = page.locator('.workspace-panel-facturacion:not([hidden])');
+  /** panel: where the sale screen sits; the visible Facturación tab unless another page embeds it. */
+  constructor(
+    readonly page: Page,
+    panel?: Locator,
+  ) {
+    this.panel = panel ?? page.locator('.workspace-panel-facturacion:not([hidden])');
     this.gate = this.panel.locator('.invoice-cash-gate');
     this.search = this.panel.getByRole('combobox', { name: 'Producto', exact: true });
     this.message = this.panel.locator('.commercial-error');

@@ -26,6 +26,9 @@ export const pageTable: TaskPages = {
   'modificar-facturas': lazyTaskPage(() =>
     import('../selling/corrections/page/RemittanceCorrectionsPage').then((module) => ({ default: module.RemittanceCorrectionsPage })),
   ),
+  'pedidos-y-rutas': lazyTaskPage(() =>
+    import('../selling/deliveries/page/DeliveriesPage').then((module) => ({ default: module.DeliveriesPage })),
+  ),
   'devoluciones-venta': lazyTaskPage(() => import('../selling/returns/ReturnsPage').then((module) => ({ default: module.ReturnsPage }))),
   // The shell draws the product form itself, so it is part of the main bundle.
   crear: ProductCreateForm,

@@ -109,6 +109,8 @@ describe('invoicing a delivery order', () => {
 
     await userEvent.click(screen.getByRole('button', { name: 'Validar factura · F2' }));
     const dialog = screen.getByRole('dialog', { name: 'Validar factura' });
+    // The embedding page lays the dialogs of an order's sale out with a fixed head and foot.
+    expect(dialog.querySelector('[data-order-invoice="true"]')).not.toBeNull();
     expect(within(dialog).getByLabelText('Observaciones')).toHaveProperty('value', 'Pedido P-7 · Entregar en portería');
     await userEvent.click(within(dialog).getByRole('button', { name: 'Guardar venta y preparar · F2' }));
 

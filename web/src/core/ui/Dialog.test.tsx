@@ -107,4 +107,17 @@ describe('Dialog', () => {
     expect(dialog).toHaveProperty('open', true);
     expect(screen.getByLabelText('Usuario')).toHaveProperty('value', 'ana');
   });
+
+  it.each([
+    ['a name of its own over its title', { ariaLabel: 'Preparar pedido' }, 'dialog', 'Preparar pedido'],
+    ['the role of an alert', { role: 'alertdialog' as const }, 'alertdialog', 'Preparar PED-0003'],
+  ])('takes %s when given one', (_what, props, role, name) => {
+    render(
+      <Dialog title="Preparar PED-0003" onClose={() => {}} {...props}>
+        <p>Contenido</p>
+      </Dialog>,
+    );
+    expect(screen.getByRole(role, { name })).toBeTruthy();
+    expect(screen.getByRole('heading', { name: 'Preparar PED-0003' })).toBeTruthy();
+  });
 });

@@ -8,6 +8,10 @@ export interface DialogProps {
   /** Mounted means open unless this says otherwise. */
   open?: boolean;
   title: ReactNode;
+  /** Names the dialog when its name differs from the title (a title that names one record). */
+  ariaLabel?: string;
+  /** "alertdialog" for a question that interrupts the operator, such as a confirmation. */
+  role?: 'dialog' | 'alertdialog';
   /** The small label above the title. */
   kicker?: ReactNode;
   onClose(): void;
@@ -16,6 +20,8 @@ export interface DialogProps {
   /** False for a dialog that only its close button may close (Escape is swallowed). */
   closeOnEscape?: boolean;
   closeLabel?: string;
+  /** False for a question answered only by its footer buttons, so Tab walks those alone. */
+  closeButton?: boolean;
   /** The buttons at the foot; they stay in view while the body scrolls. */
   footer?: ReactNode;
   /** The control to focus on opening; else the first one of the body, then of the footer. */
@@ -49,7 +55,22 @@ function belongsTo(dialog: HTMLDialogElement, event: SyntheticEvent): boolean {
  * closes, and the focus goes back to the opener. A dialog of a hidden tab stays mounted but leaves
  * the top layer until its tab is shown again, so it never blocks the visible tab.
  */
-export function Dialog({ open = true, title, kicker, onClose, busy = false, closeOnEscape = true, closeLabel = 'Cerrar', footer, initialFocus, className, children }: DialogProps) {
+export function Dialog({
+  open = true,
+  title,
+  ariaLabel,
+  role = 'dialog',
+  kicker,
+  onClose,
+  busy = false,
+  closeOnEscape = true,
+  closeLabel = 'Cerrar',
+  closeButton = true,
+  footer,
+  initialFocus,
+  className,
+  children,
+}: DialogProps) {
   const dialogRef = useRef<HTMLDialogElement>(null);
   const headerRef = useRef<HTMLElement>(null);
   const bodyRef = useRef<HTMLDivElement>(null);
@@ -118,9 +139,10 @@ export function Dialog({ open = true, title, kicker, onClose, busy = false, clos
   return (
     <dialog
       ref={dialogRef}
-      role="dialog"
+      role={role}
       aria-modal="true"
-      aria-labelledby={titleId}
+      aria-label={ariaLabel}
+      aria-labelledby={ariaLabel ? undefined : titleId}
       aria-busy={busy || undefined}
       tabIndex={-1}
       className={['commercial-dialog', styles.dialog, className].filter(Boolean).join(' ')}
@@ -133,9 +155,11 @@ export function Dialog({ open = true, title, kicker, onClose, busy = false, clos
             {kicker ? <p className="page-kicker">{kicker}</p> : null}
             <h2 id={titleId}>{title}</h2>
           </div>
-          <button type="button" aria-label={closeLabel} disabled={busy} onClick={onClose}>
-            <span aria-hidden="true">×</span>
-          </button>
+          {closeButton ? (
+            <button type="button" aria-label={closeLabel} disabled={busy} onClick={onClose}>
+              <span aria-hidden="true">×</span>
+            </button>
+          ) : null}
         </header>
         <div ref={bodyRef} className={styles.body}>
           {children}

@@ -170,7 +170,7 @@ export function InvoiceValidationDialog(props: InvoiceValidationDialogProps) {
       }
     >
       <SaveKey enabled={canSave || Boolean(saving.sale)} onSave={save} />
-      <div className={styles.columns}>
+      <div className={styles.columns} data-order-invoice={props.orderId ? 'true' : undefined}>
         <div className={styles.reviewColumn}>
           <ReviewColumn
             billingProfile={props.billingProfile}

@@ -1,0 +1,23 @@
+// A delivery route with its stops, as the orders snapshot carries it. The orders list reads the
+// stops' outcomes; the routes view plans and drives them.
+
+export interface RouteStop {
+  id: string;
+  orderId: string;
+  /** Stops are always shown sorted by it. */
+  position: number;
+  /** "pending", "delivered" or "not_delivered"; any other reads as not delivered. */
+  outcome: string;
+  novelty?: string;
+}
+
+export interface DeliveryRoute {
+  id: string;
+  number: string;
+  /** YYYY-MM-DD. */
+  date: string;
+  driver: string;
+  status: string;
+  createdAt: string;
+  stops: RouteStop[];
+}
