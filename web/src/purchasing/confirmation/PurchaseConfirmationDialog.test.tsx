@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { useRef, useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createPurchase } from '../api/purchasingApi';
-import { purchaseKeyFor, type HeldPurchaseKey } from '../logic/purchaseRequest';
+import { requestIdFor, type HeldRequestId } from '../../core/api/requestIdentity';
 import { todayInBogota } from '../logic/purchaseText';
 import { purchaseTotals } from '../logic/purchaseTotals';
 import type { PurchasePayment } from '../records/payment';
@@ -53,7 +53,7 @@ function Harness({ lines, payments: startPayments, paymentDate: startDate = toda
   const [deliveredAt, setDeliveredAt] = useState('2026-12-16');
   const [paymentDate, setPaymentDate] = useState(startDate);
   const [notes, setNotes] = useState('');
-  const heldKey = useRef<HeldPurchaseKey | null>(null);
+  const heldKey = useRef<HeldRequestId | null>(null);
   return (
     <PurchaseConfirmationDialog
       tenantId="tenant-1"
@@ -77,7 +77,7 @@ function Harness({ lines, payments: startPayments, paymentDate: startDate = toda
       onPaymentDateChange={setPaymentDate}
       notes={notes}
       onNotesChange={setNotes}
-      keyFor={(content) => (heldKey.current = purchaseKeyFor(heldKey.current, content)).key}
+      keyFor={(content) => (heldKey.current = requestIdFor(heldKey.current, content)).id}
       onMessage={onMessage}
       onClose={onClose}
       onSaved={onSaved}

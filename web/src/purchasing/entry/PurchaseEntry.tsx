@@ -6,7 +6,7 @@ import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { useShortcut } from '../../core/ui/useShortcut';
 import { PurchaseConfirmationDialog } from '../confirmation/PurchaseConfirmationDialog';
 import { followNetChange, splitOnOpening } from '../logic/paymentSplit';
-import { purchaseKeyFor, type HeldPurchaseKey } from '../logic/purchaseRequest';
+import { requestIdFor, type HeldRequestId } from '../../core/api/requestIdentity';
 import { todayInBogota } from '../logic/purchaseText';
 import { purchaseTotals } from '../logic/purchaseTotals';
 import type { PurchasePayment } from '../records/payment';
@@ -54,7 +54,7 @@ export function PurchaseEntry({ bootstrap, branding, isActive, tenantId, tenantN
   const [receiptOpen, setReceiptOpen] = useState(false);
   const [lastSaved, setLastSaved] = useState<Purchase | null>(null);
   const [message, setMessage] = useState<string | null>(null);
-  const heldKey = useRef<HeldPurchaseKey | null>(null);
+  const heldKey = useRef<HeldRequestId | null>(null);
   const productRef = useRef<HTMLInputElement>(null);
 
   const totals = useMemo(() => purchaseTotals(lines, withholdings), [lines, withholdings]);
@@ -85,8 +85,8 @@ export function PurchaseEntry({ bootstrap, branding, isActive, tenantId, tenantN
 
   // The same content keeps its key across attempts and openings; changed content gets a new one.
   const keyFor = useCallback((content: PurchaseRequestContent) => {
-    heldKey.current = purchaseKeyFor(heldKey.current, content);
-    return heldKey.current.key;
+    heldKey.current = requestIdFor(heldKey.current, content);
+    return heldKey.current.id;
   }, []);
 
   function onSaved(purchase: Purchase) {

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { PurchaseLineDraft } from '../records/purchase';
-import { purchaseKeyFor, purchaseRequestContent, type PurchaseForm } from './purchaseRequest';
+import { requestIdFor } from '../../core/api/requestIdentity';
+import { purchaseRequestContent, type PurchaseForm } from './purchaseRequest';
 
 const cafe: PurchaseLineDraft = { name: 'Café molido 500 g', productId: 'product-cafe', quantity: 2, reference: 'CAF-500', taxApplies: true, taxRate: 19, unitCostBeforeTaxCop: 14_000 };
 const form: PurchaseForm = {
@@ -62,9 +63,9 @@ describe('the key of a purchase', () => {
 
   it('stays for every retry of the same content, also after a failed attempt', () => {
     const newKey = keys();
-    const first = purchaseKeyFor(null, purchaseRequestContent(form, today), newKey);
-    const retried = purchaseKeyFor(first, purchaseRequestContent({ ...form }, today), newKey);
-    expect([first.key, retried.key]).toEqual(['key-1', 'key-1']);
+    const first = requestIdFor(null, purchaseRequestContent(form, today), newKey);
+    const retried = requestIdFor(first, purchaseRequestContent({ ...form }, today), newKey);
+    expect([first.id, retried.id]).toEqual(['key-1', 'key-1']);
   });
 
   it.each([
@@ -74,20 +75,20 @@ describe('the key of a purchase', () => {
     { case: 'another split', change: { payments: [{ amountCop: 33_320, paymentType: 'credit' as const, creditDays: 30 }] } },
   ])('is new when the content differs from the last attempt: $case', ({ change }) => {
     const newKey = keys();
-    const first = purchaseKeyFor(null, purchaseRequestContent(form, today), newKey);
-    const changed = purchaseKeyFor(first, purchaseRequestContent({ ...form, ...change }, today), newKey);
-    expect(changed.key).toBe('key-2');
+    const first = requestIdFor(null, purchaseRequestContent(form, today), newKey);
+    const changed = requestIdFor(first, purchaseRequestContent({ ...form, ...change }, today), newKey);
+    expect(changed.id).toBe('key-2');
     // Going back to the first content is again a change from the attempt just sent.
-    expect(purchaseKeyFor(changed, purchaseRequestContent(form, today), newKey).key).toBe('key-3');
+    expect(requestIdFor(changed, purchaseRequestContent(form, today), newKey).id).toBe('key-3');
   });
 
   it('is renewed after a success, even for the same content', () => {
     const newKey = keys();
-    purchaseKeyFor(null, purchaseRequestContent(form, today), newKey);
-    expect(purchaseKeyFor(null, purchaseRequestContent(form, today), newKey).key).toBe('key-2');
+    requestIdFor(null, purchaseRequestContent(form, today), newKey);
+    expect(requestIdFor(null, purchaseRequestContent(form, today), newKey).id).toBe('key-2');
   });
 
   it('is made of a random UUID by default', () => {
-    expect(purchaseKeyFor(null, purchaseRequestContent(form, today)).key).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
+    expect(requestIdFor(null, purchaseRequestContent(form, today)).id).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
   });
 });

@@ -45,23 +45,3 @@ export function purchaseRequestContent(form: PurchaseForm, today: string = today
     ...(form.notes !== '' ? { notes: form.notes } : {}),
   };
 }
-
-/** The key sent with a purchase and the content it was sent for. */
-export interface HeldPurchaseKey {
-  content: string;
-  key: string;
-}
-
-/**
- * Every retry of the same content carries the same key, so a save whose answer was lost is
- * applied once; changed content gets a new key, so the server never answers it with the earlier
- * purchase. After a success the holder lets the key go (null) and the next purchase gets a new one.
- */
-export function purchaseKeyFor(
-  held: HeldPurchaseKey | null,
-  content: PurchaseRequestContent,
-  newKey: () => string = () => crypto.randomUUID(),
-): HeldPurchaseKey {
-  const text = JSON.stringify(content);
-  return held?.content === text ? held : { content: text, key: newKey() };
-}

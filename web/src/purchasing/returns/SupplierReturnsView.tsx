@@ -9,7 +9,8 @@ import { WithholdingRemittanceReview } from '../remittance/WithholdingRemittance
 import { ReturnHistory } from './ReturnHistory';
 import { ReturnLinesTable } from './ReturnLinesTable';
 import { cappedReturnQuantity } from './returnQuantities';
-import { supplierReturnContent, supplierReturnKeyFor, type HeldReturnKey } from './returnRequest';
+import { requestIdFor, type HeldRequestId } from '../../core/api/requestIdentity';
+import { supplierReturnContent } from './returnRequest';
 import { returnViewTexts as texts } from './returnTexts';
 import { returnVoucherRecord } from './returnVoucher';
 import { SupplierReturnReceiptDialog } from './SupplierReturnReceiptDialog';
@@ -51,7 +52,7 @@ export function SupplierReturnsView({ bootstrap, branding, isDirection, tenantId
   const [quantityTexts, setQuantityTexts] = useState<Record<string, string>>({});
   const [saving, setSaving] = useState(false);
   const savingNow = useRef(false);
-  const heldKey = useRef<HeldReturnKey | null>(null);
+  const heldKey = useRef<HeldRequestId | null>(null);
   const [message, setMessage] = useState<FormNotice | null>(null);
   const [recorded, setRecorded] = useState<RecordedReturn | null>(null);
   const [voucher, setVoucher] = useState<SupplierReturn | null>(null);
@@ -67,11 +68,11 @@ export function SupplierReturnsView({ bootstrap, branding, isDirection, tenantId
   async function submit() {
     if (!purchase || !canSubmit || savingNow.current) return;
     const content = supplierReturnContent(purchase, reason, quantities, todayInBogota());
-    heldKey.current = supplierReturnKeyFor(heldKey.current, content);
+    heldKey.current = requestIdFor(heldKey.current, content);
     savingNow.current = true;
     setSaving(true);
     try {
-      const answer = await createSupplierReturn({ ...content, idempotencyKey: heldKey.current.key }, tenantId);
+      const answer = await createSupplierReturn({ ...content, idempotencyKey: heldKey.current.id }, tenantId);
       const entry = returnVoucherRecord(answer.supplierReturn, purchase, content);
       heldKey.current = null;
       setVoucher(entry);

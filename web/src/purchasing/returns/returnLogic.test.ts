@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { Purchase, PurchaseLine } from '../records/purchase';
 import { cappedReturnQuantity, returnableQuantity } from './returnQuantities';
-import { supplierReturnContent, supplierReturnKeyFor } from './returnRequest';
+import { requestIdFor } from '../../core/api/requestIdentity';
+import { supplierReturnContent } from './returnRequest';
 import { returnLineTotalCop, returnVoucherLines } from './returnVoucher';
 import type { SupplierReturnContent } from './supplierReturnRecords';
 
@@ -75,9 +76,9 @@ describe('the return request', () => {
     ['the date', { ...base, returnedAt: '2025-03-11' }],
   ])('a change of %s makes a new key; the same content again keeps it', (_field, changed) => {
     const newKey = keys();
-    const first = supplierReturnKeyFor(null, base, newKey);
-    expect(supplierReturnKeyFor(first, supplierReturnContent(purchase, 'defective', { l1: 1 }, '2025-03-10'), newKey).key).toBe('key-1');
-    expect(supplierReturnKeyFor(first, changed, newKey).key).toBe('key-2');
+    const first = requestIdFor(null, base, newKey);
+    expect(requestIdFor(first, supplierReturnContent(purchase, 'defective', { l1: 1 }, '2025-03-10'), newKey).id).toBe('key-1');
+    expect(requestIdFor(first, changed, newKey).id).toBe('key-2');
   });
 });
 

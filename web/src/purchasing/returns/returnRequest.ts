@@ -18,19 +18,3 @@ export function supplierReturnContent(
       .map((line) => ({ productId: line.productId, purchaseLineId: line.id, quantity: quantities[line.id] })),
   };
 }
-
-/** The key sent with a return and the content it was sent for. */
-export interface HeldReturnKey {
-  content: string;
-  key: string;
-}
-
-/**
- * A retry of the same content carries the same key, so a return whose answer was lost is applied
- * once; any change (purchase, reason, date or a quantity) gets a new key, so the server never
- * answers it with the earlier return.
- */
-export function supplierReturnKeyFor(held: HeldReturnKey | null, content: SupplierReturnContent, newKey: () => string = () => crypto.randomUUID()): HeldReturnKey {
-  const text = JSON.stringify(content);
-  return held?.content === text ? held : { content: text, key: newKey() };
-}

@@ -17,7 +17,7 @@ import { localToday } from '../logic/movementFormats';
 import { buildMovementRequest, canSubmitMovement, movementTotals, newDraftLine, stockAt, type MovementDraftLine } from '../logic/movementLines';
 import { buildMovementSearchIndex, exactMovementMatch, searchEnterOutcome, searchMinimumLength, searchMovementProducts } from '../logic/movementSearch';
 import { movementTexts } from '../logic/movementTexts';
-import { requestIdFor, type HeldRequestId } from '../logic/requestIdentity';
+import { requestIdFor, type HeldRequestId } from '../../../core/api/requestIdentity';
 import { normalizeSearchText } from '../logic/searchText';
 import type { Loaded, MovementCatalog } from '../useMovementPageData';
 import { MovementActionBar } from './MovementActionBar';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { requestIdFor } from './requestIdentity';
 
-describe('the request id of a movement', () => {
+describe('the request id of a write', () => {
   let next = 0;
   const newId = () => `id-${(next += 1)}`;
 

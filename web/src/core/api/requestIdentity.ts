@@ -1,6 +1,8 @@
-// A movement has no server-side number until it is saved, so a save whose answer was lost must
-// carry the same request id when it is sent again: the server then applies it once. The id stays
-// while the content is the same and is renewed when the content changes or after a success.
+// A write that has no server-side number until it is saved (a movement, a purchase, a supplier
+// return) must carry the same request id when a save whose answer was lost is sent again: the
+// server then applies it once. The id stays while the content is the same and is renewed when the
+// content changes (so the server never answers changed content with the earlier write) or after a
+// success.
 
 export interface HeldRequestId {
   content: string;
