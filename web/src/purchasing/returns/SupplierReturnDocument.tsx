@@ -2,18 +2,17 @@ import { PrintPageStyle } from '../../core/print/PrintPageStyle';
 import { TendralPrintFooter } from '../../core/print/TendralPrintFooter';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { formatPurchaseCop, formatPurchaseQuantity } from '../logic/purchaseText';
+import type { PurchaseReceiptFormat } from '../receipt/PurchaseReceiptDocument';
 import receiptStyles from '../receipt/PurchaseReceipt.module.css';
 import { returnVoucherTexts as texts } from './returnTexts';
 import { supplierReturnReasonLabels, type SupplierReturn } from './supplierReturnRecords';
 import styles from './SupplierReturns.module.css';
 
-export type SupplierReturnVoucherFormat = 'ticket' | 'letter';
-
 export interface SupplierReturnDocumentProps {
   branding: TenantBranding;
   supplierReturn: SupplierReturn;
   tenantName: string;
-  format: SupplierReturnVoucherFormat;
+  format: PurchaseReceiptFormat;
 }
 
 /** The amounts the record carries: the optional ones only when the server gave them. */
