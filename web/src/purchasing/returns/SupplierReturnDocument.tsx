@@ -7,6 +7,7 @@ import receiptStyles from '../receipt/PurchaseReceipt.module.css';
 import { returnVoucherTexts as texts } from './returnTexts';
 import { supplierReturnReasonLabels, type SupplierReturn } from './supplierReturnRecords';
 import styles from './SupplierReturns.module.css';
+import { VoucherHeader } from '../receipt/VoucherHeader';
 
 export interface SupplierReturnDocumentProps {
   branding: TenantBranding;
@@ -37,23 +38,15 @@ export function SupplierReturnDocument({ branding, supplierReturn, tenantName, f
       aria-label={texts.documentLabel(supplierReturn.number)}
     >
       <PrintPageStyle format={format} />
-      <header className={`print-document-header ${receiptStyles.header}`}>
-        {branding.logoUrl ? (
-          <img className={receiptStyles.logo} src={branding.logoUrl} alt={texts.logoAlt(tenantName)} />
-        ) : (
-          <span className={receiptStyles.logoBox} aria-hidden="true" />
-        )}
-        <div className={`print-issuer ${receiptStyles.issuer}`}>
-          <strong>{tenantName}</strong>
-          {branding.taxId ? <span>{branding.taxId}</span> : null}
-          <span>{texts.documentKind}</span>
-        </div>
-        <div className={`print-document-identity ${receiptStyles.identity}`}>
-          <strong>{texts.documentHeading}</strong>
-          <strong className={receiptStyles.number}>{supplierReturn.number}</strong>
-          <span>{supplierReturn.returnedAt}</span>
-        </div>
-      </header>
+      <VoucherHeader
+        branding={branding}
+        tenantName={tenantName}
+        logoAlt={texts.logoAlt(tenantName)}
+        documentKind={texts.documentKind}
+        heading={texts.documentHeading}
+        number={supplierReturn.number}
+        moment={supplierReturn.returnedAt}
+      />
 
       <section className={`print-parties ${receiptStyles.parties}`}>
         <div>
