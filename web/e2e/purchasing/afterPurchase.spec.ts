@@ -9,7 +9,6 @@ import { demoOwner, standin } from '../support/standin';
 import {
   bogotaDay,
   heldAfterPurchase,
-  loseNextAnswer,
   ownerCall,
   PayablesBoardPage,
   PaymentsReportPage,
@@ -157,7 +156,7 @@ test.describe('the payables board', () => {
     const posted = postedBodies<{ idempotencyKey: string; valueCop: number }>(page, '/v1/supplier-payments');
     const board = await PayablesBoardPage.open(page);
     const dialog = await board.pay(lacteos, 'LP-2231');
-    await loseNextAnswer(page, '/v1/supplier-payments');
+    await standin.inject({ path: '/v1/supplier-payments', method: 'POST', drop: true });
     await dialog.confirm.click();
     await expect(dialog.failure()).toBeVisible();
     await expect(dialog.amount).toHaveValue('74840');

@@ -66,15 +66,6 @@ function postedPurchases(page: Page): { idempotencyKey: string; lines: { quantit
 }
 
 // The next purchase reaches the stand-in and is recorded, but its answer never reaches the page.
-async function loseNextPurchaseAnswer(page: Page): Promise<void> {
-  let lost = false;
-  await page.route('**/v1/purchases', async (route) => {
-    if (lost || route.request().method() !== 'POST') return route.continue();
-    lost = true;
-    await route.fetch();
-    await route.abort('connectionreset');
-  });
-}
 
 test('a first load that fails shows the empty state, and "Reintentar" opens the form', async ({ page }) => {
   await standin.inject({ path: '/v1/purchasing/bootstrap', method: 'GET', status: 503, body: { error: { message: 'El servicio de compras no responde.' } } });
@@ -197,7 +188,7 @@ test.describe('a purchase whose answer is lost', () => {
     await purchase.chooseSupplier(tostadores);
     await fillPurchase(purchase, 'FA-5001', [{ search: '7700000000031', quantity: 2 }]);
     const confirmation = await purchase.openConfirmation();
-    await loseNextPurchaseAnswer(page);
+    await standin.inject({ path: '/v1/purchases', method: 'POST', drop: true });
     await page.keyboard.press('F2');
     await expect(confirmation.failure()).toBeVisible();
     await expect(confirmation.save).toBeEnabled();
@@ -219,7 +210,7 @@ test.describe('a purchase whose answer is lost', () => {
     await purchase.chooseSupplier(tostadores);
     await fillPurchase(purchase, 'FA-6001', [{ search: '7700000000031', quantity: 2 }]);
     const confirmation = await purchase.openConfirmation();
-    await loseNextPurchaseAnswer(page);
+    await standin.inject({ path: '/v1/purchases', method: 'POST', drop: true });
     await page.keyboard.press('F2');
     await expect(confirmation.failure()).toBeVisible();
     await confirmation.close();
