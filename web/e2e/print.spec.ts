@@ -1,20 +1,13 @@
 import { expect, test, type Page } from '@playwright/test';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { printToPdf as printFileToPdf, type PrintedPdf } from './support/printedPdf';
+import { scratchFolder } from './support/scratchFolder';
 
 // Printing as the desktop shell does it: the page scopes one document and asks the shell, whose
 // web view then prints the page. Chromium's PDF printer stands in for the paper, so the PDF holds
 // what the print would: its page count, its page size and its text.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-print-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-print-');
 
 async function openFixtureInDesktopShell(page: Page): Promise<void> {
   await page.addInitScript(() => {
@@ -37,7 +30,7 @@ async function openFixtureInDesktopShell(page: Page): Promise<void> {
 }
 
 function printToPdf(page: Page, name: string): Promise<PrintedPdf> {
-  return printFileToPdf(page, join(folder, `${name}.pdf`));
+  return printFileToPdf(page, join(folder(), `${name}.pdf`));
 }
 
 test('a long ticket prints as one page 80 mm wide, alone', async ({ page }) => {

@@ -1,5 +1,3 @@
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page } from '@playwright/test';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
@@ -8,6 +6,7 @@ import { demoOwner, demoTenantId, demoUser, standin } from '../support/standin';
 import { AdvancesPage, heldAdvanceBalance, heldAdvanceEvents, pesos } from './advancesPage';
 import { bogotaDay } from './bogotaDays';
 import { CashPage } from './cashPage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // Advances of Lucía Restrepo against the stand-in: money received in cash with the register
 // open (receipt, journal, shift card), refused with it closed, given back by the owner, and a
@@ -16,13 +15,7 @@ import { CashPage } from './cashPage';
 const lucia = { id: 'customer-lucia', name: 'Lucía Restrepo', document: '1020304050' };
 const recordPath = '/rest/v1/rpc/record_customer_advance_v1';
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-advances-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-advances-');
 
 test.beforeEach(() => standin.reset());
 
@@ -77,7 +70,7 @@ test('50,000 in cash with the register open: a one-page 80 mm receipt, a journal
 
   await advances.panel.getByRole('button', { name: 'Imprimir ticket' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
-  const ticket = await printToPdf(page, join(folder, 'advance-receipt.pdf'));
+  const ticket = await printToPdf(page, join(folder(), 'advance-receipt.pdf'));
   expect(ticket.pages).toBe(1);
   expect(ticket.widthMm).toBeCloseTo(80, 0);
   expect(ticket.heightMm).toBeLessThan(200);

@@ -1,21 +1,15 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { read, utils } from 'xlsx';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
 import { AdvancesPage, heldAdvanceEvents, pesos, type HeldAdvanceEvent } from './advancesPage';
 import { bogotaDay } from './bogotaDays';
+import { scratchFolder } from '../support/scratchFolder';
 
 // The tenant's history of advances, queried by the date each was received, and its workbook read back.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-advance-book-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-advance-book-');
 
 test.beforeEach(() => standin.reset());
 
@@ -52,7 +46,7 @@ test('the tenant history of a range lists its receipts newest first and download
   const [download] = await Promise.all([page.waitForEvent('download'), history.root.getByRole('button', { name: 'Descargar Excel' }).click()]);
   expect(download.suggestedFilename()).toBe(`anticipos-${from}-a-${to}.xlsx`);
   await expect(history.root.getByText('Excel descargado con todos los resultados del período consultado.')).toBeVisible();
-  const file = join(folder, download.suggestedFilename());
+  const file = join(folder(), download.suggestedFilename());
   await download.saveAs(file);
   const book = read(readFileSync(file));
   expect(book.SheetNames).toEqual(['Anticipos', 'Utilizaciones y devoluciones']);

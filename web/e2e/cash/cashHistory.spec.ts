@@ -1,11 +1,11 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoUser, standin } from '../support/standin';
 import { bogotaDay } from './bogotaDays';
 import { CashHistoryPage } from './cashHistoryPage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // The confirmed closures of "Sede Centro" as the stand-in seeds them, by days before today: one
 // closure on each of these days and two three days ago (Turno 1 short by 2,000 with a note
@@ -14,13 +14,7 @@ import { CashHistoryPage } from './cashHistoryPage';
 const closureDaysAgo = [58, 52, 45, 40, 33, 27, 24, 20, 16, 13, 10, 6, 3, 3, 1];
 const twoClosuresDay = 3;
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-cash-history-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-cash-history-');
 
 test.beforeEach(() => standin.reset());
 
@@ -91,7 +85,7 @@ test('a closure\'s detail prints alone on one letter page, its count laid out', 
 
   await detail.getByRole('button', { name: 'Imprimir cierre' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
-  const letter = await printToPdf(page, join(folder, 'closure.pdf'));
+  const letter = await printToPdf(page, join(folder(), 'closure.pdf'));
   expect(letter.pages).toBe(1);
   expect(letter.widthMm).toBeCloseTo(215.9, 1);
   expect(letter.heightMm).toBeCloseTo(279.4, 1);
@@ -118,7 +112,7 @@ test('the month\'s CSV downloads with its byte-order mark, an apostrophe before 
   const [download] = await Promise.all([page.waitForEvent('download'), summary.getByRole('button', { name: 'Descargar para Excel' }).click()]);
   expect(download.suggestedFilename()).toBe(`resumen-caja-${start}-a-${end}.csv`);
   await expect(summary.getByText('Resumen descargado. Tu respaldo quedó listo para Excel.')).toBeVisible();
-  const file = join(folder, download.suggestedFilename());
+  const file = join(folder(), download.suggestedFilename());
   await download.saveAs(file);
   const bytes = readFileSync(file);
   expect([...bytes.subarray(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);

@@ -1,11 +1,10 @@
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin, standinOrigin, standinPublishableKey } from '../support/standin';
 import { CustomersRankingPage } from './customersRankingPage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // "Mis clientes" of the demo tenant against the stand-in. The fixture's customers by value:
 // Camilo Torres (6 purchases, 920,000, 3 days ago), Sofía Gómez, Lucía Restrepo (overdue),
@@ -13,13 +12,7 @@ import { CustomersRankingPage } from './customersRankingPage';
 // 150,000 each: the name decides), Paula Vargas, Diego Cárdenas, Marta Salazar, Valentina Ríos
 // (never bought), then "Consumidor final".
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-customers-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-customers-');
 
 test.beforeEach(async ({ page }) => {
   await standin.reset();
@@ -125,7 +118,7 @@ test('a history shows its figures, and a receipt opened from it prints', async (
   const receipt = page.getByRole('dialog', { name: /^Recibo de caja/ });
   await expect(receipt).toBeVisible();
   await receipt.getByRole('button', { name: 'Imprimir ticket' }).click();
-  const ticket = await printToPdf(page, join(folder, 'history-receipt.pdf'));
+  const ticket = await printToPdf(page, join(folder(), 'history-receipt.pdf'));
   expect(ticket.pages).toBe(1);
   const text = ticket.text.replace(/\s+/g, ' ');
   for (const line of ['RECIBO DE CAJA', 'RC-000001', 'Andrés Mejía', '$ 25.000']) expect(text).toContain(line);

@@ -1,22 +1,15 @@
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
 import { heldPortfolioPayments, PortfolioPage, type PaymentDialog } from './portfolioPage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // The portfolio of the demo tenant against the stand-in: Lucía Restrepo owes R-000101 (80,000,
 // overdue) and R-000102 (40,000, due in 5 days); Andrés Mejía owes R-000103 (60,000) and paid
 // RC-000001 (25,000) early.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-portfolio-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-portfolio-');
 
 test.beforeEach(async ({ page, signedIn }) => {
   await standin.reset();
@@ -133,7 +126,7 @@ test('the receipt prints as one 80 mm page, the receipt alone', async ({ page })
 
   await receipt.root.getByRole('button', { name: 'Imprimir ticket' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
-  const ticket = await printToPdf(page, join(folder, 'receipt-ticket.pdf'));
+  const ticket = await printToPdf(page, join(folder(), 'receipt-ticket.pdf'));
   expect(ticket.pages).toBe(1);
   expect(ticket.widthMm).toBeCloseTo(80, 0);
   expect(ticket.heightMm).toBeLessThan(290);
@@ -152,7 +145,7 @@ test('the receipt prints as one letter page once "Carta" is chosen', async ({ pa
   await receipt.root.getByRole('button', { name: 'Carta' }).click();
   await expect(receipt.document).toHaveAttribute('data-format', 'letter');
   await receipt.root.getByRole('button', { name: 'Imprimir carta' }).click();
-  const letter = await printToPdf(page, join(folder, 'receipt-letter.pdf'));
+  const letter = await printToPdf(page, join(folder(), 'receipt-letter.pdf'));
   expect(letter.pages).toBe(1);
   expect(letter.widthMm).toBeCloseTo(215.9, 1);
   expect(letter.heightMm).toBeCloseTo(279.4, 1);

@@ -1,20 +1,14 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { read, utils } from 'xlsx';
 import { expect, test } from '../support/signedIn';
 import { demoUser, standin } from '../support/standin';
 import { PortfolioPage } from './portfolioPage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // The portfolio workbook of the month so far, downloaded and read back.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-portfolio-book-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-portfolio-book-');
 
 test('"↓ Descargar Excel" downloads the portfolio of the chosen period with its four sheets', async ({ page, signedIn }) => {
   await standin.reset();
@@ -31,7 +25,7 @@ test('"↓ Descargar Excel" downloads the portfolio of the chosen period with it
 
   const [download] = await Promise.all([page.waitForEvent('download'), bar.getByRole('button', { name: '↓ Descargar Excel' }).click()]);
   expect(download.suggestedFilename()).toBe(`reporte-cartera-${from}-${today}.xlsx`);
-  const file = join(folder, download.suggestedFilename());
+  const file = join(folder(), download.suggestedFilename());
   await download.saveAs(file);
   const book = read(readFileSync(file));
   expect(book.SheetNames).toEqual(['Resumen', 'Cartera', 'Abonos', 'Comportamiento']);

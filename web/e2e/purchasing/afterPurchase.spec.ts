@@ -1,6 +1,5 @@
 import { randomUUID } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Download, Page } from '@playwright/test';
 import { read, utils } from 'xlsx';
@@ -10,7 +9,6 @@ import { demoOwner, standin } from '../support/standin';
 import {
   bogotaDay,
   heldAfterPurchase,
-  loseNextAnswer,
   ownerCall,
   PayablesBoardPage,
   PaymentsReportPage,
@@ -22,6 +20,7 @@ import {
   SupplierReturnsPage,
 } from './afterPurchasePages';
 import { PurchasePage } from './purchasePage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // What an owner does after buying, against the stand-in: pays supplier
 // invoices from the payables board, finds the payments of a period, returns
@@ -29,13 +28,7 @@ import { PurchasePage } from './purchasePage';
 // withholdings. The fixture holds COMP-0001 to COMP-0004, the payment CE-0001
 // of $ 40.000 on COMP-0001 and the return DEV-0001.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-after-purchase-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-after-purchase-');
 
 test.beforeEach(async ({ page, signedIn }) => {
   await standin.reset();
@@ -48,7 +41,7 @@ const lacteos = 'Lácteos La Pradera S.A.S.';
 const compact = (text: string) => text.replace(/\s+/g, ' ');
 
 async function savedDownload(download: Download): Promise<ReturnType<typeof read>> {
-  const file = join(folder, download.suggestedFilename());
+  const file = join(folder(), download.suggestedFilename());
   await download.saveAs(file);
   return read(readFileSync(file));
 }
@@ -123,7 +116,7 @@ test.describe('the payables board', () => {
     await voucher.print();
     expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
 
-    const ticket = await printToPdf(page, join(folder, 'payment-ticket.pdf'));
+    const ticket = await printToPdf(page, join(folder(), 'payment-ticket.pdf'));
     expect(ticket.pages).toBe(1);
     expect(ticket.widthMm).toBeCloseTo(80, 0);
     expect(ticket.heightMm).toBeLessThan(290);
@@ -163,7 +156,7 @@ test.describe('the payables board', () => {
     const posted = postedBodies<{ idempotencyKey: string; valueCop: number }>(page, '/v1/supplier-payments');
     const board = await PayablesBoardPage.open(page);
     const dialog = await board.pay(lacteos, 'LP-2231');
-    await loseNextAnswer(page, '/v1/supplier-payments');
+    await standin.inject({ path: '/v1/supplier-payments', method: 'POST', drop: true });
     await dialog.confirm.click();
     await expect(dialog.failure()).toBeVisible();
     await expect(dialog.amount).toHaveValue('74840');

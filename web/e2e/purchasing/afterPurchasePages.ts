@@ -51,16 +51,6 @@ export function postedBodies<T>(page: Page, path: string): T[] {
   return bodies;
 }
 
-/** The next POST to the path reaches the stand-in and is recorded, but its answer never reaches the page. */
-export async function loseNextAnswer(page: Page, path: string): Promise<void> {
-  let lost = false;
-  await page.route(`**${path}`, async (route) => {
-    if (lost || route.request().method() !== 'POST') return route.continue();
-    lost = true;
-    await route.fetch();
-    await route.abort('connectionreset');
-  });
-}
 
 /** A purchasing view opened from the sidebar, once its heading shows. */
 async function openView(page: Page, taskId: string, label: string): Promise<Locator> {

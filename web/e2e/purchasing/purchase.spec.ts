@@ -1,22 +1,15 @@
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Page, Request } from '@playwright/test';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { heldPurchasing, PurchasePage, type ProductEntry } from './purchasePage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // Purchases recorded by the demo tenant's owner against the stand-in, whose
 // fixture already holds COMP-0001 to COMP-0004: the next one is COMP-0005.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-purchase-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-purchase-');
 
 test.beforeEach(async ({ page, signedIn }) => {
   await standin.reset();
@@ -73,15 +66,6 @@ function postedPurchases(page: Page): { idempotencyKey: string; lines: { quantit
 }
 
 // The next purchase reaches the stand-in and is recorded, but its answer never reaches the page.
-async function loseNextPurchaseAnswer(page: Page): Promise<void> {
-  let lost = false;
-  await page.route('**/v1/purchases', async (route) => {
-    if (lost || route.request().method() !== 'POST') return route.continue();
-    lost = true;
-    await route.fetch();
-    await route.abort('connectionreset');
-  });
-}
 
 test('a first load that fails shows the empty state, and "Reintentar" opens the form', async ({ page }) => {
   await standin.inject({ path: '/v1/purchasing/bootstrap', method: 'GET', status: 503, body: { error: { message: 'El servicio de compras no responde.' } } });
@@ -204,7 +188,7 @@ test.describe('a purchase whose answer is lost', () => {
     await purchase.chooseSupplier(tostadores);
     await fillPurchase(purchase, 'FA-5001', [{ search: '7700000000031', quantity: 2 }]);
     const confirmation = await purchase.openConfirmation();
-    await loseNextPurchaseAnswer(page);
+    await standin.inject({ path: '/v1/purchases', method: 'POST', drop: true });
     await page.keyboard.press('F2');
     await expect(confirmation.failure()).toBeVisible();
     await expect(confirmation.save).toBeEnabled();
@@ -226,7 +210,7 @@ test.describe('a purchase whose answer is lost', () => {
     await purchase.chooseSupplier(tostadores);
     await fillPurchase(purchase, 'FA-6001', [{ search: '7700000000031', quantity: 2 }]);
     const confirmation = await purchase.openConfirmation();
-    await loseNextPurchaseAnswer(page);
+    await standin.inject({ path: '/v1/purchases', method: 'POST', drop: true });
     await page.keyboard.press('F2');
     await expect(confirmation.failure()).toBeVisible();
     await confirmation.close();
@@ -254,7 +238,7 @@ test.describe('the purchase receipt', () => {
     await receipt.root.getByRole('button', { name: 'Imprimir ticket' }).click();
     expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
 
-    const ticket = await printToPdf(page, join(folder, 'purchase-ticket.pdf'));
+    const ticket = await printToPdf(page, join(folder(), 'purchase-ticket.pdf'));
     expect(ticket.pages).toBe(1);
     expect(ticket.widthMm).toBeCloseTo(80, 0);
     expect(ticket.heightMm).toBeLessThan(290);
@@ -273,7 +257,7 @@ test.describe('the purchase receipt', () => {
     await expect(receipt.root).toContainText('COMPRA REGISTRADA · CARTA');
     await receipt.root.getByRole('button', { name: 'Imprimir carta' }).click();
 
-    const letter = await printToPdf(page, join(folder, 'purchase-letter.pdf'));
+    const letter = await printToPdf(page, join(folder(), 'purchase-letter.pdf'));
     expect(letter.pages).toBe(1);
     expect(letter.widthMm).toBeCloseTo(215.9, 1);
     expect(letter.heightMm).toBeCloseTo(279.4, 1);

@@ -1,5 +1,4 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { read, utils } from 'xlsx';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
@@ -8,17 +7,12 @@ import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, otherTenant, standin } from '../support/standin';
 import { SalesReportPage } from './salesReportPage';
 import { daysAgo, heldSalesHistory, reportAnswer, resetToKnownRecords, type HeldReportSale } from './salesReportStandin';
+import { scratchFolder } from '../support/scratchFolder';
 
 // The sales report of the demo owner against the stand-in: the seeded history of today, and a
 // past period of known records (see resetToKnownRecords) whose figures are worked out here.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-sales-report-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-sales-report-');
 
 const units = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 3 });
 
@@ -109,7 +103,7 @@ test('the workbook of the period has the five sheets and its Total row says what
 
   const download = await report.download();
   expect(download.suggestedFilename()).toBe(`reporte-ventas-${from}-${to}.xlsx`);
-  const file = join(folder, download.suggestedFilename());
+  const file = join(folder(), download.suggestedFilename());
   await download.saveAs(file);
   const book = read(readFileSync(file));
   expect(book.SheetNames).toEqual(['Resumen', 'Remisiones', 'Facturas electrónicas', 'Devoluciones', 'Productos vendidos']);
@@ -149,7 +143,7 @@ test('a cancelled sale opens with its notice, and a remittance reprints as one t
   await page.getByRole('button', { name: 'Imprimir ticket' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
   // The billing profile prints tickets by default: one page 80 mm wide.
-  const pdf = await printToPdf(page, join(folder, 'remision.pdf'));
+  const pdf = await printToPdf(page, join(folder(), 'remision.pdf'));
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(80, 0);
   expect(pdf.text).toContain('REM-000101');

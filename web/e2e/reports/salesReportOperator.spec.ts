@@ -1,22 +1,16 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { read, utils } from 'xlsx';
 import { expect, test } from '../support/signedIn';
 import { demoUser, standin } from '../support/standin';
 import { SalesReportPage } from './salesReportPage';
 import { daysAgo, resetToKnownRecords } from './salesReportStandin';
+import { scratchFolder } from '../support/scratchFolder';
 
 // The demo operator (Camila Rojas) reads the report only with the "salesReports" switch on,
 // and then sees no cost figure: no card, no column, no cost column in the workbook.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-sales-report-operator-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-sales-report-operator-');
 
 const costHeaders = ['Costo', 'Utilidad bruta', 'Margen bruto', 'Costo línea', 'Utilidad', 'Costo reintegrado', 'Impacto utilidad'];
 
@@ -32,7 +26,7 @@ test('an operator with the switch on reads the period without any cost figure', 
   await expect(report.columnHeaders()).toHaveText(['Documento', 'Fecha', 'Cliente', 'Sucursal', 'Operador', 'Lista', 'IVA', 'Total']);
 
   const download = await report.download();
-  const file = join(folder, download.suggestedFilename());
+  const file = join(folder(), download.suggestedFilename());
   await download.saveAs(file);
   const book = read(readFileSync(file));
   expect(book.SheetNames).toEqual(['Resumen', 'Remisiones', 'Facturas electrónicas', 'Devoluciones', 'Productos vendidos']);

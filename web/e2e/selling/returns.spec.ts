@@ -1,11 +1,10 @@
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
 import { heldReturns, returnRequests, ReturnsPage } from './returnsPage';
+import { scratchFolder } from '../support/scratchFolder';
 
 // Returns against the stand-in's Tienda Demo, whose earlier sales are the electronic invoice
 // FE-000045 (Lucía Restrepo, three Cafés charged 10,000), the remittance REM-000101 (Marta
@@ -13,13 +12,7 @@ import { heldReturns, returnRequests, ReturnsPage } from './returnsPage';
 
 test.beforeEach(() => standin.reset());
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-returns-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-returns-');
 
 const cafe = { id: 'product-cafe', name: 'Café molido 500 g' };
 
@@ -50,7 +43,7 @@ test('from an invoice number typed loosely: two units back, an 80 mm credit note
   await expect(returns.ticket()).toContainText('Documento electrónico registrado; envío DIAN pendiente de validación del conector.');
 
   await returns.ticketDialog.getByRole('button', { name: 'Imprimir ticket' }).click();
-  const pdf = await printToPdf(page, join(folder, 'credit-note.pdf'));
+  const pdf = await printToPdf(page, join(folder(), 'credit-note.pdf'));
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(80, 0);
   const text = pdf.text.replace(/\s+/g, ' ');

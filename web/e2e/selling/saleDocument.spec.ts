@@ -1,19 +1,12 @@
 import { expect, test, type Page } from '@playwright/test';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { scratchFolder } from '../support/scratchFolder';
 
 // A saved sale reprinted from its document dialog (the worked example of the sale arithmetic as
 // electronic invoice FE-1 with a 5 % invoice discount), printed to PDF in real Chromium.
 
-let folder = '';
-test.beforeAll(() => {
-  folder = mkdtempSync(join(tmpdir(), 'tendral-sale-document-'));
-});
-test.afterAll(() => {
-  rmSync(folder, { recursive: true, force: true });
-});
+const folder = scratchFolder('tendral-sale-document-');
 
 async function openDocument(page: Page, sale?: string) {
   await keepPagesAsPrinted(page);
@@ -32,7 +25,7 @@ test('the ticket prints as one page 80 mm wide, as long as its content, with the
   await dialog.getByRole('button', { name: 'Imprimir ticket' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
 
-  const pdf = await printToPdf(page, join(folder, 'ticket.pdf'));
+  const pdf = await printToPdf(page, join(folder(), 'ticket.pdf'));
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(80, 0);
   // The page took the measured height of the ticket, not the unmeasured A4 length.
@@ -54,7 +47,7 @@ test('the letter prints as one US-letter page', async ({ page }) => {
   await expect(dialog.locator('.print-document')).toHaveAttribute('data-format', 'letter');
   await dialog.getByRole('button', { name: 'Imprimir carta' }).click();
 
-  const pdf = await printToPdf(page, join(folder, 'letter.pdf'));
+  const pdf = await printToPdf(page, join(folder(), 'letter.pdf'));
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(215.9, 1);
   expect(pdf.heightMm).toBeCloseTo(279.4, 1);
@@ -74,7 +67,7 @@ test('a cancelled sale reprints with "ANULADA · documento conservado para consu
   await expect(dialog.locator('.print-document').getByText('ANULADA · documento conservado para consulta')).toBeVisible();
   await dialog.getByRole('button', { name: 'Imprimir ticket' }).click();
 
-  const pdf = await printToPdf(page, join(folder, 'cancelled.pdf'));
+  const pdf = await printToPdf(page, join(folder(), 'cancelled.pdf'));
   expect(pdf.pages).toBe(1);
   expect(compact(pdf.text)).toContain('ANULADA · documento conservado para consulta');
   expect(compact(pdf.text)).toContain('$ 34.599');

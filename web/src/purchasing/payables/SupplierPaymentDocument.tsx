@@ -7,6 +7,7 @@ import receiptStyles from '../receipt/PurchaseReceipt.module.css';
 import type { SupplierPayment } from './payableRecords';
 import styles from './SupplierPaymentDocument.module.css';
 import { paymentVoucherTexts as texts } from './payablesTexts';
+import { VoucherHeader } from '../receipt/VoucherHeader';
 
 export interface SupplierPaymentDocumentProps {
   branding: TenantBranding;
@@ -24,23 +25,15 @@ export function SupplierPaymentDocument({ branding, payment, tenantName, format 
       aria-label={texts.title(payment.number)}
     >
       <PrintPageStyle format={format} />
-      <header className={`print-document-header ${receiptStyles.header}`}>
-        {branding.logoUrl ? (
-          <img className={receiptStyles.logo} src={branding.logoUrl} alt={texts.logoAlt(tenantName)} />
-        ) : (
-          <span className={receiptStyles.logoBox} aria-hidden="true" />
-        )}
-        <div className={`print-issuer ${receiptStyles.issuer}`}>
-          <strong>{tenantName}</strong>
-          {branding.taxId ? <span>{branding.taxId}</span> : null}
-          <span>{texts.documentKind}</span>
-        </div>
-        <div className={`print-document-identity ${receiptStyles.identity}`}>
-          <strong>{texts.documentHeading}</strong>
-          <strong className={receiptStyles.number}>{payment.number}</strong>
-          <span>{payment.paidAt}</span>
-        </div>
-      </header>
+      <VoucherHeader
+        branding={branding}
+        tenantName={tenantName}
+        logoAlt={texts.logoAlt(tenantName)}
+        documentKind={texts.documentKind}
+        heading={texts.documentHeading}
+        number={payment.number}
+        moment={payment.paidAt}
+      />
 
       <section className={`print-parties ${receiptStyles.parties}`}>
         <div>

@@ -6,6 +6,7 @@ import type { Purchase } from '../records/purchase';
 import { formatReceiptMoment, receiptPaymentLabel, receiptWithholdingLine, receiptWithholdingTotal } from './receiptFormat';
 import { receiptTexts as texts } from './receiptTexts';
 import styles from './PurchaseReceipt.module.css';
+import { VoucherHeader } from './VoucherHeader';
 
 export type PurchaseReceiptFormat = 'ticket' | 'letter';
 
@@ -31,23 +32,15 @@ export function PurchaseReceiptDocument({ branding, purchase, tenantName, format
       aria-label={texts.title(purchase.number)}
     >
       <PrintPageStyle format={format} />
-      <header className={`print-document-header ${styles.header}`}>
-        {branding.logoUrl ? (
-          <img className={styles.logo} src={branding.logoUrl} alt={texts.logoAlt(tenantName)} />
-        ) : (
-          <span className={styles.logoBox} aria-hidden="true" />
-        )}
-        <div className={`print-issuer ${styles.issuer}`}>
-          <strong>{tenantName}</strong>
-          {branding.taxId ? <span>{branding.taxId}</span> : null}
-          <span>{texts.internalDocument}</span>
-        </div>
-        <div className={`print-document-identity ${styles.identity}`}>
-          <strong>{texts.documentHeading}</strong>
-          <strong className={styles.number}>{purchase.number}</strong>
-          <span>{formatReceiptMoment(purchase.createdAt)}</span>
-        </div>
-      </header>
+      <VoucherHeader
+        branding={branding}
+        tenantName={tenantName}
+        logoAlt={texts.logoAlt(tenantName)}
+        documentKind={texts.internalDocument}
+        heading={texts.documentHeading}
+        number={purchase.number}
+        moment={formatReceiptMoment(purchase.createdAt)}
+      />
 
       <section className={`print-parties ${styles.parties}`}>
         <div>

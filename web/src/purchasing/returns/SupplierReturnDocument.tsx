@@ -2,18 +2,18 @@ import { PrintPageStyle } from '../../core/print/PrintPageStyle';
 import { TendralPrintFooter } from '../../core/print/TendralPrintFooter';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { formatPurchaseCop, formatPurchaseQuantity } from '../logic/purchaseText';
+import type { PurchaseReceiptFormat } from '../receipt/PurchaseReceiptDocument';
 import receiptStyles from '../receipt/PurchaseReceipt.module.css';
 import { returnVoucherTexts as texts } from './returnTexts';
 import { supplierReturnReasonLabels, type SupplierReturn } from './supplierReturnRecords';
 import styles from './SupplierReturns.module.css';
-
-export type SupplierReturnVoucherFormat = 'ticket' | 'letter';
+import { VoucherHeader } from '../receipt/VoucherHeader';
 
 export interface SupplierReturnDocumentProps {
   branding: TenantBranding;
   supplierReturn: SupplierReturn;
   tenantName: string;
-  format: SupplierReturnVoucherFormat;
+  format: PurchaseReceiptFormat;
 }
 
 /** The amounts the record carries: the optional ones only when the server gave them. */
@@ -38,23 +38,15 @@ export function SupplierReturnDocument({ branding, supplierReturn, tenantName, f
       aria-label={texts.documentLabel(supplierReturn.number)}
     >
       <PrintPageStyle format={format} />
-      <header className={`print-document-header ${receiptStyles.header}`}>
-        {branding.logoUrl ? (
-          <img className={receiptStyles.logo} src={branding.logoUrl} alt={texts.logoAlt(tenantName)} />
-        ) : (
-          <span className={receiptStyles.logoBox} aria-hidden="true" />
-        )}
-        <div className={`print-issuer ${receiptStyles.issuer}`}>
-          <strong>{tenantName}</strong>
-          {branding.taxId ? <span>{branding.taxId}</span> : null}
-          <span>{texts.documentKind}</span>
-        </div>
-        <div className={`print-document-identity ${receiptStyles.identity}`}>
-          <strong>{texts.documentHeading}</strong>
-          <strong className={receiptStyles.number}>{supplierReturn.number}</strong>
-          <span>{supplierReturn.returnedAt}</span>
-        </div>
-      </header>
+      <VoucherHeader
+        branding={branding}
+        tenantName={tenantName}
+        logoAlt={texts.logoAlt(tenantName)}
+        documentKind={texts.documentKind}
+        heading={texts.documentHeading}
+        number={supplierReturn.number}
+        moment={supplierReturn.returnedAt}
+      />
 
       <section className={`print-parties ${receiptStyles.parties}`}>
         <div>

@@ -1,0 +1,19 @@
+import { test } from '@playwright/test';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+/**
+ * A temporary folder for the files a spec downloads or prints, made before its first test and
+ * removed after its last one. Call at the top of a spec file; the answer gives the folder's path.
+ */
+export function scratchFolder(prefix: string): () => string {
+  let folder = '';
+  test.beforeAll(() => {
+    folder = mkdtempSync(join(tmpdir(), prefix));
+  });
+  test.afterAll(() => {
+    rmSync(folder, { recursive: true, force: true });
+  });
+  return () => folder;
+}
