@@ -7,7 +7,7 @@ import { defaultCashSettings } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { seedCreditNotes } from './creditNotes.mjs';
 import { emptyDeliveries } from './deliveries.mjs';
-import { seedDeliveries } from './deliverySeed.mjs';
+import { appendSeededDeliveries } from './deliverySeed.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
 import { createTransfer } from './inventoryTransfers.mjs';
@@ -117,7 +117,7 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
   seedInventoryMovements(tenant, fixtureTenant.inventoryMovements ?? [], now);
   tenant.earlierSales = seedEarlierSales(tenant, fixtureTenant.sales, now);
   seedLastPurchases(tenant.commercial.customers, tenant.earlierSales, now);
-  Object.assign(tenant, seedDeliveries(tenant, fixtureTenant.deliveryOrders, now));
+  appendSeededDeliveries(tenant, { orders: fixtureTenant.deliveryOrders, routes: fixtureTenant.deliveryRoutes }, now);
   if (fixtureTenant.salesHistory) seedSalesHistory(tenant, fixtureTenant.salesHistory, now);
   tenant.earlierReturns = seedEarlierReturns(tenant, fixtureTenant.salesReturns, now);
   tenant.saleCancellations = seedCancellations(tenant, fixtureTenant.saleCancellations, now);

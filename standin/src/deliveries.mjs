@@ -1,6 +1,7 @@
 import { activeMembership, isDirection } from './access.mjs';
 import { checkedOrderRequest } from './deliveryOrderRequest.mjs';
 import { checkedPackages } from './deliveryPackages.mjs';
+import { routeWrite } from './deliveryRoutes.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { HttpError, decodedSegment, sendJson } from './httpIo.mjs';
 
@@ -8,7 +9,8 @@ import { HttpError, decodedSegment, sendJson } from './httpIo.mjs';
 // packages, invoiced once by a sale that names them. The server decides every
 // change of state, so a repeated or stale request can never invoice twice.
 
-export const emptyDeliveries = () => ({ orders: [], routes: [], lastNumber: 0 });
+// routeRequests: the content each route was created with, by route id, to tell a retry from a clash.
+export const emptyDeliveries = () => ({ orders: [], routes: [], lastNumber: 0, lastRouteNumber: 0, routeRequests: new Map() });
 
 // Owners, platform administrators and operators whose "orders" switch is on.
 function requireOrdersAccess(tenant, user) {
@@ -81,6 +83,11 @@ export function handleDeliveries(tenant, user, route, res, url, body) {
   }
   if (route === 'POST /v1/deliveries/orders') {
     sendJson(res, 200, { order: orderView(tenant, saveOrder(tenant, body)) });
+    return true;
+  }
+  const changedRoute = routeWrite(tenant, route, url.pathname, body ?? {});
+  if (changedRoute) {
+    sendJson(res, 200, { route: structuredClone(changedRoute) });
     return true;
   }
   const step = route.startsWith('POST ') && transitionPath.exec(url.pathname);

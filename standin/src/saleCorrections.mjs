@@ -2,6 +2,7 @@ import { randomUUID } from 'node:crypto';
 import { advanceBalance, applyAdvance } from './advances.mjs';
 import { bogotaDate } from './bogotaCalendar.mjs';
 import { countSaleInOpenShift, recountCorrectedSale } from './cashShifts.mjs';
+import { isOrderOnTheRoad } from './deliveryRoutes.mjs';
 import { HttpError } from './httpIo.mjs';
 import { isFinalConsumer } from './paymentRoles.mjs';
 import { saleMoney } from './saleMoney.mjs';
@@ -14,7 +15,8 @@ import { changeStock, toThousandths } from './stockQuantities.mjs';
 // is still open, it is rewritten in place ("direct"); once its day or shift
 // has closed it is replaced: the original is voided and kept, and a new
 // remittance takes its place, so no closed figure changes. A remittance with
-// returns is protected: its documents must be reconciled first.
+// returns, or whose order has left on a delivery route, is protected: its
+// documents must be reconciled first.
 
 const sumMismatch = 'Los medios de pago deben sumar exactamente el nuevo total.';
 
@@ -30,6 +32,10 @@ function modeOf(tenant, sale, now) {
   if (sale.documentType === 'electronic') return { mode: 'fiscal', reason: 'Una factura electrónica se ajusta con una nota crédito referenciada ante la DIAN.' };
   if (sale.status === 'cancelled') return { mode: 'protected', reason: 'Esta remisión está anulada; se conserva con su auditoría.' };
   if (hasReturns(sale)) return { mode: 'protected', reason: 'Esta remisión tiene devoluciones registradas. Concilia primero sus documentos relacionados.' };
+  const order = tenant.deliveries.orders.find((entry) => entry.saleId === sale.id);
+  if (order && isOrderOnTheRoad(tenant, order.id)) {
+    return { mode: 'protected', reason: 'Esta remisión salió en una ruta de entrega. Concilia primero sus documentos relacionados.' };
+  }
   if (closedSinceSold(tenant, sale, now)) return { mode: 'replacement', reason: 'El día o el turno de esta remisión ya cerró: se conserva anulada y se guarda un reemplazo.' };
   return { mode: 'direct', reason: '' };
 }

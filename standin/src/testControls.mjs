@@ -1,6 +1,7 @@
 import { advanceSummary } from './advances.mjs';
 import { bogotaDate } from './bogotaCalendar.mjs';
 import { composeStatus } from './cashStatuses.mjs';
+import { appendSeededDeliveries } from './deliverySeed.mjs';
 import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProducts.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { operatorAccountsOf } from './operatorAccounts.mjs';
@@ -58,6 +59,7 @@ function tenantSummary(world, tenant) {
     salesReturns: tenant.salesReturns,
     // Delivery orders as held, and the seeded sales of the invoiced ones.
     deliveryOrders: tenant.deliveries.orders,
+    deliveryRoutes: tenant.deliveries.routes,
     orderSales: tenant.orderSales,
     // The returns the fixture seeded, and the generated history of sales and returns.
     earlierReturns: tenant.earlierReturns,
@@ -139,6 +141,8 @@ export function handleControl(world, req, res, url, body, reset) {
       const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined, body?.operatorModules);
       // { catalogue: { tenantId, products, pricedInEveryList, extraPriceLists? } } seeds a generated catalogue.
       if (body?.catalogue) seedGeneratedCatalogue(tenantNamed(fresh, body.catalogue.tenantId), body.catalogue);
+      // { deliveries: { tenantId, orders?, routes? } } adds fixture orders and routes, stops naming any order.
+      if (body?.deliveries) appendSeededDeliveries(tenantNamed(fresh, body.deliveries.tenantId), body.deliveries, new Date());
       return sendJson(res, 200, { reset: true });
     }
     case 'POST /inject':

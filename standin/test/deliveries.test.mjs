@@ -70,8 +70,7 @@ const saleFor = (orderId, extra = {}) =>
 
 describe('GET /v1/deliveries', () => {
   it('seeds an order in every state, dated from today, with its customer and its sale', async () => {
-    const { orders, routes } = await snapshot();
-    assert.deepEqual(routes, []);
+    const { orders } = await snapshot();
     assert.deepEqual(
       orders.map((order) => [order.number, order.status, order.deliveryDate >= today ? order.deliveryDate : 'past', order.packages.length]),
       [
@@ -82,6 +81,10 @@ describe('GET /v1/deliveries', () => {
         ['PED-5', 'invoiced', 'past', 1],
         ['PED-6', 'invoiced', 'past', 1],
         ['PED-7', 'cancelled', 'past', 0],
+        ['PED-8', 'invoiced', 'past', 1],
+        ['PED-9', 'invoiced', 'past', 1],
+        ['PED-10', 'invoiced', 'past', 1],
+        ['PED-11', 'invoiced', 'past', 1],
       ],
     );
     const invoicedOrders = orders.filter((order) => order.status === 'invoiced');
@@ -91,6 +94,10 @@ describe('GET /v1/deliveries', () => {
         ['REM-000201', 10000, { kind: 'paid', balanceCop: 0 }, '3001234567'],
         ['REM-000202', 23800, { kind: 'credit', balanceCop: 13800 }, ''],
         ['REM-000203', 11500, { kind: 'collect', balanceCop: 11500 }, '3109876543'],
+        ['REM-000208', 10000, { kind: 'paid', balanceCop: 0 }, ''],
+        ['REM-000209', 10000, { kind: 'paid', balanceCop: 0 }, '3001234567'],
+        ['REM-000210', 10000, { kind: 'paid', balanceCop: 0 }, '3109876543'],
+        ['REM-000211', 10000, { kind: 'paid', balanceCop: 0 }, '3001234567'],
       ],
     );
     assert.ok(orders.every((order) => order.createdAt <= new Date().toISOString()));
@@ -117,7 +124,7 @@ describe('POST /v1/deliveries/orders', () => {
     const again = await save(body);
     assert.equal(first.status, 200);
     assert.deepEqual(again.body.order, first.body.order);
-    assert.deepEqual([first.body.order.number, first.body.order.status, first.body.order.packages], ['PED-8', 'draft', []]);
+    assert.deepEqual([first.body.order.number, first.body.order.status, first.body.order.packages], ['PED-12', 'draft', []]);
     assert.equal(first.body.order.lines[0].productName, 'Café molido 500 g');
     const ofThatId = (await snapshot()).orders.filter((order) => order.id === body.orderId);
     assert.equal(ofThatId.length, 1);
@@ -158,7 +165,7 @@ describe('POST /v1/deliveries/orders', () => {
     for (const [change, message] of cases) {
       assert.deepEqual(errorOf(await save(orderBody(change))), { status: 400, message }, JSON.stringify(change));
     }
-    assert.equal((await snapshot()).orders.length, 7);
+    assert.equal((await snapshot()).orders.length, 11);
     assert.equal((await save(orderBody({ lines: [line({ unitPriceCop: 0, discountPercent: 100 })] }))).status, 200, 'the edges are allowed');
   });
 });

@@ -269,7 +269,7 @@ describe('sale reads and the figures a sale moves', () => {
     const list = async (query) => (await caja.api('GET', `/v1/sales${query}`, demoTenant.id)).body.sales.map((sale) => sale.number);
     // The fixture's earlier sales were sold 2 to 6 days ago, its credit invoices 10 to 50 days ago and
     // its delivery orders' invoices 61 to 63 days ago; REM-000110 was sold today at 11:00, before these.
-    const earlier = ['REM-000102', 'REM-000111', 'FE-000045', 'REM-000112', 'REM-000101', 'R-000103', 'R-000102', 'R-000101', 'R-000090', 'REM-000201', 'REM-000202', 'REM-000203'];
+    const earlier = ['REM-000102', 'REM-000111', 'FE-000045', 'REM-000112', 'REM-000101', 'R-000103', 'R-000102', 'R-000101', 'R-000090', 'REM-000211', 'REM-000208', 'REM-000201', 'REM-000209', 'REM-000202', 'REM-000210', 'REM-000203'];
     assert.deepEqual(await list(''), ['REM-3', 'REM-2', 'REM-1', 'REM-000110', ...earlier]);
     assert.deepEqual(await list('?limit=2'), ['REM-3', 'REM-2']);
     assert.deepEqual(await list('?number=rem-2'), ['REM-2']);

@@ -31,15 +31,15 @@ test('an order is taken, prepared in two packages, invoiced in its own tab and l
   await deliveries.addProduct('gaseosa', 2);
   await deliveries.saveButton().click();
   await expect(deliveries.message).toHaveText('Pedido guardado. Aún no se ha vendido ni cobrado.');
-  const card = deliveries.card('PED-8');
+  const card = deliveries.card('PED-12');
   await expect(card).toContainText('2 líneas · 0 paquetes · Por preparar');
 
-  await deliveries.prepare('PED-8', 2, [
+  await deliveries.prepare('PED-12', 2, [
     { product: 'Café molido 500 g', package: 1, quantity: 2 },
     { product: 'Café molido 500 g', package: 2, quantity: 1 },
   ]);
   await expect(card).toContainText('2 líneas · 2 paquetes · Listo para facturar');
-  const order = (await heldDeliveries(demoTenantId)).orders.find((entry) => entry.number === 'PED-8')!;
+  const order = (await heldDeliveries(demoTenantId)).orders.find((entry) => entry.number === 'PED-12')!;
   const [cafe, gaseosa] = order.lines.map((line) => line.lineId);
   expect(order.packages).toEqual([
     { number: 1, contents: [{ lineId: cafe, quantity: 2 }, { lineId: gaseosa, quantity: 2 }] },
@@ -49,7 +49,7 @@ test('an order is taken, prepared in two packages, invoiced in its own tab and l
   await card.getByRole('button', { name: 'Facturar pedido' }).click();
   await expect(orderTabs(page)).toHaveCount(1);
   const sale = new SalePage(page);
-  await orderSaleReady(sale, 'PED-8');
+  await orderSaleReady(sale, 'PED-12');
   // The order's lines are taken as they are: no product search, no quantity to change.
   await expect(sale.search).toHaveCount(0);
   await expect(sale.quantityOf('Café molido 500 g')).toBeDisabled();
@@ -69,7 +69,7 @@ test('an order is taken, prepared in two packages, invoiced in its own tab and l
     expect(pages).toBe(1);
     expect(text).toContain('Paquete 1 de 2');
     expect(text).toContain('Entregar a');
-    expect(text).toContain('Pedido PED-8');
+    expect(text).toContain('Pedido PED-12');
     expect(text).not.toContain('Paquete 2 de 2');
     expect(text).not.toContain('¿Qué necesita tu cliente?');
   } finally {
@@ -170,8 +170,8 @@ test('an order save whose answer is lost is saved again as the same one order', 
   await deliveries.saveButton().click();
   await expect(deliveries.message).toHaveText('Pedido guardado. Aún no se ha vendido ni cobrado.');
   const { orders } = await heldDeliveries(demoTenantId);
-  expect(orders.filter((order) => order.customerId === 'customer-andres' && order.status === 'draft').map((order) => order.number)).toEqual(['PED-2', 'PED-8']);
-  await expect(deliveries.card('PED-8')).toContainText('1 líneas · 0 paquetes · Por preparar');
+  expect(orders.filter((order) => order.customerId === 'customer-andres' && order.status === 'draft').map((order) => order.number)).toEqual(['PED-2', 'PED-12']);
+  await expect(deliveries.card('PED-12')).toContainText('1 líneas · 0 paquetes · Por preparar');
 });
 
 test('an order invoiced in one sale tab is refused in a second one, and held with one sale', async ({ page, signedIn }) => {

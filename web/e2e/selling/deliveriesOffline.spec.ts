@@ -31,7 +31,7 @@ test('offline, a batch order gets the refusal as its attention entry and nothing
   await deliveries.panel.getByRole('checkbox', { name: `Seleccionar ${number} para facturar en lote` }).check();
   await deliveries.panel.getByRole('button', { name: 'Facturar seleccionados (1)' }).click();
   const sale = deliveries.batchSale();
-  await orderSaleReady(sale, number, { registerClosed: true });
+  await orderSaleReady(sale, number);
 
   await page.context().setOffline(true);
   await sale.validateButton().click();

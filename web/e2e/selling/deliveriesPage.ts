@@ -111,16 +111,16 @@ export class DeliveriesPage {
   }
 }
 
-/** Passes the cash gate when the sale screen asks for it, then waits for the order to be loaded. */
-export async function orderSaleReady(sale: SalePage, number: string, { registerClosed = false } = {}): Promise<void> {
-  const loaded = sale.panel.getByText(`Pedido ${number} listo para facturar. Revisa el total y elige cómo se pagó.`);
+/**
+ * Passes the cash gate, then waits for the order to be loaded. The seeded register is closed, so
+ * every fresh sale screen asks for it; its status arrives after the order, so waiting for the
+ * gate itself is the only way not to race it.
+ */
+export async function orderSaleReady(sale: SalePage, number: string): Promise<void> {
   const continueButton = sale.gate.getByRole('button', { name: 'Continuar por ahora' });
-  // The register's status arrives after the screen: where it is known to be closed, wait for its
-  // gate rather than racing it.
-  await expect(registerClosed ? continueButton : continueButton.or(sale.validateButton())).toBeVisible();
-  if (await continueButton.isVisible()) await continueButton.click();
+  await continueButton.click();
   await expect(continueButton).toHaveCount(0);
-  await expect(loaded).toBeVisible();
+  await expect(sale.panel.getByText(`Pedido ${number} listo para facturar. Revisa el total y elige cómo se pagó.`)).toBeVisible();
 }
 
 /** Opens the validation dialog, saves the sale in cash and answers the number on its document. */

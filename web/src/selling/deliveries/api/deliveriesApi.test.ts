@@ -3,9 +3,13 @@ import { fakeSession, setHostedSession } from '../../../test-support/fakeHostedC
 import type { SaveDeliveryOrderRequest } from '../records/deliveryOrder';
 import {
   cancelDeliveryOrder,
+  createDeliveryRoute,
+  dispatchDeliveryRoute,
   loadDeliveries,
   prepareDeliveryOrder,
+  recordStopOutcome,
   reopenDeliveryOrder,
+  reorderRouteStops,
   saveDeliveryOrder,
 } from './deliveriesApi';
 
@@ -70,9 +74,28 @@ describe('order writes', () => {
     ],
     ['reopen', () => reopenDeliveryOrder('order-1', tenantId), 'http://api.test/v1/deliveries/orders/order-1/reopen', '{}'],
     ['cancel', () => cancelDeliveryOrder('order-1', tenantId), 'http://api.test/v1/deliveries/orders/order-1/cancel', '{}'],
+    [
+      'create route',
+      () => createDeliveryRoute({ routeId: 'route-1', date: '2026-12-16', driver: 'Luis', orderIds: ['order-b', 'order-a'] }, tenantId),
+      'http://api.test/v1/deliveries/routes',
+      '{"routeId":"route-1","date":"2026-12-16","driver":"Luis","orderIds":["order-b","order-a"]}',
+    ],
+    [
+      'reorder stops',
+      () => reorderRouteStops('route/1', ['order-a', 'order-b'], tenantId),
+      'http://api.test/v1/deliveries/routes/route%2F1/order',
+      '{"orderIds":["order-a","order-b"]}',
+    ],
+    ['dispatch route', () => dispatchDeliveryRoute('route-1', tenantId), 'http://api.test/v1/deliveries/routes/route-1/dispatch', '{}'],
+    [
+      'record an outcome with an empty novelty',
+      () => recordStopOutcome('stop-1', 'not_delivered', '', tenantId),
+      'http://api.test/v1/deliveries/stops/stop-1/outcome',
+      '{"outcome":"not_delivered","novelty":""}',
+    ],
   ])('%s posts its JSON body to its path and touches no cache or bus', async (_name, write, url, body) => {
     const fetchMock = answering(200, { ok: true });
-    await expect(write()).resolves.toBeUndefined();
+    await write();
     const [sentUrl, init] = fetchMock.mock.calls[0];
     expect(sentUrl).toBe(url);
     expect(init?.method).toBe('POST');
@@ -88,6 +111,15 @@ describe('order writes', () => {
       status: 409,
       message: 'Este pedido ya no se puede editar.',
     });
+  });
+});
+
+describe('route creation', () => {
+  it('hands back the created route, whose id the view selects', async () => {
+    answering(200, { route: { id: 'route-1', number: 'RUT-1', date: '2026-12-16', driver: 'Luis', status: 'draft', createdAt: 'x', stops: [] } });
+    await expect(
+      createDeliveryRoute({ routeId: 'route-1', date: '2026-12-16', driver: 'Luis', orderIds: ['order-a'] }, tenantId),
+    ).resolves.toMatchObject({ id: 'route-1' });
   });
 });
 

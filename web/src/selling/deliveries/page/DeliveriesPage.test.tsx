@@ -10,8 +10,8 @@ import type { Product } from '../../../inventory';
 import { getSale } from '../../api/getSale';
 import type { Customer } from '../../records/customer';
 import type { Sale } from '../../records/sale';
-import { cancelDeliveryOrder, loadDeliveries, reopenDeliveryOrder, saveDeliveryOrder } from '../api/deliveriesApi';
-import { order } from '../logic/deliveryFixtures.testing';
+import { cancelDeliveryOrder, dispatchDeliveryRoute, loadDeliveries, reopenDeliveryOrder, saveDeliveryOrder } from '../api/deliveriesApi';
+import { order, route } from '../logic/deliveryFixtures.testing';
 import type { DeliveriesSnapshot } from '../records/deliveriesSnapshot';
 import type { DeliveryOrder } from '../records/deliveryOrder';
 import { DeliveriesPage } from './DeliveriesPage';
@@ -25,6 +25,10 @@ vi.mock('../api/deliveriesApi', () => ({
   prepareDeliveryOrder: vi.fn(),
   reopenDeliveryOrder: vi.fn(),
   cancelDeliveryOrder: vi.fn(),
+  createDeliveryRoute: vi.fn(),
+  reorderRouteStops: vi.fn(),
+  dispatchDeliveryRoute: vi.fn(),
+  recordStopOutcome: vi.fn(),
 }));
 vi.mock('../../api/getSale', () => ({ getSale: vi.fn() }));
 vi.mock('../../customerDialog/CustomerDialog', () => ({
@@ -131,7 +135,7 @@ beforeEach(() => {
   vi.mocked(loadCommercialBootstrap).mockReset().mockResolvedValue(commercial);
   vi.mocked(loadInventoryBootstrap).mockReset().mockResolvedValue(inventory);
   vi.mocked(loadDeliveries).mockReset().mockResolvedValue(snapshot);
-  for (const write of [saveDeliveryOrder, reopenDeliveryOrder, cancelDeliveryOrder]) vi.mocked(write).mockReset().mockResolvedValue();
+  for (const write of [saveDeliveryOrder, reopenDeliveryOrder, cancelDeliveryOrder, dispatchDeliveryRoute]) vi.mocked(write).mockReset().mockResolvedValue();
   vi.mocked(getSale).mockReset();
   Element.prototype.scrollIntoView = vi.fn();
 });
@@ -144,8 +148,11 @@ function renderPage(isActive = true) {
   );
 }
 
+/** The orders view; the routes view stays mounted beside it, hidden, and names orders too. */
+const ordersView = () => within(screen.getByRole('tabpanel', { name: 'Pedidos' }));
+
 function cardOf(number: string): HTMLElement {
-  return screen.getByText(new RegExp(`^${number} · `)).closest('li') as HTMLElement;
+  return ordersView().getByText(new RegExp(`^${number} · `)).closest('li') as HTMLElement;
 }
 
 async function chooseCustomer(user: ReturnType<typeof userEvent.setup>) {
@@ -348,7 +355,7 @@ describe('the orders list', () => {
     screen.getByRole('heading', { name: 'Pedidos 4 registrados' });
     expect(screen.queryByText(/^PED-2 · /)).toBeNull();
     await user.click(screen.getByRole('button', { name: 'Ver todos' }));
-    const listed = screen.getAllByText(/^PED-\d · /).map((text) => text.textContent?.slice(0, 5));
+    const listed = ordersView().getAllByText(/^PED-\d · /).map((text) => text.textContent?.slice(0, 5));
     expect(listed).toEqual(['PED-1', 'PED-2', 'PED-3', 'PED-4']);
     await user.click(screen.getByRole('button', { name: 'Hoy' }));
     expect(screen.queryByText(/^PED-2 · /)).toBeNull();
@@ -485,5 +492,85 @@ describe('cancelling an order', () => {
     await user.click(screen.getByRole('button', { name: 'Sí, cancelar pedido' }));
     await screen.findByText('Pedido cancelado. No se modificaron ventas, dinero ni inventario.');
     screen.getByRole('button', { name: 'Facturar seleccionados (0)' });
+  });
+});
+
+describe('the routes tab', () => {
+  const plannedRoute = route({ id: 'r-1', number: 'RUT-1', status: 'draft', createdAt: '2026-12-16T10:00:00Z', stops: [{ id: 's-1', orderId: 'o-4', position: 1, outcome: 'pending' }] });
+  const withRoute: DeliveriesSnapshot = { ...snapshot, routes: [plannedRoute] };
+
+  async function openRoutes(user: ReturnType<typeof userEvent.setup>) {
+    renderPage();
+    await screen.findByText('Ventas · Entregas');
+    await user.click(screen.getByRole('tab', { name: 'Rutas' }));
+  }
+
+  it('switches views as tabs and keeps what the hidden view holds', async () => {
+    const user = userEvent.setup();
+    renderPage();
+    await screen.findByText('Ventas · Entregas');
+    const tabs = within(screen.getByRole('tablist', { name: 'Pedidos y rutas' })).getAllByRole('tab');
+    expect(tabs.map((tab) => [tab.textContent, tab.getAttribute('aria-selected')])).toEqual([
+      ['Pedidos', 'true'],
+      ['Rutas', 'false'],
+    ]);
+    await user.type(screen.getByLabelText('Dirección de entrega'), 'Calle 9');
+    await user.click(tabs[1]);
+    expect(screen.getByRole('tab', { name: 'Rutas' }).getAttribute('aria-selected')).toBe('true');
+    screen.getByRole('form', { name: 'Nueva ruta' });
+    expect(screen.queryByRole('tabpanel', { name: 'Pedidos' })).toBeNull();
+    await user.keyboard('{ArrowLeft}');
+    expect(screen.getByLabelText('Dirección de entrega')).toHaveProperty('value', 'Calle 9');
+    expect(screen.queryByRole('tabpanel', { name: 'Rutas' })).toBeNull();
+  });
+
+  it('keeps the period and the ticks of the routes view across a batch', async () => {
+    const user = userEvent.setup();
+    await openRoutes(user);
+    await user.type(screen.getByLabelText('Rutas desde'), '2026-12-01');
+    await user.click(screen.getByRole('checkbox', { name: /^PED-4 · / }));
+    await user.click(screen.getByRole('tab', { name: 'Pedidos' }));
+    await user.click(screen.getByRole('checkbox', { name: 'Seleccionar PED-3 para facturar en lote' }));
+    await user.click(screen.getByRole('button', { name: 'Facturar seleccionados (1)' }));
+    await user.click(within(screen.getByRole('region', { name: 'Lote' })).getByRole('button', { name: 'Volver a pedidos' }));
+    await user.click(await screen.findByRole('tab', { name: 'Rutas' }));
+    expect(screen.getByLabelText('Rutas desde')).toHaveProperty('value', '2026-12-01');
+    expect(screen.getByRole('checkbox', { name: /^PED-4 · / })).toHaveProperty('checked', true);
+  });
+
+  it('reads the routes again before the sheet, keeps the message meanwhile and prints the fresh route as "carta"', async () => {
+    const user = userEvent.setup();
+    vi.mocked(loadDeliveries).mockResolvedValue(withRoute);
+    await openRoutes(user);
+    await user.click(screen.getByRole('button', { name: 'Despachar ruta' }));
+    await screen.findByText('Ruta despachada. Al regresar, registra cada entrega.');
+
+    const fresh = deferred<DeliveriesSnapshot>();
+    vi.mocked(loadDeliveries).mockReturnValueOnce(fresh.promise);
+    await user.click(screen.getByRole('button', { name: 'Hoja de ruta' }));
+    expect(screen.getByRole('button', { name: 'Verificando ruta…' })).toHaveProperty('disabled', true);
+    expect(screen.getByRole('button', { name: 'Despachar ruta' })).toHaveProperty('disabled', true);
+    screen.getByText('Ruta despachada. Al regresar, registra cada entrega.');
+
+    await act(async () => fresh.resolve({ ...withRoute, routes: [{ ...plannedRoute, driver: 'Marta' }] }));
+    const dialog = await screen.findByRole('dialog', { name: 'Vista previa para imprimir' });
+    within(dialog).getByRole('button', { name: 'Imprimir carta' });
+    expect(within(dialog).getByLabelText('Hoja de ruta RUT-1').textContent).toContain('Marta');
+    // The view shows the answer the sheet was checked against.
+    screen.getByRole('heading', { name: 'RUT-1 · Marta' });
+  });
+
+  it.each([
+    { name: 'a stop whose order is gone', answer: () => Promise.resolve({ ...withRoute, orders: snapshot.orders.filter((held) => held.id !== 'o-4') }), text: 'No pudimos verificar todas las entregas. Actualiza la ruta antes de imprimir.' },
+    { name: 'a route that vanished', answer: () => Promise.resolve(snapshot), text: 'No pudimos verificar todas las entregas. Actualiza la ruta antes de imprimir.' },
+    { name: 'a failed read', answer: () => Promise.reject(new Error('Sin conexión con el servidor.')), text: 'Sin conexión con el servidor.' },
+  ])('refuses the sheet for $name', async ({ answer, text }) => {
+    const user = userEvent.setup();
+    vi.mocked(loadDeliveries).mockResolvedValue(withRoute);
+    await openRoutes(user);
+    vi.mocked(loadDeliveries).mockImplementationOnce(answer);
+    await user.click(screen.getByRole('button', { name: 'Hoja de ruta' }));
+    await screen.findByText(text);
+    expect(screen.queryByRole('dialog')).toBeNull();
   });
 });

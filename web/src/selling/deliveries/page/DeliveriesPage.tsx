@@ -1,8 +1,10 @@
 // The orders and routes page: a customer's order is taken, split into packages, labelled and
-// invoiced here. Until the routes view arrives the page shows its orders view alone.
+// invoiced in the orders view, then taken out on a delivery route in the routes view.
 import { useRef, useState } from 'react';
 import { isLegacyDataTenant } from '../../../cash';
 import { bogotaDate } from '../../../core/dates/bogotaDate';
+import { BoxIcon, TruckIcon } from '../../../core/theme/icons';
+import { LocalViewSelector, type LocalViewOption } from '../../../core/views/LocalViewSelector';
 import type { DeliveriesInputs } from '../../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../../core/workspace/ModuleLoading';
 import { withBillingProfileDefaults } from '../../../settings';
@@ -25,12 +27,23 @@ import { PreparationDialog } from '../preparation/PreparationDialog';
 import { DeliveryPrintDialog } from '../print/DeliveryPrintDialog';
 import type { DeliveryPrintTarget } from '../print/deliveryPrintTarget';
 import type { DeliveryOrder } from '../records/deliveryOrder';
+import { RoutesView } from '../routes/RoutesView';
+import { useRouteSheetCheck } from '../routes/useRouteSheetCheck';
+import { useRoutesViewState } from '../routes/useRoutesViewState';
 import { deliveriesPageTexts as texts } from './deliveriesPageTexts';
 import { useDeliveriesData } from './useDeliveriesData';
 import { useDeliveryActionRunner } from './useDeliveryActionRunner';
 import styles from './DeliveriesPage.module.css';
 
+type DeliveriesView = 'orders' | 'routes';
+
+const viewOptions: ReadonlyArray<LocalViewOption<DeliveriesView>> = [
+  { value: 'orders', label: texts.ordersView, icon: <BoxIcon aria-hidden="true" /> },
+  { value: 'routes', label: texts.routesView, icon: <TruckIcon aria-hidden="true" /> },
+];
+
 export function DeliveriesPage({ branding, isActive, onInvoiceOrder, onOpenCash, tenantId }: DeliveriesInputs) {
+  const [view, setView] = useState<DeliveriesView>('orders');
   const [message, setMessage] = useState('');
   const [customerDialogOpen, setCustomerDialogOpen] = useState(false);
   const [orderToPrepare, setOrderToPrepare] = useState<DeliveryOrder | null>(null);
@@ -41,8 +54,18 @@ export function DeliveriesPage({ branding, isActive, onInvoiceOrder, onOpenCash,
   const [batch, setBatch] = useState<DeliveryOrder[] | null>(null);
   const [filters, setFilters] = useState<OrderFilters>(() => ({ status: '', from: bogotaDate(), to: bogotaDate() }));
 
+  const routesViewState = useRoutesViewState();
   const data = useDeliveriesData(tenantId, isActive, setMessage);
-  const { busy, runDeliveryAction } = useDeliveryActionRunner(data.reloadSnapshot, setMessage);
+  const runner = useDeliveryActionRunner(data.reloadSnapshot, setMessage);
+  const { runDeliveryAction } = runner;
+  const routeSheet = useRouteSheetCheck({
+    tenantId,
+    setSnapshot: data.setSnapshot,
+    setMessage,
+    onVerified: (route, ordersById) => setPrintTarget({ kind: 'routeSheet', route, ordersById }),
+  });
+  // The route sheet's check counts as busy too, so no write starts while it reads.
+  const busy = runner.busy || routeSheet.checking;
   const reference = data.reference;
   const orderForm = useOrderForm(reference && { ...reference, tenantId, busy, setMessage, reloadSnapshot: data.reloadSnapshot });
   const writesLocked = busy || orderForm.saving;
@@ -138,25 +161,40 @@ export function DeliveriesPage({ branding, isActive, onInvoiceOrder, onOpenCash,
           {message}
         </p>
       ) : null}
-      <OrderForm
-        model={orderForm}
-        branches={commercial.branches}
-        warehouses={inventory.locations}
-        priceLists={inventory.priceLists}
-        busy={busy}
-        headingRef={formHeading}
-        onOpenCustomerDialog={() => setCustomerDialogOpen(true)}
-      />
-      <OrdersList
-        orders={data.orders}
-        routes={data.routes}
-        selection={selection}
-        filters={filters}
-        onFiltersChange={setFilters}
-        writesLocked={writesLocked}
-        actions={actions}
-        onStartBatch={setBatch}
-      />
+      <LocalViewSelector label={texts.heading} value={view} options={viewOptions} onChange={setView} semantics="tabs" />
+      {/* Both views stay mounted, so switching keeps the order form and the route being planned. */}
+      <div role="tabpanel" aria-label={texts.ordersView} hidden={view !== 'orders'} className={styles.view}>
+        <OrderForm
+          model={orderForm}
+          branches={commercial.branches}
+          warehouses={inventory.locations}
+          priceLists={inventory.priceLists}
+          busy={busy}
+          headingRef={formHeading}
+          onOpenCustomerDialog={() => setCustomerDialogOpen(true)}
+        />
+        <OrdersList
+          orders={data.orders}
+          routes={data.routes}
+          selection={selection}
+          filters={filters}
+          onFiltersChange={setFilters}
+          writesLocked={writesLocked}
+          actions={actions}
+          onStartBatch={setBatch}
+        />
+      </div>
+      <div role="tabpanel" aria-label={texts.routesView} hidden={view !== 'routes'} className={styles.view}>
+        <RoutesView
+          orders={data.orders}
+          routes={data.routes}
+          busy={busy}
+          runDeliveryAction={runDeliveryAction}
+          tenantId={tenantId}
+          onRouteSheet={(routeId) => void routeSheet.checkRouteSheet(routeId)}
+          state={routesViewState}
+        />
+      </div>
       {orderToPrepare ? (
         <PreparationDialog
           order={orderToPrepare}

@@ -4,6 +4,7 @@ import { PrintToolbar } from '../../../core/print/PrintToolbar';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import { Dialog } from '../../../core/ui/Dialog';
 import type { DeliveryPrintTarget } from './deliveryPrintTarget';
+import { RouteSheet } from '../routes/sheet/RouteSheet';
 import { PackageLabel } from './PackageLabel';
 import { printTexts as texts } from './printTexts';
 import styles from './DeliveryPrintDialog.module.css';
@@ -39,13 +40,19 @@ export function DeliveryPrintDialog({ target, brandName, branding, onClose }: De
 
   return (
     <Dialog title={texts.dialogName} kicker={texts.dialogKicker} onClose={onClose} className={styles.dialog}>
-      <PrintToolbar format="label" busy={printing} onClose={onClose} onPrint={(trigger) => void print(trigger)} />
+      <PrintToolbar format={target.kind === 'routeSheet' ? 'letter' : 'label'} busy={printing} onClose={onClose} onPrint={(trigger) => void print(trigger)} />
       {printError ? (
         <p className="commercial-error" role="alert">
           {printError}
         </p>
       ) : null}
-      <PackageLabel order={target.order} packageNumber={target.packageNumber} brandName={brandName} branding={branding} />
+      {target.kind === 'routeSheet' ? (
+        <div className={styles.scroller}>
+          <RouteSheet route={target.route} ordersById={target.ordersById} brandName={brandName} branding={branding} />
+        </div>
+      ) : (
+        <PackageLabel order={target.order} packageNumber={target.packageNumber} brandName={brandName} branding={branding} />
+      )}
     </Dialog>
   );
 }

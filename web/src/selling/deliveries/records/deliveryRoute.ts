@@ -21,3 +21,17 @@ export interface DeliveryRoute {
   createdAt: string;
   stops: RouteStop[];
 }
+
+/** What the operator records for a stop on the road. */
+export type StopOutcome = 'delivered' | 'not_delivered';
+
+/** The body of a route creation; the key order is the order sent. */
+export interface CreateDeliveryRouteRequest {
+  /** Chosen by the page and kept across retries, so a retry creates the same route. */
+  routeId: string;
+  /** YYYY-MM-DD. */
+  date: string;
+  driver: string;
+  /** In the order the boxes were ticked. */
+  orderIds: string[];
+}
