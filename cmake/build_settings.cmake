@@ -80,12 +80,18 @@ endif()
 
 # The settings the web application reads, as pairs of its variable name and the
 # setting that fills it. The one list, so the embedded application calls exactly
-# the origins the desktop's policy allows.
+# the origins the desktop's policy allows, and its official links name the same
+# pages as the desktop's link table.
 set(tendral_web_build_settings
   VITE_REMOTE_API_BASE_URL TENDRAL_API_ORIGIN
   VITE_HOSTED_PROJECT_URL TENDRAL_HOSTED_PROJECT_ORIGIN
   VITE_HOSTED_PUBLISHABLE_KEY TENDRAL_HOSTED_PUBLISHABLE_KEY
-  VITE_TENANT_SUPPORT_BASE_URL TENDRAL_SUPPORT_ORIGIN)
+  VITE_TENANT_SUPPORT_BASE_URL TENDRAL_SUPPORT_ORIGIN
+  VITE_DIAN_MICROSITE_HOST TENDRAL_DIAN_MICROSITE_HOST
+  VITE_DIAN_CATALOG_TEST_HOST TENDRAL_DIAN_CATALOG_TEST_HOST
+  VITE_DIAN_CATALOG_PRODUCTION_HOST TENDRAL_DIAN_CATALOG_PRODUCTION_HOST
+  VITE_DIAN_MAIN_SITE_HOST TENDRAL_DIAN_MAIN_SITE_HOST
+  VITE_CERTIFICATE_VENDOR_HOST TENDRAL_CERTIFICATE_VENDOR_HOST)
 
 # The same as "NAME=value" items, for `cmake -E env` around the web build.
 set(tendral_web_build_environment "")

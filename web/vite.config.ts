@@ -2,6 +2,8 @@ import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { documentReadingFiles } from './vite-plugins/documentReadingFiles.ts';
 
 // The version and commit of the build, shown in the sidebar's version line.
 // The version is the CMake project's (../CMakeLists.txt), the one place a
@@ -23,12 +25,15 @@ function buildCommit(): string {
 const appVersion = projectVersion();
 
 // The "e2e" mode builds, next to the app, the page that the end-to-end tests
-// drive (e2e/harness/); the product build never contains it.
+// drive (e2e/harness/); the product build never contains it. The "reading-probe"
+// mode builds only the page through which the desktop window test and the reading
+// benchmark drive the document readers (e2e/document-reading/), as its index.html.
 export default defineConfig(({ mode }) => ({
-  plugins: [react()],
+  root: mode === 'reading-probe' ? fileURLToPath(new URL('./e2e/document-reading', import.meta.url)) : undefined,
+  plugins: [react(), documentReadingFiles()],
   define: { __TENDRAL_APP_VERSION__: JSON.stringify(appVersion), __TENDRAL_GIT_SHA__: JSON.stringify(buildCommit()) },
   build: {
-    outDir: mode === 'e2e' ? 'dist-e2e' : 'dist',
+    outDir: { e2e: 'dist-e2e', 'reading-probe': '../../dist-e2e/reading-probe' }[mode] ?? 'dist',
     emptyOutDir: true,
     // Every engine the application runs in preloads modules itself; the polyfill only weighs on the entry script.
     modulePreload: { polyfill: false },

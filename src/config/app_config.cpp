@@ -53,8 +53,12 @@ ContentSecurityPolicy build_content_security_policy(const RemoteServices& servic
   policy.emplace("font-src", "'self' data:");
   policy.emplace("img-src", "'self' asset: data: blob: " + project);
   policy.emplace("media-src", "'self' blob:");
-  policy.emplace("script-src", "'self'");
+  // The text recogniser compiles its WebAssembly engine, one of the program's own files;
+  // 'wasm-unsafe-eval' admits that and no evaluation of strings.
+  policy.emplace("script-src", "'self' 'wasm-unsafe-eval'");
   policy.emplace("style-src", "'self' 'unsafe-inline'");
+  // The readers' workers are the program's own files, never blob: addresses.
+  policy.emplace("worker-src", "'self'");
   return policy;
 }
 

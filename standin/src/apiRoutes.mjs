@@ -5,6 +5,7 @@ import { authorizeInitialBalance } from './cashRegisterWrites.mjs';
 import { cashStatusOf } from './cashStatuses.mjs';
 import { handleCustomers } from './customers.mjs';
 import { handleDeliveries } from './deliveries.mjs';
+import { handleDian } from './dianRoutes.mjs';
 import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { handleInventory } from './inventoryRoutes.mjs';
@@ -55,6 +56,7 @@ export function handleApi(world, req, res, url, body) {
   if (handlePurchasing(tenant, user, route, res, url, body)) return;
   if (handleOperatorAccounts(world, tenant, user, req.method, res, url, body)) return;
   if (handleReportPermissions(world, tenant, user, route, res, body)) return;
+  if (handleDian(world, tenant, user, route, res, body)) return;
   if (handleSettings(world, tenant, user, route, res, url, body)) return;
   if (handleDeliveries(tenant, user, route, res, url, body)) return;
 

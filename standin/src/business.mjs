@@ -7,6 +7,7 @@ import { defaultCashSettings } from './cashStatuses.mjs';
 import { canonicalJson } from './canonicalJson.mjs';
 import { seedCreditNotes } from './creditNotes.mjs';
 import { emptyDeliveries } from './deliveries.mjs';
+import { createDianState } from './dianState.mjs';
 import { appendSeededDeliveries } from './deliverySeed.mjs';
 import { HttpError } from './httpIo.mjs';
 import { recordInventoryMovement, seedInventoryMovements } from './inventoryMovements.mjs';
@@ -93,6 +94,8 @@ export function createTenantBusiness(fixtureTenant, members = [], now = new Date
     movements: [],
     // Transfers between locations, oldest first.
     transfers: [],
+    // The enablement with the tax authority, its test set, the production numbering and the resolution documents.
+    dian: createDianState(fixtureTenant.dian),
     requestResults: new Map(),
     // Answers of the hosted money procedures by request id.
     hostedRequests: new Map(),

@@ -10,12 +10,13 @@ import { portfolioPaymentProcedures } from './hostedPortfolioPayments.mjs';
 import { legacyProcedures, legacyTables } from './legacyData.mjs';
 import { portfolioVoidProcedures } from './portfolioVoids.mjs';
 import { customerTables } from './customerTables.mjs';
+import { resolutionDocumentTables } from './dianResolutionDocuments.mjs';
 
 // The hosted tables and procedures the web application calls directly, in the
 // PostgREST form supabase-js speaks: GET with filters, an `order` and a
 // `select` that may embed related rows, PATCH with filters, POST under rpc/
 // for a procedure; rows a user may not see are simply absent, as row-level
-// security makes them.
+// security makes them; POST on a table that takes inserts adds rows.
 
 // "a,b,rel(c,other(*))" -> [{ name: 'a' }, { name: 'rel', inner: [...] }].
 function parseSelect(text) {
@@ -122,6 +123,7 @@ const tables = {
   ...advanceLedgerTables,
   ...cashHistoryTables,
   ...journalTables,
+  ...resolutionDocumentTables,
   tenant_operator_module_visibility: {
     rows: (world, user) =>
       [...world.tenants.values()]
@@ -189,15 +191,15 @@ function stripInternal(row) {
   return rest;
 }
 
-function answer(res, req, url, rows) {
+function answer(res, req, url, rows, status = 200) {
   const selected = project(rows.map(stripInternal), parseSelect(url.searchParams.get('select') ?? '*'));
   if (String(req.headers.accept ?? '').includes('application/vnd.pgrst.object+json')) {
     if (selected.length !== 1) {
       throw restError(406, 'PGRST116', 'JSON object requested, multiple (or no) rows returned');
     }
-    return sendJson(res, 200, selected[0]);
+    return sendJson(res, status, selected[0]);
   }
-  return sendJson(res, 200, selected);
+  return sendJson(res, status, selected);
 }
 
 // Each table: `mayWrite` (managers of the tenant unless it says otherwise),
@@ -226,6 +228,23 @@ function update(world, user, table, rows, body) {
   return table.rows(world, user).filter((row) => rows.some((changed) => sameRow(changed, row)));
 }
 
+// One row or a list of them, all refused when any one is.
+function insert(world, user, table, body) {
+  const values = Array.isArray(body) ? body : [body];
+  const mayWrite = table.mayWrite ?? managersOnly;
+  if (values.some((row) => typeof row !== 'object' || row === null || !mayWrite(world, user, row))) {
+    throw restError(403, '42501', 'new row violates row-level security policy');
+  }
+  const inserted = [];
+  try {
+    for (const row of values) inserted.push(table.insert(world, row));
+  } catch (error) {
+    for (const row of inserted) table.remove(world, row);
+    throw error;
+  }
+  return inserted;
+}
+
 export function handleRest(world, req, res, url, body) {
   if (req.headers.apikey !== world.fixture.publishableKey) throw restError(401, 'PGRST301', 'No API key found in request');
   if (url.pathname.startsWith('/rest/v1/rpc/')) return callProcedure(world, req, res, url, body);
@@ -239,6 +258,13 @@ export function handleRest(world, req, res, url, body) {
     const changed = update(world, user, table, rows, body);
     if (String(req.headers.prefer ?? '').includes('return=representation')) return answer(res, req, url, changed);
     res.writeHead(204);
+    return res.end();
+  }
+  if (req.method === 'POST' && table.insert) {
+    if (!user) throw restError(401, 'PGRST301', 'JWT expired or missing');
+    const inserted = insert(world, user, table, body);
+    if (String(req.headers.prefer ?? '').includes('return=representation')) return answer(res, req, url, inserted, 201);
+    res.writeHead(201);
     return res.end();
   }
   throw restError(405, 'PGRST105', 'method not allowed on this table');

@@ -7,7 +7,7 @@ import { handleHostedAuth } from './hostedAuth.mjs';
 import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './httpIo.mjs';
 import { handleRest } from './restTables.mjs';
 import { handleStorage } from './storageBuckets.mjs';
-import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withOperatorModules } from './testControls.mjs';
+import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './testControls.mjs';
 import { createWorld, readFixture } from './world.mjs';
 
 // One process on the loopback interface standing in for the remote API server
@@ -21,8 +21,8 @@ const origins = allowedOrigins();
 const controlsOn = testControlsEnabled();
 let world = createWorld(fixture);
 
-function reset(seed, operatorModules) {
-  world = createWorld(withOperatorModules(seed ?? fixture, operatorModules));
+function reset(seed, operatorModules, dian) {
+  world = createWorld(withDian(withOperatorModules(seed ?? fixture, operatorModules), dian));
   return world;
 }
 

@@ -4,11 +4,12 @@ import { authenticatedUser } from './hostedAuth.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { signToken, verifyToken } from './tokens.mjs';
 
-// The storage bucket of tenant logos, as supabase-js reaches it: upload of a
-// raw body, signed addresses, and the download through a signed address.
+// The storage buckets of tenant logos and of the numbering resolutions, as
+// supabase-js reaches them: upload of a raw body, signed addresses, the
+// download through a signed address, and the authenticated download.
 // Paths begin with the tenant id: members may read, managers may write.
 
-const buckets = new Set(['tenant-branding']);
+const buckets = new Set(['tenant-branding', 'dian-numbering-resolutions']);
 
 function storageError(status, code, message) {
   const error = new HttpError(status, message);
@@ -58,6 +59,14 @@ function sign(world, req, res, address, body) {
   return sendJson(res, 200, { signedURL: `/object/sign/${address.bucket}/${encodedPath}?token=${token}` });
 }
 
+function authenticatedDownload(world, req, res, address) {
+  const user = authenticatedUser(world, req);
+  const stored = world.storage.get(address.key);
+  if (!user || !isTenantMember(user, address.tenantId) || !stored) throw storageError(400, 404, 'Object not found');
+  res.writeHead(200, { 'Content-Type': stored.contentType, 'Cache-Control': stored.cacheControl || 'no-cache' });
+  return res.end(stored.bytes);
+}
+
 function download(world, res, address, url) {
   const { key } = address;
   const claims = verifyToken(url.searchParams.get('token'));
@@ -74,5 +83,6 @@ export function handleStorage(world, req, res, url, body, raw) {
   if (req.headers.apikey !== world.fixture.publishableKey) throw storageError(401, 401, 'No API key found in request');
   if (address.signed && req.method === 'POST') return sign(world, req, res, address, body);
   if (!address.signed && req.method === 'POST') return upload(world, req, res, address, raw);
+  if (!address.signed && req.method === 'GET') return authenticatedDownload(world, req, res, address);
   throw storageError(405, 405, 'method not allowed');
 }

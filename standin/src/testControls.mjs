@@ -3,6 +3,7 @@ import { bogotaDate } from './bogotaCalendar.mjs';
 import { composeStatus } from './cashStatuses.mjs';
 import { appendSeededDeliveries } from './deliverySeed.mjs';
 import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProducts.mjs';
+import { numberingOf } from './dianNumbering.mjs';
 import { HttpError, sendJson } from './httpIo.mjs';
 import { operatorAccountsOf } from './operatorAccounts.mjs';
 import { payableStatus } from './purchases.mjs';
@@ -45,8 +46,25 @@ function settingsSummary({ commercial, inventory, cashSettings, retiredOptions }
   };
 }
 
+// The electronic-invoicing state as held: the protected values only as present or not.
+function dianSummary(world, tenant) {
+  const { activation, run, numbering, documents } = tenant.dian;
+  return {
+    fields: activation.fields,
+    storedSecrets: Object.keys(activation.secrets).sort(),
+    connectorServiceConfigured: activation.connectorServiceConfigured,
+    run,
+    numbering: numberingOf(numbering),
+    documents,
+    storedFiles: [...world.storage.entries()]
+      .filter(([key]) => key.startsWith(`dian-numbering-resolutions/${tenant.id}/`))
+      .map(([key, object]) => ({ key, contentType: object.contentType, cacheControl: object.cacheControl, size: object.bytes.length })),
+  };
+}
+
 function tenantSummary(world, tenant) {
   return {
+    dian: dianSummary(world, tenant),
     id: tenant.id,
     // The operator accounts as the owner lists them, their switches, and what the reports show them.
     operators: operatorAccountsOf(world, tenant.id),
@@ -125,6 +143,25 @@ export function withOperatorModules(seed, operatorModules) {
   return changed;
 }
 
+// The seed with some tenants' electronic invoicing changed:
+// { tenantId: { connectorServiceConfigured?, emissionEnabled?, activation? } }, activation merged over the fixture's.
+export function withDian(seed, dian) {
+  if (!dian || typeof dian !== 'object') return seed;
+  const changed = structuredClone(seed);
+  for (const tenant of changed.tenants) {
+    if (!Object.hasOwn(dian, tenant.id)) continue;
+    const { connectorServiceConfigured, emissionEnabled, activation } = dian[tenant.id];
+    const held = tenant.dian ?? {};
+    tenant.dian = {
+      ...held,
+      connectorServiceConfigured: connectorServiceConfigured ?? held.connectorServiceConfigured,
+      activation: { ...held.activation, ...activation },
+      numbering: { ...held.numbering, ...(emissionEnabled === undefined ? {} : { emissionEnabled }) },
+    };
+  }
+  return changed;
+}
+
 export function takeInjection(world, method, path) {
   const index = world.injections.findIndex((entry) => entry.path === path && (!entry.method || entry.method === method));
   if (index < 0) return undefined;
@@ -138,7 +175,8 @@ export function handleControl(world, req, res, url, body, reset) {
   const route = `${req.method} ${url.pathname.slice(controlPrefix.length - 1)}`;
   switch (route) {
     case 'POST /reset': {
-      const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined, body?.operatorModules);
+      // { dian: { tenantId: {...} } } changes the tenants' electronic invoicing (see withDian).
+      const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined, body?.operatorModules, body?.dian);
       // { catalogue: { tenantId, products, pricedInEveryList, extraPriceLists? } } seeds a generated catalogue.
       if (body?.catalogue) seedGeneratedCatalogue(tenantNamed(fresh, body.catalogue.tenantId), body.catalogue);
       // { deliveries: { tenantId, orders?, routes? } } adds fixture orders and routes, stops naming any order.

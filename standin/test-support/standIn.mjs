@@ -55,7 +55,17 @@ export async function signIn(origin, username) {
       headers: { Authorization: `Bearer ${accessToken}`, 'Content-Type': 'application/json', ...extraHeaders },
       body: body === undefined ? undefined : JSON.stringify(body),
     }).then(answerOf);
+  // Storage objects travel as raw bytes; the answer keeps them as a Buffer.
+  const storage = async (method, objectPath, headers = {}, bytes = undefined) => {
+    const response = await fetch(`${origin}/storage/v1/object/${objectPath}`, {
+      method,
+      headers: { Authorization: `Bearer ${accessToken}`, apikey: fixture.publishableKey, ...headers },
+      body: bytes,
+    });
+    return { status: response.status, contentType: response.headers.get('content-type'), bytes: Buffer.from(await response.arrayBuffer()) };
+  };
   return {
+    storage,
     api: (method, path, tenantId, body) => call(method, `${origin}${path}`, { 'x-tenant-id': tenantId }, body),
     rest: (method, path, body) => call(method, `${origin}/rest/v1/${path}`, { apikey: fixture.publishableKey }, body),
     // With the headers of a request such as `.select().single()` after a write.
@@ -81,6 +91,7 @@ export function standInResetForEachTest(...usernames) {
     api: (...args) => signedIn.get(username).api(...args),
     rest: (...args) => signedIn.get(username).rest(...args),
     restWith: (...args) => signedIn.get(username).restWith(...args),
+    storage: (...args) => signedIn.get(username).storage(...args),
   }));
   return standIn;
 }

@@ -36,8 +36,9 @@ TEST_P(PolicyForServices, AllowsExactlyTheServiceOriginsAndTheProjectsSocket) {
       {"font-src", "'self' data:"},
       {"img-src", GetParam().img_src},
       {"media-src", "'self' blob:"},
-      {"script-src", "'self'"},
+      {"script-src", "'self' 'wasm-unsafe-eval'"},
       {"style-src", "'self' 'unsafe-inline'"},
+      {"worker-src", "'self'"},
   };
   EXPECT_EQ(build_content_security_policy(GetParam().services), expected);
 }

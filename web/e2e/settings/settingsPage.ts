@@ -11,7 +11,8 @@ export type SectionTitle =
   | 'Vendedores'
   | 'Medios de pago'
   | 'Permisos'
-  | 'Accesos de operadores';
+  | 'Accesos de operadores'
+  | 'Activación DIAN';
 
 // "Configuración" as the owner drives it: open the task from the sidebar, open a
 // section, read the page's message line, and work a catalogue card.

@@ -30,12 +30,16 @@ class DriverProcess {
   private alive = true;
   readonly exited: Promise<void>;
 
-  constructor(dataHome: string) {
+  constructor(dataHome: string, onReport: (line: string) => void) {
     this.child = spawn(desktopDriverPath, [], { env: { ...process.env, XDG_DATA_HOME: dataHome } });
     createInterface({ input: this.child.stdout }).on('line', (line) => {
       this.waiting.shift()?.(JSON.parse(line) as Reply);
     });
-    this.child.stderr.on('data', (chunk: Buffer) => process.stderr.write(chunk));
+    // The program reports on stderr what a desktop would show outside the page, such as an opened browser.
+    createInterface({ input: this.child.stderr }).on('line', (line) => {
+      process.stderr.write(`${line}\n`);
+      onReport(line);
+    });
     // A write racing the exit fails with EPIPE; the call is answered by the exit below.
     this.child.stdin.on('error', () => undefined);
     // 'close' comes after the last line of output was read, so lines the program
@@ -76,12 +80,18 @@ export class DesktopDriver {
   private current: DriverProcess;
   private queue: Promise<unknown> = Promise.resolve();
   private readonly writeWatchers: { command: string; written: () => void }[] = [];
+  private readonly reports: string[] = [];
   readonly dataHome: string;
 
   constructor() {
     if (!existsSync(desktopDriverPath)) throw new Error(`tendral-ipc not found at ${desktopDriverPath}; build the desktop side first`);
     this.dataHome = mkdtempSync(join(tmpdir(), 'tendral-ipc-'));
-    this.current = new DriverProcess(this.dataHome);
+    this.current = this.startProgram();
+  }
+
+  /** The addresses the program opened in the default browser ("open: <address>" lines), oldest first. */
+  openedAddresses(): string[] {
+    return this.reports.filter((line) => line.startsWith('open: ')).map((line) => line.slice('open: '.length));
   }
 
   // Commands go one at a time, as the shell's single store lock would take them.
@@ -109,7 +119,7 @@ export class DesktopDriver {
   /** A new start of the program on the same data folder; a running one is killed first. */
   async restart(): Promise<void> {
     await this.current.kill();
-    this.current = new DriverProcess(this.dataHome);
+    this.current = this.startProgram();
   }
 
   /** The outbox as the program stored it, read straight from its database file (read-only). */
@@ -125,6 +135,10 @@ export class DesktopDriver {
   async close(): Promise<void> {
     await this.current.end();
     rmSync(this.dataHome, { recursive: true, force: true });
+  }
+
+  private startProgram(): DriverProcess {
+    return new DriverProcess(this.dataHome, (line) => this.reports.push(line));
   }
 
   private announceWritten(command: string): void {

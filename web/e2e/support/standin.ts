@@ -98,6 +98,17 @@ export interface HeldSettings {
   paymentMethods: CatalogOptionHeld[];
 }
 
+// The tenant's electronic invoicing as held: the protected values by name only.
+export interface HeldDian {
+  fields: Record<string, unknown>;
+  storedSecrets: string[];
+  connectorServiceConfigured: boolean;
+  run: { status: string; acceptedDocuments: number; totalDocuments: number } | null;
+  numbering: { emissionEnabled: boolean; habilitationAccepted: boolean; currentCounter: number; currentPrefix: string; resolutions: { prefix: string; nextNumber: number; isSelected: boolean }[] };
+  documents: { id: string; file_name: string; upload_status: string; content_sha256: string; prefix: string | null; range_from: number | null; range_to: number | null }[];
+  storedFiles: { key: string; contentType: string; cacheControl: string; size: number }[];
+}
+
 export const standin = {
   // Back to the fixture file, or seeded from a whole fixture object; a catalogue
   // replaces one tenant's products afterwards.
@@ -162,6 +173,7 @@ export const standin = {
       }[];
       cashJournal: { id: string; session_id: string; kind: string; concept: string; amount_cop: number; voided_at: string | null; is_portfolio_void: boolean }[];
       settings: HeldSettings;
+      dian: HeldDian;
       // The operator accounts as the owner lists them, their switches as stored, and what the sales reports show them.
       operators: { userId: string; displayName: string; username: string; email: string; hasRecoveryEmail: boolean }[];
       operatorModules: Record<string, boolean>;

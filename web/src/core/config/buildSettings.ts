@@ -8,6 +8,15 @@ export interface BuiltInBrandSettings {
   colors: Record<string, string>;
 }
 
+/** Hosts of the official pages the electronic-invoicing links open (always https). */
+export interface OfficialLinkHosts {
+  dianMicrosite: string;
+  dianCatalogTest: string;
+  dianCatalogProduction: string;
+  dianMainSite: string;
+  certificateVendor: string;
+}
+
 export interface BuildSettings {
   remoteApiBaseUrl: string;
   hostedProjectUrl: string;
@@ -17,6 +26,9 @@ export interface BuildSettings {
   tenantSupportBaseUrl: string;
   /** The tax authority's published answer on withholding at source, opened from the purchase withholdings. */
   dianWithholdingSourceUrl: string;
+  officialLinkHosts: OfficialLinkHosts;
+  /** The certificate vendor's page on what it asks for a signing certificate. */
+  certificateVendorRequirementsUrl: string;
   builtInBrand: BuiltInBrandSettings;
 }
 
@@ -53,6 +65,14 @@ export const buildSettings: BuildSettings = {
   legacyDataTenantId: setting(env.VITE_LEGACY_DATA_TENANT_ID),
   tenantSupportBaseUrl: originSetting(env.VITE_TENANT_SUPPORT_BASE_URL) || localTenantSupportOrigin,
   dianWithholdingSourceUrl: setting(env.VITE_DIAN_WITHHOLDING_SOURCE_URL),
+  officialLinkHosts: {
+    dianMicrosite: setting(env.VITE_DIAN_MICROSITE_HOST),
+    dianCatalogTest: setting(env.VITE_DIAN_CATALOG_TEST_HOST),
+    dianCatalogProduction: setting(env.VITE_DIAN_CATALOG_PRODUCTION_HOST),
+    dianMainSite: setting(env.VITE_DIAN_MAIN_SITE_HOST),
+    certificateVendor: setting(env.VITE_CERTIFICATE_VENDOR_HOST),
+  },
+  certificateVendorRequirementsUrl: setting(env.VITE_CERTIFICATE_VENDOR_REQUIREMENTS_URL),
   builtInBrand: {
     name: setting(env.VITE_BUILT_IN_BRAND_NAME),
     logoUrl: setting(env.VITE_BUILT_IN_BRAND_LOGO_URL),

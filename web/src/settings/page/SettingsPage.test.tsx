@@ -32,6 +32,7 @@ vi.mock('../rules', () => {
     upsertPriceRule: (rules: unknown[]) => rules,
   };
 });
+vi.mock('../dian/wizard', () => ({ DianActivationWizard: () => <p>Tarjeta DIAN</p> }));
 vi.mock('../operators', () => ({
   OperatorPermissionsCard: ({ branches }: { branches: readonly { name: string }[] }) => <p>Permisos para {branches.map((branch) => branch.name).join(', ')}</p>,
   OperatorAccessManager: ({ mayManage }: { mayManage: boolean }) => (mayManage ? <p>Accesos administrables</p> : null),
@@ -110,9 +111,9 @@ describe('the settings frame', () => {
     expect(loadInventoryBootstrap).toHaveBeenCalledWith(tenantId);
     await screen.findByDisplayValue('Tienda Demo S.A.S.');
     const titles = [...document.querySelectorAll('.settings-disclosure summary strong')].map((title) => title.textContent);
-    expect(titles).toEqual(['Permisos', 'Accesos de operadores', 'Reglas de caja', 'Presentación y datos de factura', 'Ventas a crédito', 'Productos repetidos', 'Reglas de facturación', 'Sucursales', 'Bodegas', 'Vendedores', 'Medios de pago']);
+    expect(titles).toEqual(['Permisos', 'Accesos de operadores', 'Activación DIAN', 'Reglas de caja', 'Presentación y datos de factura', 'Ventas a crédito', 'Productos repetidos', 'Reglas de facturación', 'Sucursales', 'Bodegas', 'Vendedores', 'Medios de pago']);
     const badges = [...document.querySelectorAll('.settings-disclosure summary')].map((summary) => summary.children[1]?.textContent);
-    expect(badges).toEqual(['Solo Dirección', 'Solo Dirección', 'Por turno', 'Carta', 'Inactivo', 'Líneas separadas', '0 activas', '1', '1', '1', '2']);
+    expect(badges).toEqual(['Solo Dirección', 'Solo Dirección', 'Producción', 'Por turno', 'Carta', 'Inactivo', 'Líneas separadas', '0 activas', '1', '1', '1', '2']);
     expect(document.querySelectorAll('.settings-disclosure[open]')).toHaveLength(0);
     expect(screen.queryByText('Cargando configuración…')).toBeNull();
   });

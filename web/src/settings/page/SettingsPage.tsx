@@ -5,6 +5,7 @@ import type { CatalogKind } from '../../core/records/bootstrapRecords';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import type { SettingsInputs } from '../../core/workspace/pageInputs';
 import { SettingsListCard } from '../catalogs/SettingsListCard';
+import { DianActivationWizard } from '../dian/wizard';
 import { OperatorAccessManager, OperatorPermissionsCard } from '../operators';
 import { BillingProfileForm } from '../profile/BillingProfileForm';
 import { activeRulesBadge, CashRegisterRulesCard, CreditSettingsCard, InvoicePriceRulesCard, RepeatedProductsChoice, upsertPriceRule } from '../rules';
@@ -55,6 +56,9 @@ function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, bra
             </SettingsDisclosure>
           </>
         ) : null}
+        <SettingsDisclosure {...sectionHeadings.dianActivation} badge={sectionBadges.dianActivation}>
+          <DianActivationWizard tenantId={tenantId} isActive={isActive} canManage={canManage} />
+        </SettingsDisclosure>
         <SettingsDisclosure {...sectionHeadings.cashRules} badge={sectionBadges.cashRules}>
           <CashRegisterRulesCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} mayManage={canManage && isOwner} />
         </SettingsDisclosure>

@@ -8,6 +8,7 @@ export interface SectionHeading {
 export const sectionHeadings = {
   permissions: { eyebrow: 'Equipo y seguridad', title: 'Permisos', description: 'Elige qué información puede consultar tu equipo.' },
   operatorAccess: { eyebrow: 'Equipo y seguridad', title: 'Accesos de operadores', description: 'Administra nombre, correo y clave de los operadores.' },
+  dianActivation: { eyebrow: 'Facturación electrónica', title: 'Activación DIAN', description: 'Configura la facturación electrónica paso a paso.' },
   cashRules: { eyebrow: 'Control diario', title: 'Reglas de caja', description: 'Define la apertura, entrega y saldo inicial de cada caja.' },
   profile: { eyebrow: 'Documentos', title: 'Presentación y datos de factura', description: 'Personaliza la factura y consulta los datos protegidos del RUT.' },
   credit: { eyebrow: 'Cartera', title: 'Ventas a crédito', description: 'Configura plazos, cuotas y protecciones para vender a crédito.' },
@@ -21,6 +22,7 @@ export const sectionHeadings = {
 
 export const sectionBadges = {
   ownerOnly: 'Solo Dirección',
+  dianActivation: 'Producción',
   cashRules: 'Por turno',
   printFormat: (format: string) => (format === 'letter' ? 'Carta' : 'Ticket'),
   credit: (enabled: boolean) => (enabled ? 'Activo' : 'Inactivo'),

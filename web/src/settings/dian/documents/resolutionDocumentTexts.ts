@@ -1,0 +1,41 @@
+// The resolution documents' own texts, word for word as the owner reads them.
+export const resolutionDocumentTexts = {
+  wrongExtension: 'Usa un documento DIAN en PDF, JPG, PNG, WebP, TIFF o XML.',
+  tooLarge: 'El documento DIAN debe pesar máximo 20 MB.',
+  empty: 'El documento DIAN está vacío. Selecciona otro archivo.',
+  notPdf: 'El archivo seleccionado no contiene un PDF válido.',
+  unreadableFile: 'No pudimos leer el archivo.',
+  noHostedClient: 'La conexión segura del negocio no está disponible en este ambiente.',
+  alreadyStored: 'Esta resolución ya está guardada para este tenant.',
+  nothingRead: 'No pudimos leer los campos de la resolución. Puedes escribirlos manualmente en Numeración.',
+  hostedFailure: 'No pudimos guardar la resolución. Intenta nuevamente.',
+  downloadFailure: 'No pudimos descargar la resolución guardada.',
+  listFailure: 'No pudimos consultar las resoluciones guardadas.',
+  uploadFailure: 'No pudimos subir la resolución. Intenta nuevamente.',
+  readFailure: 'No pudimos leer la resolución.',
+  savedComplete: 'Resolución guardada. Tendral leyó los datos para autocompletar la numeración.',
+  savedIncomplete: 'Resolución guardada. Usa “Leer datos” para preparar la numeración.',
+  readComplete: 'Datos leídos. Ve a Numeración para revisarlos y definir la primera factura.',
+  readIncomplete: 'Leímos una parte. Completa lo faltante manualmente en Numeración.',
+  subtitle: 'B. Carga la resolución o soporte entregado por DIAN',
+  help: 'Este documento no es el certificado de firma. Puedes guardar varias resoluciones por tenant, por ejemplo una por prefijo, sede o vigencia.',
+  dropTitle: 'Arrastra aquí la resolución o documento DIAN',
+  dropBusy: 'Subiendo resolución…',
+  dropDetail: 'o haz clic para buscarlo · PDF, imagen o XML · máximo 20 MB',
+  loading: 'Consultando resoluciones…',
+  listLabel: 'Resoluciones guardadas',
+  none: 'Aún no hay resoluciones guardadas para este tenant.',
+  readButton: 'Leer datos para numeración',
+  noticeTitle: 'Tendral propone; tú confirmas',
+  noticeText:
+    'Si el archivo es legible, Tendral completa número, prefijo, rango y vigencia. Siempre debes revisar esos datos y definir el siguiente consecutivo antes de emitir.',
+};
+
+export const resolutionStatusLabels: Record<string, string> = {
+  pending_review: 'Pendiente de revisión',
+  active: 'Activa',
+  future: 'Próxima',
+  expired: 'Vencida',
+  superseded: 'Reemplazada',
+  revoked: 'Revocada',
+};

@@ -1,0 +1,2 @@
+// The DIAN activation card, mounted by the settings page.
+export { DianActivationWizard } from './DianActivationWizard';
