@@ -9,6 +9,7 @@ import { DianPortalLink } from '../DianPortalLink';
 import { DianSecretField } from '../DianSecretField';
 import type { DianActivation } from '../useDianActivation';
 import { CertificateGuide } from './CertificateGuide';
+import { ResponsibilityCodesField } from './ResponsibilityCodesField';
 import { SaveButton } from './SaveButton';
 import styles from '../DianWizard.module.css';
 
@@ -23,15 +24,6 @@ const taxSchemes = [
   { value: 'ZA', label: 'IVA e impuesto al consumo' },
   { value: 'ZZ', label: 'No aplica' },
 ] as const;
-
-/** The responsibility codes as typed: upper case, split at commas, trimmed, no empty pieces. */
-function responsibilityCodes(text: string): string[] {
-  return text
-    .toUpperCase()
-    .split(',')
-    .map((code) => code.trim())
-    .filter(Boolean);
-}
 
 function certificateHint(card: DianActivation): string {
   if (card.typed.certificateFileName) return card.typed.certificateFileName;
@@ -135,13 +127,10 @@ export function ProtectedDataStep({ card }: { card: DianActivation }) {
                 </select>
               )}
             </Field>
-            <TextField
-              label="Responsabilidad fiscal DIAN"
-              placeholder="R-99-PN"
-              hint="Normalmente R-99-PN; usa el código indicado en el RUT."
-              value={fields.issuerTaxResponsibilities.join(', ')}
+            <ResponsibilityCodesField
+              codes={fields.issuerTaxResponsibilities}
               disabled={locked}
-              onChange={(event) => card.changeFields({ issuerTaxResponsibilities: responsibilityCodes(event.target.value) })}
+              onChange={(codes) => card.changeFields({ issuerTaxResponsibilities: codes })}
             />
           </div>
         </details>
