@@ -16,6 +16,7 @@ import { handlePurchasing } from './purchasingRoutes.mjs';
 import { handleReportPermissions } from './reportPermissions.mjs';
 import { saleCorrectionRoute } from './saleCorrectionRoutes.mjs';
 import { saleRead } from './sales.mjs';
+import { setupTenant } from './tenantSetup.mjs';
 import { salesReportRead } from './salesReports.mjs';
 import { requireReturnsAccess } from './salesReturns.mjs';
 import { handleSettings } from './settingsRoutes.mjs';
@@ -49,6 +50,8 @@ export function handleApi(world, req, res, url, body) {
   if (route === 'GET /health/live') return sendJson(res, 200, { status: 'ok' });
   if (!url.pathname.startsWith('/v1/')) throw new HttpError(404, 'Ruta no encontrada.');
   if (route === 'POST /v1/auth/username-login') return sendJson(res, 200, usernameLogin(world, body));
+  // Made by a newcomer, who has no session and no tenant yet.
+  if (route === 'POST /v1/setup/tenants') return sendJson(res, 201, setupTenant(world, body));
   const { user, tenant } = authorise(world, req);
   if (handleAccount(world, route, res, user, body)) return;
   if (handleCustomers(tenant, route, res, url, body)) return;

@@ -37,7 +37,8 @@ function seededShift(branch, now) {
   };
 }
 
-// fixture cash branch: { branchId, branchName, initialBalanceCop (absent: none authorised), openSession? }.
+// fixture cash branch: { branchId, branchName, initialBalanceCop (absent: none authorised),
+// proposedInitialBalanceCop (a base still waiting for the owner's authorisation), openSession? }.
 export function seedCashRegisters(fixtureBranches, now) {
   return new Map(
     fixtureBranches.map((branch) => [
@@ -46,6 +47,7 @@ export function seedCashRegisters(fixtureBranches, now) {
         branchId: branch.branchId,
         branchName: branch.branchName,
         initialBalanceCop: branch.initialBalanceCop ?? null,
+        proposedInitialBalanceCop: branch.proposedInitialBalanceCop ?? null,
         shifts: branch.openSession ? [seededShift(branch, now)] : [],
         waiting: emptyFigures(),
       },

@@ -78,7 +78,8 @@ export function composeStatus(tenant, register, user) {
     state,
     ...(shown ? { session: shown.session } : {}),
     expectedOpeningCop: expectedOpeningOf(register),
-    initialBalanceCop: register.initialBalanceCop ?? 0,
+    // Until authorised, the base proposed at the tenant's setup is shown, not expected.
+    initialBalanceCop: register.initialBalanceCop ?? register.proposedInitialBalanceCop ?? 0,
     initialBalanceConfigured: configured,
     initialBalanceRequired: !configured && register.shifts.length === 0,
     canSetInitialBalance: isDirection(user, tenant.id),

@@ -193,6 +193,8 @@ export function handleControl(world, req, res, url, body, reset) {
     case 'GET /requests':
       return sendJson(res, 200, { requests: world.requestLog });
     case 'GET /tenants':
+      // Without an id: every tenant held, seeded or set up since the start.
+      if (!url.searchParams.has('id')) return sendJson(res, 200, { tenants: [...world.tenants.values()].map(({ id, name, slug }) => ({ id, name, slug: slug ?? null })) });
       return sendJson(res, 200, tenantSummary(world, tenantNamed(world, url.searchParams.get('id'))));
     case 'POST /products': {
       const count = body?.count;

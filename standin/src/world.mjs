@@ -35,6 +35,8 @@ export function createWorld(fixture) {
     mailbox: [],
     recoveryTokens: new Map(),
     requestLog: [],
+    // Tenants made by the self-service setup, by the digest of their request.
+    tenantSetups: new Map(),
     injections: [],
   };
 }

@@ -1,4 +1,4 @@
-import { StrictMode } from 'react';
+import { lazy, StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './core/globalStyles';
 import { AppRoot } from './app/AppRoot';
@@ -9,11 +9,16 @@ import { afterFirstPaint } from './core/ui/afterFirstPaint';
 afterFirstPaint(() => void import('./core/sync/syncTriggers').then((triggers) => triggers.startSyncTriggers()));
 provideInvoicePageLoader(() => import('./app/pageTable').then((table) => table.loadInvoicePageModule()));
 
+// The wizard is its own chunk: only a newcomer on its route fetches it.
+const TenantSetupPage = lazy(() =>
+  import('./settings/setup/page/TenantSetupPage').then((module) => ({ default: module.TenantSetupPage })),
+);
+
 const rootElement = document.getElementById('root');
 if (!rootElement) throw new Error('Root element not found.');
 
 createRoot(rootElement).render(
   <StrictMode>
-    <AppRoot />
+    <AppRoot setupPage={TenantSetupPage} />
   </StrictMode>,
 );

@@ -4,9 +4,10 @@
 import { imageDocumentText } from '../../src/settings/documentReading/imageDocumentText';
 import { pdfDocumentText } from '../../src/settings/documentReading/pdfDocumentText';
 import { readResolutionDocument } from '../../src/settings/documentReading/readResolutionDocument';
+import { readRutDocument } from '../../src/settings/documentReading/rut/readRutDocument';
 
-/** A white page of `width` by `height` pixels with the lines in black, as a PNG file. */
-async function drawnDocument(name: string, lines: string[], width = 1700, height = 2200): Promise<File> {
+/** A white page of `width` by `height` pixels with the lines in black, as a PNG file (or a JPEG, as phones take photos). */
+async function drawnDocument(name: string, lines: string[], width = 1700, height = 2200, type: 'image/png' | 'image/jpeg' = 'image/png'): Promise<File> {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
@@ -18,10 +19,10 @@ async function drawnDocument(name: string, lines: string[], width = 1700, height
   const fontSize = Math.round(width / 60);
   context.font = `${fontSize}px sans-serif`;
   lines.forEach((line, index) => context.fillText(line, fontSize * 3, fontSize * (4 + index * 1.8)));
-  const png = await new Promise<Blob>((resolve, reject) =>
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('the canvas gave no image'))), 'image/png'),
+  const image = await new Promise<Blob>((resolve, reject) =>
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('the canvas gave no image'))), type),
   );
-  return new File([png], name, { type: 'image/png' });
+  return new File([image], name, { type });
 }
 
 function fileFromBase64(name: string, base64: string, type: string): File {
@@ -43,6 +44,7 @@ const reading = {
   imageDocumentText,
   pdfDocumentText,
   readResolutionDocument,
+  readRutDocument,
   refused: () => [...refused],
   showLines,
 };

@@ -1,6 +1,7 @@
 import type { ComponentProps } from 'react';
 import { provideOfflineSaleTotal } from '../core/offline/offlineCashTally';
 import { WorkspaceShell } from '../core/shell/WorkspaceShell';
+import { TenantSetupResumeBanner } from '../settings';
 import { saleRequestTotalCop } from './offlineSaleTotal';
 import { pageTable } from './pageTable';
 
@@ -13,5 +14,5 @@ type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'
 // The workspace with the page table, loaded apart from the sign-in: the
 // application's entry script holds only what a new launch draws first.
 export default function ProductWorkspace({ pages = pageTable, ...props }: ProductWorkspaceProps) {
-  return <WorkspaceShell {...props} pages={pages} />;
+  return <WorkspaceShell {...props} pages={pages} setupBanner={<TenantSetupResumeBanner />} />;
 }

@@ -4,3 +4,4 @@ export type { BillingProfile, DocumentPrintFormat } from '../core/records/billin
 export { billingProfileDefaults, withBillingProfileDefaults } from '../core/records/billingProfile';
 export type { CreditSettings } from './creditSettings';
 export { creditSettingsOf, defaultCreditSettings } from './creditSettings';
+export { TenantSetupResumeBanner } from './setup/banner/TenantSetupResumeBanner';

@@ -5,6 +5,7 @@ import { isDesktopShell, isOfflineDesktop, setOfflineUnlocked } from '../desktop
 import { accessNotices, authTexts } from './authTexts';
 import { launchFlag, selectedTenantStore } from './authStorage';
 import { isRecoveryAddress, type AuthGateState } from './gateState';
+import { normalizeUsername } from './loginIdentifier';
 import { AccessNoticeCard, NewPasswordScreen, OfflineUnlockScreen, SessionLoadingCard, TenantSwitcher } from './lazyScreens';
 import type { PermissionSnapshot, SignInCredentials } from './permissionSnapshot';
 import { SignInScreen, type SignInResult } from './SignInScreen';
@@ -178,7 +179,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
       try {
         let userId: string | undefined;
         if (identifier.includes('@')) {
-          const { data, error } = await hosted.auth.signInWithPassword({ email: identifier.toLocaleLowerCase('es-CO'), password });
+          const { data, error } = await hosted.auth.signInWithPassword({ email: normalizeUsername(identifier), password });
           if (error) throw error;
           userId = data.user?.id;
         } else {

@@ -4,6 +4,7 @@ import { FormMessage, type FormNotice } from '../ui/FormMessage';
 import { TextField } from '../ui/TextField';
 import { AuthLayout, PanelHead } from './AuthLayout';
 import { authTexts } from './authTexts';
+import { normalizeUsername } from './loginIdentifier';
 import { recoveryRail } from './signInRail';
 
 /** Where the recovery link brings the operator back: this app's root, marked for recovery. */
@@ -26,7 +27,7 @@ export function RecoveryRequestScreen({ client, onBack }: { client: SupabaseClie
     let failed = !client;
     if (client) {
       const { error } = await client.auth
-        .resetPasswordForEmail(email.trim().toLocaleLowerCase('es-CO'), { redirectTo: recoveryReturnAddress(window.location.origin) })
+        .resetPasswordForEmail(normalizeUsername(email), { redirectTo: recoveryReturnAddress(window.location.origin) })
         .catch((caught: unknown) => ({ error: caught }));
       failed = Boolean(error);
     }

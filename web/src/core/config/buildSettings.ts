@@ -30,6 +30,8 @@ export interface BuildSettings {
   /** The certificate vendor's page on what it asks for a signing certificate. */
   certificateVendorRequirementsUrl: string;
   builtInBrand: BuiltInBrandSettings;
+  /** The maker's web site, printed at the foot of documents. */
+  makerSiteUrl: string;
 }
 
 function setting(value: string | undefined): string {
@@ -79,4 +81,5 @@ export const buildSettings: BuildSettings = {
     taxIdText: setting(env.VITE_BUILT_IN_BRAND_TAX_ID),
     colors: colorsSetting(env.VITE_BUILT_IN_BRAND_COLORS),
   },
+  makerSiteUrl: setting(env.VITE_MAKER_SITE_URL),
 };

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState, type CSSProperties } from 'react';
+import { useCallback, useEffect, useMemo, useState, type CSSProperties, type ReactNode } from 'react';
 import { AccountDialog } from '../account/AccountDialog';
 import { loadCommercialBootstrap } from '../api/bootstrapCaches';
 import { useApiHealth } from '../api/useApiHealth';
@@ -37,6 +37,8 @@ interface WorkspaceShellProps {
   signOut(): void;
   /** The page of each task, given by the application's composition root. */
   pages: TaskPages;
+  /** Shown between the tab bar and the open task, such as the invitation to finish the tenant setup. */
+  setupBanner?: ReactNode;
 }
 
 // "Cartera" is offered while own credit is on; a bootstrap without credit settings means the defaults.
@@ -44,7 +46,7 @@ function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
   return creditSettingsOf(bootstrap.creditSettings).enabled === true;
 }
 
-export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps) {
+export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: WorkspaceShellProps) {
   const { tenantId, isOfflineSession } = session;
   const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
   const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
@@ -128,6 +130,7 @@ export function WorkspaceShell({ session, signOut, pages }: WorkspaceShellProps)
             onClose={(tabId) => setTabs((state) => closeTab(state, tabId))}
             onOpenTask={openWorkspaceTask}
           />
+          {setupBanner}
           <main id="main-content" className="workspace-main">
             {tabs.tabs.map((tab) => {
               const isActive = tab.id === tabs.activeTabId;
