@@ -107,8 +107,8 @@ test('offline, choosing another tenant stays on the unlocked one and says why', 
   await expectWorkspaceOf(page, demoTenant.name);
 
   await page.getByLabel('Empresa activa').selectOption({ label: otherTenant.name });
-  // The one alert with words in it (the workspace's notice region stays in the page, empty).
-  await expect(page.getByRole('alert').filter({ hasText: /\S/ })).toHaveText(
+  // The switcher's own alert: a page in the workspace may raise its own while its data is not cached yet.
+  await expect(page.getByRole('alert').filter({ hasText: 'empresa desbloqueada' })).toHaveText(
     'Sin conexión solo puedes trabajar en la empresa desbloqueada en este equipo. Conéctate para cambiar de empresa.',
   );
   await expect(page.getByLabel('Empresa activa')).toHaveValue(demoTenant.id);

@@ -6,21 +6,27 @@ export interface OfficialLinkProps {
   linkKey: OfficialLinkKey;
   children: ReactNode;
   className?: string;
+  /**
+   * Told when the desktop starts opening the link (failed false) and when the browser could not be
+   * opened (failed true); without it the link shows its own failure line.
+   */
+  onOpenResult?(failed: boolean): void;
 }
 
 /**
  * A link to an official page. The desktop's web view would open it inside the program,
  * so there the shell opens it in the default browser, by key; the address is shown to copy when it cannot.
  */
-export function OfficialLink({ linkKey, children, className }: OfficialLinkProps) {
+export function OfficialLink({ linkKey, children, className, onOpenResult }: OfficialLinkProps) {
   const [openFailed, setOpenFailed] = useState(false);
   const address = officialLinkAddresses[linkKey];
+  const report = onOpenResult ?? setOpenFailed;
 
   function openInBrowser(event: MouseEvent<HTMLAnchorElement>) {
     if (!isDesktopShell()) return;
     event.preventDefault();
-    setOpenFailed(false);
-    invokeDesktopCommand('desktop_open_official_link', { linkKey }).catch(() => setOpenFailed(true));
+    report(false);
+    invokeDesktopCommand('desktop_open_official_link', { linkKey }).catch(() => report(true));
   }
 
   return (

@@ -1,8 +1,8 @@
-// The links to the authority's enablement portal. In the desktop shell the default browser opens
-// it; a failure lands in the card's error line with the host to type by hand.
-import type { MouseEvent, ReactNode } from 'react';
-import { invokeDesktopCommand, isDesktopShell } from '../../../core/desktop/desktopBridge';
-import { officialLinkAddresses, officialLinkHost } from '../links/officialLinkAddresses';
+// The links to the authority's enablement portal: a failure to open the browser lands in the
+// card's error line with the host to type by hand.
+import type { ReactNode } from 'react';
+import { OfficialLink } from '../links/OfficialLink';
+import { officialLinkHost } from '../links/officialLinkAddresses';
 import { dianWizardTexts as texts } from './dianWizardTexts';
 
 export interface DianPortalLinkProps {
@@ -11,17 +11,13 @@ export interface DianPortalLinkProps {
 }
 
 export function DianPortalLink({ children, onError }: DianPortalLinkProps) {
-  function open(event: MouseEvent<HTMLAnchorElement>) {
-    if (!isDesktopShell()) return;
-    event.preventDefault();
-    onError('');
-    invokeDesktopCommand('desktop_open_official_link', { linkKey: 'dian-portal' }).catch(() => {
-      onError(`${texts.browserFailed} ${officialLinkHost('dian-portal')}.`);
-    });
-  }
   return (
-    <a className="dian-portal-link" href={officialLinkAddresses['dian-portal']} target="_blank" rel="noopener noreferrer" onClick={open}>
+    <OfficialLink
+      linkKey="dian-portal"
+      className="dian-portal-link"
+      onOpenResult={(failed) => onError(failed ? `${texts.browserFailed} ${officialLinkHost('dian-portal')}.` : '')}
+    >
       {children}
-    </a>
+    </OfficialLink>
   );
 }
