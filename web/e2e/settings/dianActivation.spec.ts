@@ -8,6 +8,7 @@ import { expect, openSignedIn, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { textPdf } from '../support/textPdf';
 import { DianActivationCard, type CopiedTestNumbering } from './dianActivationPage';
+import { blockOffMachineRequests, drawnTextImage } from '../support/offMachineRequests';
 
 // "Activación DIAN" against the stand-in playing the authority's enablement
 // environment: the owner's walk to an accepted test set, the refusals that
@@ -229,36 +230,13 @@ test('a resolution PDF is read in the browser, listed complete, refused again un
 
 test('an image drawn on a canvas is read by text recognition while every request off this machine is blocked', async ({ page, signedIn }) => {
   test.setTimeout(120_000);
-  const blocked: string[] = [];
-  const requested: string[] = [];
-  page.context().on('request', (request) => requested.push(request.url()));
-  await page.context().route('**/*', (route) => {
-    const { hostname } = new URL(route.request().url());
-    if (hostname === '127.0.0.1' || hostname === 'localhost') return route.continue();
-    blocked.push(route.request().url());
-    return route.abort('blockedbyclient');
-  });
+  const { requested, blocked } = await blockOffMachineRequests(page.context());
   const card = await openCard(page, signedIn);
   await card.goToStep(3, 'Datos seguros');
   const lines = ['RESOLUCION DE NUMERACION', 'Numero de autorizacion: 18764000005678', 'Prefijo: FV', 'Rango autorizado desde 1 hasta 9000', 'Fecha de inicio: 2026-02-01', 'Fecha de vencimiento: 01/02/2028'];
-  const png = await page.evaluate(async (text) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 1400;
-    canvas.height = 120 + text.length * 80;
-    const context = canvas.getContext('2d')!;
-    context.fillStyle = '#ffffff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = '#000000';
-    context.font = '44px sans-serif';
-    text.forEach((line, index) => context.fillText(line, 60, 100 + index * 80));
-    const blob = await new Promise<Blob>((done) => canvas.toBlob((made) => done(made!), 'image/png'));
-    const bytes = new Uint8Array(await blob.arrayBuffer());
-    let binary = '';
-    for (const byte of bytes) binary += String.fromCharCode(byte);
-    return btoa(binary);
-  }, lines);
+  const png = await drawnTextImage(page, lines, { width: 1400, lineHeight: 80 });
   const documents = card.documents();
-  await documents.upload({ name: 'resolucion-escaneada.png', mimeType: 'image/png', buffer: Buffer.from(png, 'base64') });
+  await documents.upload({ name: 'resolucion-escaneada.png', mimeType: 'image/png', buffer: png });
   await expect(documents.message).toHaveText('Resolución guardada. Tendral leyó los datos para autocompletar la numeración.', { timeout: 90_000 });
   await expect(documents.entry('resolucion-escaneada.png')).toContainText('FV · Resolución 18764000005678 · 1–9000');
   expect(blocked).toEqual([]);

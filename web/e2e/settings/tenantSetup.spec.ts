@@ -5,6 +5,7 @@ import { demoOwner, standin, standinOrigin } from '../support/standin';
 import { textPdf } from '../support/textPdf';
 import { SettingsPage } from './settingsPage';
 import { cajaNorte, marta, setupKeys, storedDraft, TenantSetupPage } from './tenantSetupPage';
+import { blockOffMachineRequests, drawnTextImage } from '../support/offMachineRequests';
 
 // A newcomer creates a business at /setup against the stand-in: the walk
 // through the nine steps with a RUT read in the browser, the creation and the
@@ -248,15 +249,7 @@ test('opening /setup loads neither the PDF library nor the recogniser; choosing 
 
 test('a RUT photo is read by the recogniser while every request off this machine is blocked', async ({ page }) => {
   test.setTimeout(120_000);
-  const blocked: string[] = [];
-  const requested: string[] = [];
-  page.context().on('request', (request) => requested.push(request.url()));
-  await page.context().route('**/*', (route) => {
-    const { hostname } = new URL(route.request().url());
-    if (hostname === '127.0.0.1' || hostname === 'localhost') return route.continue();
-    blocked.push(route.request().url());
-    return route.abort('blockedbyclient');
-  });
+  const { requested, blocked } = await blockOffMachineRequests(page.context());
   const wizard = await TenantSetupPage.open(page);
   await wizard.fillUser(0, marta);
   await wizard.next('Cuéntanos de tu negocio');
@@ -266,25 +259,10 @@ test('a RUT photo is read by the recogniser while every request off this machine
     '35. Razon social PANADERIA LUNA SAS',
     '36. Nombre comercial Pan de Luna 37. Sigla',
   ];
-  const png = await page.evaluate(async (text) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = 1800;
-    canvas.height = 160 + text.length * 90;
-    const context = canvas.getContext('2d')!;
-    context.fillStyle = '#ffffff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = '#000000';
-    context.font = '44px sans-serif';
-    text.forEach((line, index) => context.fillText(line, 60, 110 + index * 90));
-    const blob = await new Promise<Blob>((done) => canvas.toBlob((made) => done(made!), 'image/png'));
-    const bytes = new Uint8Array(await blob.arrayBuffer());
-    let binary = '';
-    for (const byte of bytes) binary += String.fromCharCode(byte);
-    return btoa(binary);
-  }, lines);
+  const png = await drawnTextImage(page, lines, { width: 1800, lineHeight: 90 });
   expect(requested.filter((address) => address.includes('/document-reading/recogniser/'))).toEqual([]);
   const beforeChoice = requested.length;
-  await wizard.card.getByLabel('Seleccionar archivo RUT').setInputFiles({ name: 'rut-foto.png', mimeType: 'image/png', buffer: Buffer.from(png, 'base64') });
+  await wizard.card.getByLabel('Seleccionar archivo RUT').setInputFiles({ name: 'rut-foto.png', mimeType: 'image/png', buffer: png });
   await expect(wizard.card.getByRole('status')).toContainText('¡Listo! Revisa los datos antes de continuar.', { timeout: 90_000 });
   await expect(wizard.field('NIT o cédula del negocio *')).toHaveValue('901234567');
   await expect(wizard.field('Nombre o razón social del RUT *')).toHaveValue('PANADERIA LUNA SAS');
