@@ -1,5 +1,5 @@
 // Proves that a reading needs nothing from outside this machine: every other host is refused, and
-// what was asked for stays listed for the spec to check.
+// what was asked for stays listed for the test to check.
 import type { BrowserContext, Page } from '@playwright/test';
 
 export interface RequestLog {
