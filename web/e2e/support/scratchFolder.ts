@@ -4,8 +4,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 /**
- * A temporary folder for the files a spec downloads or prints, made before its first test and
- * removed after its last one. Call at the top of a spec file; the answer gives the folder's path.
+ * A temporary folder for the files a test file downloads or prints, made before its first test and
+ * removed after its last one. Call at the top of a test file; the answer gives the folder's path.
  */
 export function scratchFolder(prefix: string): () => string {
   let folder = '';
