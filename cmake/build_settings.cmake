@@ -8,8 +8,9 @@
 #
 # The services the web application calls are origins (scheme, host, optional
 # port); the desktop's content security policy allows exactly those. The voice
-# service, the update download host and the official-link hosts are bare host
-# names, always reached over wss or https.
+# service is the origin of its WebSocket (ws or wss), the only socket the page
+# opens besides the hosted project's. The update download host and the
+# official-link hosts are bare host names, always reached over https.
 #
 # The desktop side reads them from the generated header config/build_settings.hpp
 # (target tendral_build_settings); the web build receives the ones it reads
@@ -23,8 +24,9 @@ set(TENDRAL_HOSTED_PUBLISHABLE_KEY "standin-publishable-key" CACHE STRING
   "Public (publishable) key of the hosted project; it ships inside the web application")
 set(TENDRAL_SUPPORT_ORIGIN "http://127.0.0.1:3100" CACHE STRING
   "Origin of the tenant-support service (http or https, host, optional port)")
-set(TENDRAL_VOICE_API_HOST "api.elevenlabs.io" CACHE STRING
-  "API host of the voice service (wss)")
+# The stand-in signs agent addresses on its tenant-support port; production is wss://api.elevenlabs.io.
+set(TENDRAL_VOICE_ORIGIN "ws://127.0.0.1:3100" CACHE STRING
+  "Origin of the voice service's conversation socket (ws or wss, host, optional port)")
 set(TENDRAL_DOWNLOAD_HOST "descargas.tendral.com.co" CACHE STRING
   "Host that publishes the update manifest /latest.json (https)")
 # Base64 of the two-line minisign public-key file of the release signing key.
@@ -43,27 +45,33 @@ set(TENDRAL_CERTIFICATE_VENDOR_HOST "tiendaweb.andesscd.com.co" CACHE STRING
   "Host of the digital-certificate vendor's shop")
 
 set(TENDRAL_ORIGIN_SETTINGS TENDRAL_API_ORIGIN TENDRAL_HOSTED_PROJECT_ORIGIN TENDRAL_SUPPORT_ORIGIN)
+set(TENDRAL_SOCKET_ORIGIN_SETTINGS TENDRAL_VOICE_ORIGIN)
 set(TENDRAL_HOST_SETTINGS
-  TENDRAL_VOICE_API_HOST TENDRAL_DOWNLOAD_HOST TENDRAL_DIAN_MICROSITE_HOST TENDRAL_DIAN_CATALOG_TEST_HOST
+  TENDRAL_DOWNLOAD_HOST TENDRAL_DIAN_MICROSITE_HOST TENDRAL_DIAN_CATALOG_TEST_HOST
   TENDRAL_DIAN_CATALOG_PRODUCTION_HOST TENDRAL_DIAN_MAIN_SITE_HOST TENDRAL_CERTIFICATE_VENDOR_HOST)
 
 # A value that carried a path, a quote or a blank would silently change the
 # security policy or the addresses built from it.
 set(tendral_host_pattern "[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?")
-foreach(setting IN LISTS TENDRAL_ORIGIN_SETTINGS)
-  set(value_is_bad FALSE)
+function(tendral_check_origin setting scheme example)
   set(value "${${setting}}")
+  set(value_is_bad FALSE)
   set(port "")
-  if(value MATCHES "^https?://${tendral_host_pattern}(:([1-9][0-9]*))?$")
+  if(value MATCHES "^${scheme}s?://${tendral_host_pattern}(:([1-9][0-9]*))?$")
     set(port "${CMAKE_MATCH_3}")
   else()
     set(value_is_bad TRUE)
   endif()
   if(value_is_bad OR port GREATER 65535)
-    message(FATAL_ERROR "${setting} must be an origin: http:// or https://, a host name and an optional port "
-                        "(for example https://api.example.com or http://127.0.0.1:8787), with no path, no trailing "
-                        "slash and no quote; got '${value}'")
+    message(FATAL_ERROR "${setting} must be an origin: ${scheme}:// or ${scheme}s://, a host name and an optional port "
+                        "(for example ${example}), with no path, no trailing slash and no quote; got '${value}'")
   endif()
+endfunction()
+foreach(setting IN LISTS TENDRAL_ORIGIN_SETTINGS)
+  tendral_check_origin(${setting} http "https://api.example.com or http://127.0.0.1:8787")
+endforeach()
+foreach(setting IN LISTS TENDRAL_SOCKET_ORIGIN_SETTINGS)
+  tendral_check_origin(${setting} ws "wss://api.elevenlabs.io or ws://127.0.0.1:3100")
 endforeach()
 foreach(setting IN LISTS TENDRAL_HOST_SETTINGS)
   if(NOT "${${setting}}" MATCHES "^${tendral_host_pattern}$")

@@ -1,10 +1,20 @@
 import { defineConfig } from '@playwright/test';
-import { standinPort } from './e2e/support/standin';
+import { standinPort, tenantSupportPort } from './e2e/support/standin';
 
 const previewPort = 4173;
 const ignored = ['harness/**', 'support/**'];
 // The offline integrity run sells hundreds of sales in one test.
 const integrityRun = 'selling/offlineIntegrity.spec.ts';
+// The assistant's specs record voice notes from Chromium's fake microphone.
+const assistantSpecs = 'reports/assistant*.spec.ts';
+const chromiumArgs = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--no-first-run',
+  '--disable-sync',
+];
 
 // Chromium of the Debian package (no browser download here); the suite starts
 // the stand-in and the preview server of the e2e build by itself.
@@ -17,29 +27,26 @@ export default defineConfig({
   reporter: [['list']],
   timeout: 60_000,
   projects: [
-    { name: 'suite', testIgnore: [...ignored, integrityRun] },
+    { name: 'suite', testIgnore: [...ignored, integrityRun, assistantSpecs] },
     { name: 'integrity', testMatch: integrityRun, timeout: 30 * 60_000 },
+    {
+      name: 'assistant',
+      testMatch: assistantSpecs,
+      use: { launchOptions: { executablePath: '/usr/bin/chromium', args: [...chromiumArgs, '--use-fake-device-for-media-stream'] } },
+    },
   ],
   use: {
     baseURL: `http://127.0.0.1:${previewPort}`,
     browserName: 'chromium',
-    launchOptions: {
-      executablePath: '/usr/bin/chromium',
-      args: [
-        '--no-sandbox',
-        '--disable-gpu',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--no-first-run',
-        '--disable-sync',
-      ],
-    },
+    launchOptions: { executablePath: '/usr/bin/chromium', args: chromiumArgs },
   },
   webServer: [
     {
+      // The stand-in opens its main port only once the tenant-support one listens,
+      // so this health check waits for both.
       command: 'node ../standin/src/server.mjs',
       url: `http://127.0.0.1:${standinPort}/health/live`,
-      env: { STANDIN_PORT: String(standinPort), STANDIN_TEST_CONTROLS: '1' },
+      env: { STANDIN_PORT: String(standinPort), STANDIN_TENANT_SUPPORT_PORT: String(tenantSupportPort), STANDIN_TEST_CONTROLS: '1' },
       reuseExistingServer: !process.env.CI,
     },
     {

@@ -47,7 +47,7 @@ ContentSecurityPolicy build_content_security_policy(const RemoteServices& servic
   ContentSecurityPolicy policy;
   policy.emplace("connect-src", "'self' " + std::string(services.api_origin) + " " +
                                     std::string(services.support_origin) + " " +
-                                    source("wss", services.voice_api_host) + " " + project + " " +
+                                    std::string(services.voice_origin) + " " + project + " " +
                                     socket_origin(project));
   policy.emplace("default-src", "'self'");
   policy.emplace("font-src", "'self' data:");
@@ -66,7 +66,7 @@ ContentSecurityPolicy build_content_security_policy() {
   using namespace build_settings;
   return build_content_security_policy({.api_origin = api_origin,
                                         .support_origin = support_origin,
-                                        .voice_api_host = voice_api_host,
+                                        .voice_origin = voice_origin,
                                         .hosted_project_origin = hosted_project_origin});
 }
 

@@ -56,13 +56,13 @@ struct AppConfig {
 
 AppConfig build_app_config();
 
-// The remote services the page may reach. Origins are http or https, a host and
-// an optional port, without a trailing slash (checked when the build is configured).
+// The remote services the page may reach. Origins are a scheme, a host and an
+// optional port, without a trailing slash (checked when the build is configured).
 struct RemoteServices {
-  std::string_view api_origin;
-  std::string_view support_origin;
-  std::string_view voice_api_host;         // reached over wss
-  std::string_view hosted_project_origin;  // also reached over its ws or wss counterpart
+  std::string_view api_origin;             // http or https
+  std::string_view support_origin;         // http or https
+  std::string_view voice_origin;           // ws or wss: the conversation socket
+  std::string_view hosted_project_origin;  // http or https, also reached over its ws or wss counterpart
 };
 
 // The seven directives of the window's content security policy, for the build's services.

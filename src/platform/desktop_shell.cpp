@@ -33,6 +33,7 @@ void create_main_window(DesktopShell::State& state) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   guard_navigation(state);
+  allow_voice_capture(state);
   // The web view accepts dropped files by itself.
   if (!config.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(state.view));
 

@@ -1,4 +1,4 @@
-// The product flavour: no automation, printing through the print dialog.
+// The product flavour: no automation, the real microphone, printing through the print dialog.
 
 #include "platform/flavour.hpp"
 
@@ -10,6 +10,8 @@ WebKitWebView* new_web_view(WebKitWebContext* context, WebKitUserContentManager*
   return WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_manager, nullptr));
 }
+
+void choose_capture_devices(WebKitSettings*) {}
 
 std::optional<std::string> print_to_file_destination() { return std::nullopt; }
 

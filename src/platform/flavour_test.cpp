@@ -1,5 +1,6 @@
-// The test flavour: WebKit's WebDriver may drive the main window, and printing
-// writes a PDF to $TENDRAL_TEST_PRINT_TO. Never linked into the product.
+// The test flavour: WebKit's WebDriver may drive the main window, media streams
+// come from WebKit's mock devices, and printing writes a PDF to
+// $TENDRAL_TEST_PRINT_TO. Never linked into the product.
 
 #include <cstdlib>
 
@@ -49,6 +50,8 @@ WebKitWebView* new_web_view(WebKitWebContext* context, WebKitUserContentManager*
   g_signal_connect(view, "close", G_CALLBACK(on_view_close), nullptr);
   return view;
 }
+
+void choose_capture_devices(WebKitSettings* settings) { webkit_settings_set_enable_mock_capture_devices(settings, TRUE); }
 
 std::optional<std::string> print_to_file_destination() {
   const char* path = std::getenv("TENDRAL_TEST_PRINT_TO");

@@ -112,13 +112,6 @@ class ReplyOnce {
   std::shared_ptr<PendingReply> pending_;
 };
 
-bool shows_app_origin(WebKitWebView* view) {
-  const char* uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
-  std::string_view shown = uri != nullptr ? uri : "";
-  std::string_view origin = app_origin;
-  return shown.substr(0, origin.size() + 1) == std::string(origin) + "/";
-}
-
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto& state = *static_cast<DesktopShell::State*>(data);
   auto once = std::make_shared<ReplyOnce>(std::make_shared<PendingReply>(reply, jsc_value_get_context(value)));

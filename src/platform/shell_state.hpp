@@ -53,6 +53,10 @@ Status prepare_web_context(DesktopShell::State& state);
 void install_page_bridge(DesktopShell::State& state);
 void guard_navigation(DesktopShell::State& state);
 void save_downloads_in_download_folder(DesktopShell::State& state);
+void allow_voice_capture(DesktopShell::State& state);
+
+// Whether the view's main frame shows a page of the application's own origin.
+bool shows_app_origin(WebKitWebView* view);
 
 // Hands an invoke to `deliver`, or keeps it until the holds are released.
 void offer_invocation(DesktopShell::State& state, bridge::Invocation invocation);

@@ -94,6 +94,13 @@ Result<GObjectRef<WebKitWebsiteDataManager>> website_data_manager(const DesktopS
 
 }  // namespace
 
+bool shows_app_origin(WebKitWebView* view) {
+  const char* uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+  std::string_view shown = uri != nullptr ? uri : "";
+  std::string_view origin = app_origin;
+  return shown.substr(0, origin.size() + 1) == std::string(origin) + "/";
+}
+
 Status prepare_web_context(DesktopShell::State& state) {
   auto manager = website_data_manager(state.options);
   if (!manager) return std::move(manager).take_error();

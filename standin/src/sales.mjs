@@ -205,7 +205,8 @@ export function createSale(tenant, body, user) {
   return { sale: saleView(tenant, sale, user) };
 }
 
-const maxListed = 500;
+// The assistant's sales report asks for up to 5000 of a period at once.
+const maxListed = 5000;
 
 function listSales(tenant, user, searchParams) {
   const number = (searchParams.get('number') ?? '').trim().toUpperCase();

@@ -1,28 +1,36 @@
 import { createServer } from 'node:http';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { attachAgentSocket } from './agentSocket.mjs';
 import { handleApi } from './apiRoutes.mjs';
+import { assistantControlPrefix, handleAssistantControl } from './assistantControls.mjs';
+import { createAssistantState } from './assistantState.mjs';
 import { allowedOrigins, applyCors } from './cors.mjs';
 import { handleHostedAuth } from './hostedAuth.mjs';
 import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './httpIo.mjs';
 import { handleRest } from './restTables.mjs';
 import { handleStorage } from './storageBuckets.mjs';
+import { handleTenantSupport } from './tenantSupportRoutes.mjs';
 import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './testControls.mjs';
 import { createWorld, readFixture } from './world.mjs';
 
 // One process on the loopback interface standing in for the remote API server
-// and the hosted authentication service.
+// and the hosted authentication service on one port, and for the tenant-support
+// service with its conversation agent on a second one.
 
 const here = dirname(fileURLToPath(import.meta.url));
 const port = Number(process.env.STANDIN_PORT ?? 8787);
+const tenantSupportPort = Number(process.env.STANDIN_TENANT_SUPPORT_PORT ?? 3100);
 const fixturePath = resolve(process.env.STANDIN_FIXTURE ?? resolve(here, '../fixtures/demo-tenant.json'));
 const fixture = readFixture(fixturePath);
 const origins = allowedOrigins();
 const controlsOn = testControlsEnabled();
 let world = createWorld(fixture);
+let assistant = createAssistantState();
 
 function reset(seed, operatorModules, dian) {
   world = createWorld(withDian(withOperatorModules(seed ?? fixture, operatorModules), dian));
+  assistant = createAssistantState();
   return world;
 }
 
@@ -34,7 +42,12 @@ function isControl(url) {
   return controlsOn && url.pathname.startsWith(controlPrefix);
 }
 
-function dispatch(req, res, url, body, raw) {
+// The ws:// origin of the tenant-support listener, where the agent's socket answers.
+let agentOrigin = '';
+
+function dispatch(req, res, url, body, raw, service) {
+  if (service === 'tenant-support') return handleTenantSupport(world, assistant, req, res, url, body, agentOrigin);
+  if (isControl(url) && url.pathname.startsWith(assistantControlPrefix)) return handleAssistantControl(assistant, req, res, url, body);
   if (isControl(url)) return handleControl(world, req, res, url, body, reset);
   if (url.pathname.startsWith('/auth/v1/')) return handleHostedAuth(world, req, res, url, body);
   if (url.pathname.startsWith('/rest/v1/')) return handleRest(world, req, res, url, body);
@@ -42,12 +55,12 @@ function dispatch(req, res, url, body, raw) {
   return handleApi(world, req, res, url, body);
 }
 
-function sendFailure(res, url, error) {
+function sendFailure(res, url, error, service) {
   if (!(error instanceof HttpError)) {
     console.error(error);
     return sendError(res, 500, 'Error interno del servidor de pruebas.');
   }
-  if (url.pathname.startsWith('/auth/v1/')) {
+  if (service === 'api' && url.pathname.startsWith('/auth/v1/')) {
     // The hosted service's own error form, as supabase-js reads it.
     return sendJson(res, error.status, { code: error.code, error_code: error.code, msg: error.message });
   }
@@ -57,25 +70,27 @@ function sendFailure(res, url, error) {
 }
 
 // Runs the handler against a throwaway answer: the call is applied, its answer never sent.
-function applyWithoutAnswer(req, url, body, raw) {
+function applyWithoutAnswer(req, url, body, raw, service) {
   const sink = { writeHead() { return sink; }, setHeader() {}, end() {} };
   try {
-    dispatch(req, sink, url, body, raw);
+    dispatch(req, sink, url, body, raw, service);
   } catch {
     // A dropped answer hides failures too.
   }
 }
 
-async function handle(req, res) {
+async function handle(req, res, service) {
   const url = new URL(req.url ?? '/', `http://${req.headers.host ?? '127.0.0.1'}`);
   if (!applyCors(req, res, origins)) return;
   const raw = await readBody(req);
+  const api = service === 'api';
   // Uploads keep their bytes; every other body is JSON text.
-  const text = isStorage(url) && req.method === 'POST' && !url.pathname.includes('/object/sign/') ? '' : raw.toString('utf8');
-  const control = isControl(url);
+  const text = api && isStorage(url) && req.method === 'POST' && !url.pathname.includes('/object/sign/') ? '' : raw.toString('utf8');
+  const control = api && isControl(url);
   const injection = control ? undefined : takeInjection(world, req.method, url.pathname);
   if (!control) {
     world.requestLog.push({
+      service,
       method: req.method,
       path: url.pathname,
       query: url.search,
@@ -89,12 +104,12 @@ async function handle(req, res) {
   try {
     body = parseJsonBody(text);
   } catch (error) {
-    return sendFailure(res, url, error);
+    return sendFailure(res, url, error, service);
   }
   if (injection?.drop) {
     // The answer is cut after its first byte: a connection closed before any
     // byte would make the browser resend the request by itself.
-    applyWithoutAnswer(req, url, body, raw);
+    applyWithoutAnswer(req, url, body, raw, service);
     res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': '64' });
     return res.write('{', () => req.socket.destroy());
   }
@@ -103,29 +118,44 @@ async function handle(req, res) {
     return res.end(injection.emptyBody || injection.body === undefined ? '' : JSON.stringify(injection.body));
   }
   if (injection?.emptyBody) {
-    applyWithoutAnswer(req, url, body, raw);
+    applyWithoutAnswer(req, url, body, raw, service);
     res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8' });
     return res.end();
   }
   try {
-    dispatch(req, res, url, body, raw);
+    dispatch(req, res, url, body, raw, service);
   } catch (error) {
-    sendFailure(res, url, error);
+    sendFailure(res, url, error, service);
   }
 }
 
-const server = createServer((req, res) => {
-  handle(req, res).catch((error) => {
-    console.error(error);
-    if (!res.headersSent) sendError(res, 500, 'Error interno del servidor de pruebas.');
+const listenerOf = (service) =>
+  createServer((req, res) => {
+    handle(req, res, service).catch((error) => {
+      console.error(error);
+      if (!res.headersSent) sendError(res, 500, 'Error interno del servidor de pruebas.');
+    });
+  });
+
+const server = listenerOf('api');
+const tenantSupport = listenerOf('tenant-support');
+const endAgentSockets = attachAgentSocket(tenantSupport, () => assistant);
+
+// The tenant-support listener starts first, so whoever waits for the main
+// port's line or health finds both listening.
+tenantSupport.listen(tenantSupportPort, '127.0.0.1', () => {
+  agentOrigin = `ws://127.0.0.1:${tenantSupport.address().port}`;
+  console.log(`Tendral tenant-support stand-in answering on http://127.0.0.1:${tenantSupport.address().port}`);
+  server.listen(port, '127.0.0.1', () => {
+    const controls = controlsOn ? ', test controls on' : '';
+    console.log(`Tendral stand-in listening on http://127.0.0.1:${server.address().port} (fixture ${fixturePath}${controls})`);
   });
 });
 
-server.listen(port, '127.0.0.1', () => {
-  const controls = controlsOn ? ', test controls on' : '';
-  console.log(`Tendral stand-in listening on http://127.0.0.1:${server.address().port} (fixture ${fixturePath}${controls})`);
-});
-
 for (const signal of ['SIGINT', 'SIGTERM']) {
-  process.on(signal, () => server.close(() => process.exit(0)));
+  process.on(signal, () => {
+    endAgentSockets();
+    tenantSupport.close();
+    server.close(() => process.exit(0));
+  });
 }

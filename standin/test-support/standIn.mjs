@@ -13,19 +13,28 @@ export const fixture = JSON.parse(readFileSync(new URL('../fixtures/demo-tenant.
 export const [demoTenant, otherTenant] = fixture.tenants;
 
 const started = [];
+// The tenant-support origin of each started stand-in, by its main origin.
+const tenantSupportOrigins = new Map();
 
-// Starts a stand-in on a free port and answers its origin once it listens.
+export const tenantSupportOriginOf = (origin) => tenantSupportOrigins.get(origin);
+
+// Starts a stand-in on free ports and answers its main origin once both listen
+// (the tenant-support one through tenantSupportOriginOf).
 // Without STANDIN_TEST_CONTROLS in extraEnv the controls stay off.
 export function startStandIn(extraEnv = {}) {
-  const env = { ...process.env, STANDIN_PORT: '0', ...extraEnv };
+  const env = { ...process.env, STANDIN_PORT: '0', STANDIN_TENANT_SUPPORT_PORT: '0', ...extraEnv };
   if (!('STANDIN_TEST_CONTROLS' in extraEnv)) delete env.STANDIN_TEST_CONTROLS;
   const child = spawn(process.execPath, [server], { env, stdio: ['ignore', 'pipe', 'inherit'] });
   started.push(child);
   return new Promise((resolve, reject) => {
     child.once('exit', (code) => reject(new Error(`the stand-in exited with ${code}`)));
+    let tenantSupportOrigin;
     createInterface({ input: child.stdout }).on('line', (line) => {
+      tenantSupportOrigin ??= /tenant-support stand-in answering on (http:\/\/\S+)/.exec(line)?.[1];
       const origin = /listening on (http:\/\/\S+)/.exec(line)?.[1];
-      if (origin) resolve(origin);
+      if (!origin) return;
+      tenantSupportOrigins.set(origin, tenantSupportOrigin);
+      resolve(origin);
     });
   });
 }

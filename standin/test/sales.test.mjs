@@ -281,6 +281,20 @@ describe('sale reads and the figures a sale moves', () => {
     assert.deepEqual(errorOf(await caja.api('GET', '/v1/sales/nada', demoTenant.id)), { status: 404, message: 'Venta no encontrada.' });
   });
 
+  it('lists a period of thousands of sales whole up to the limit asked, newest first', async () => {
+    // A past period of its own, so that no fixture sale falls in it.
+    const to = bogotaDateDaysBefore(new Date(), 100);
+    const history = { tenantId: demoTenant.id, days: 10, sales: 1200, lines: 1200, returns: 0, seed: 7, to };
+    await fetch(`${origin}/__standin/sales-history`, { method: 'POST', body: JSON.stringify(history) });
+    const from = bogotaDateDaysBefore(new Date(), 109);
+    const listed = async (limit) => (await owner.api('GET', `/v1/sales?from=${from}&to=${to}&limit=${limit}`, demoTenant.id)).body.sales;
+    const whole = await listed(5000);
+    assert.equal(whole.length, 1200);
+    const soldAt = whole.map((sale) => sale.soldAt);
+    assert.deepEqual(soldAt, soldAt.toSorted().toReversed());
+    assert.deepEqual((await listed(500)).map((sale) => sale.id), whole.slice(0, 500).map((sale) => sale.id));
+  });
+
   it('adds the sale to the open register of its branch and to the customer', async () => {
     const payments = [
       { paymentMethodId: 'pm-efectivo', amountCop: 20000 },

@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
     Services, PolicyForServices,
     testing::Values(
         PolicyCase{"production",
-                   {"https://api.tendral.com.co", "https://soporte.tendral.com.co", "api.elevenlabs.io",
+                   {"https://api.tendral.com.co", "https://soporte.tendral.com.co", "wss://api.elevenlabs.io",
                     "https://abcdefgh.supabase.co"},
                    "'self' https://api.tendral.com.co https://soporte.tendral.com.co wss://api.elevenlabs.io "
                    "https://abcdefgh.supabase.co wss://abcdefgh.supabase.co",
                    "'self' asset: data: blob: https://abcdefgh.supabase.co"},
         PolicyCase{"local_stand_in",
-                   {"http://127.0.0.1:8787", "http://127.0.0.1:3100", "api.elevenlabs.io", "http://127.0.0.1:8787"},
-                   "'self' http://127.0.0.1:8787 http://127.0.0.1:3100 wss://api.elevenlabs.io "
+                   {"http://127.0.0.1:8787", "http://127.0.0.1:3100", "ws://127.0.0.1:3100", "http://127.0.0.1:8787"},
+                   "'self' http://127.0.0.1:8787 http://127.0.0.1:3100 ws://127.0.0.1:3100 "
                    "http://127.0.0.1:8787 ws://127.0.0.1:8787",
                    "'self' asset: data: blob: http://127.0.0.1:8787"}),
     [](const testing::TestParamInfo<PolicyCase>& info) { return info.param.name; });
@@ -64,7 +64,7 @@ TEST(AppConfig, SecuritySettingsUseThePolicyOfTheBuildsServices) {
   EXPECT_EQ(config.security.content_security_policy,
             build_content_security_policy({.api_origin = settings::api_origin,
                                            .support_origin = settings::support_origin,
-                                           .voice_api_host = settings::voice_api_host,
+                                           .voice_origin = settings::voice_origin,
                                            .hosted_project_origin = settings::hosted_project_origin}));
   const std::string connect_src = config.security.content_security_policy.at("connect-src");
   EXPECT_NE(connect_src.find(" " + text(settings::api_origin) + " "), std::string::npos) << connect_src;

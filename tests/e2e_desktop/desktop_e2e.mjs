@@ -17,6 +17,9 @@ const program = path.resolve(options.program);
 // The API origin the program was built with; when it is this machine, the stand-in is started there.
 const apiOrigin = options['api-origin'];
 const standInServer = options.standin && path.resolve(options.standin);
+// The tenant-support origin and the voice service's socket origin the program was built with.
+const supportOrigin = options['support-origin'];
+const voiceOrigin = options['voice-origin'];
 const artifacts = path.resolve(options.artifacts);
 fs.mkdirSync(artifacts, { recursive: true });
 
@@ -110,6 +113,42 @@ async function firstRun(base) {
       assert.deepEqual(answer, { status: 200, body: { status: 'ok' } });
       const violations = await page.run('return probe.violations();');
       assert.deepEqual(violations.filter((v) => v.blocked.startsWith(apiOrigin)), []);
+    });
+
+    // Which capture requests the window allows is checked outside WebDriver (voice_capture_test.cpp):
+    // WebKit grants every capture request of a page under automation without asking the program.
+    await check('the window records the microphone as audio/mp4', async () => {
+      const note = await page.run(`return navigator.mediaDevices.getUserMedia({ audio: true }).then((stream) => new Promise((resolve) => {
+          const recorder = new MediaRecorder(stream);
+          const chunks = [];
+          recorder.ondataavailable = (event) => chunks.push(event.data);
+          recorder.onstop = async () => {
+            stream.getTracks().forEach((track) => track.stop());
+            const bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
+            resolve({ type: recorder.mimeType, size: bytes.length, box: String.fromCharCode(...bytes.subarray(4, 8)) });
+          };
+          recorder.start(250);
+          setTimeout(() => recorder.stop(), 800);
+        }));`);
+      assert.match(note.type, /^audio\/mp4/);
+      assert.equal(note.box, 'ftyp', 'the recording is not an MP4 file');
+      assert.ok(note.size > 0);
+    });
+
+    const voiceIsLocal = standIn && voiceOrigin && new URL(voiceOrigin).protocol === 'ws:';
+    if (!voiceIsLocal) console.log(`skip - the voice origin ${voiceOrigin ?? '(not given)'} is not the stand-in's`);
+    else await check('WebSockets reach the voice service and no other host', async () => {
+      const outcomes = await page.run(`const open = (address) => new Promise((resolve) => {
+          let socket;
+          try { socket = new WebSocket(address); } catch (refusal) { resolve(refusal.name); return; }
+          socket.onopen = () => { socket.close(); resolve('opened'); };
+          socket.onerror = () => resolve('failed');
+        });
+        return (async () => [await open(arguments[0] + '/v1/convai/conversation?token=none'), await open('ws://blocked.example.invalid/')])();`,
+      voiceOrigin);
+      assert.equal(outcomes[0], 'opened');
+      assert.notEqual(outcomes[1], 'opened');
+      await waitFor(async () => (await page.run('return probe.violations();')).find((v) => v.directive === 'connect-src' && v.blocked.startsWith('ws://blocked.example.invalid')), 'the connect-src violation of the socket');
     });
 
     await check('desktop_offline_device_id answers a quoted UUID', async () => {
@@ -222,7 +261,7 @@ async function secondRun(base, deviceId) {
   }
 }
 
-const standIn = await startStandIn(apiOrigin, standInServer);
+const standIn = await startStandIn(apiOrigin, standInServer, supportOrigin);
 try {
   await withDriver(programEnv, fail, async (base) => {
     const deviceId = await firstRun(base);

@@ -10,6 +10,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { demoOwner as owner, signIn } from './webapp_sign_in.mjs';
 import { checkReport, freshHome, keepScreenshot, openSession, readOptions, startStandIn, waitFor, withDriver } from './webdriver_harness.mjs';
 
 const options = readOptions(process.argv.slice(2));
@@ -17,15 +18,6 @@ const program = path.resolve(options.program);
 const apiOrigin = options['api-origin'];
 const artifacts = path.resolve(options.artifacts);
 fs.mkdirSync(artifacts, { recursive: true });
-
-// The owner of the stand-in's demo tenants, signing in by username.
-const owner = {
-  username: 'direccion',
-  password: 'demo-direccion-2468',
-  email: 'direccion@demo.tendral.test',
-  userId: '6f1d2c4e-8b7a-4c1e-9f3a-2d5b8e7c1a03',
-  tenantName: 'Tienda Demo',
-};
 
 const { check, fail, finish } = checkReport();
 
@@ -86,15 +78,7 @@ async function signInAndReachWorkspace(base, logStart) {
     });
 
     await check('signing in with the demo owner\'s username reaches the workspace', async () => {
-      await (await page.find('input[name="identifier"]')).type(owner.username);
-      await (await page.find('input[name="password"]')).type(owner.password);
-      await (await page.find('button.auth-submit')).click();
-      const workspace = await waitFor(
-        () => page.run(`const nav = document.querySelector('.workspace-sidebar nav[aria-label="Módulos del punto de venta"]');
-          return nav && nav.getBoundingClientRect().width > 0 && { tenant: document.querySelector('.sidebar-brand-text strong').textContent,
-            user: document.querySelector('.sidebar-user span').textContent, edge: document.querySelector('.workspace-sidebar').getBoundingClientRect().left };`),
-        'the workspace sidebar',
-      );
+      const workspace = await signIn(page, owner);
       assert.deepEqual(workspace, { tenant: owner.tenantName, user: owner.email, edge: 0 });
       const calls = (await requestLog()).slice(logStart).map((entry) => `${entry.method} ${entry.path}`);
       assert.ok(calls.includes('POST /v1/auth/username-login'), `the username sign-in did not reach the stand-in: ${calls.join(', ')}`);

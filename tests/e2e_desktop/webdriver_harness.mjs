@@ -21,8 +21,8 @@ export function freshHome() {
   const dirs = { home, data: path.join(home, 'data'), cache: path.join(home, 'cache'), config: path.join(home, 'config') };
   for (const folder of [dirs.data, dirs.cache, dirs.config]) fs.mkdirSync(folder, { recursive: true });
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: dirs.data, XDG_CACHE_HOME: dirs.cache, XDG_CONFIG_HOME: dirs.config };
-  // The program may still be writing its data folders while it exits.
-  return { dirs, env, remove: () => fs.rmSync(home, { recursive: true, force: true, maxRetries: 10 }) };
+  // The program's web processes may still be writing their caches for a few seconds after it exits.
+  return { dirs, env, remove: () => fs.rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }) };
 }
 
 function freePort() {
@@ -73,16 +73,18 @@ export async function withDriver(env, fail, session) {
   }
 }
 
-// Starts the stand-in of the remote services on the port of a loopback API origin
-// (outside CI one already listening there is used as it is); null for a remote origin.
-export async function startStandIn(apiOrigin, server) {
+// Starts the stand-in of the remote services on the port of a loopback API origin, its
+// tenant-support listener on the port of the support origin when one is given (outside CI
+// one already listening there is used as it is); null for a remote origin.
+export async function startStandIn(apiOrigin, server, supportOrigin) {
   if (!apiOrigin) return null;
   const address = new URL(apiOrigin);
   if (address.protocol !== 'http:' || !['127.0.0.1', 'localhost'].includes(address.hostname)) return null;
   const live = () => fetch(`${apiOrigin}/health/live`, { signal: AbortSignal.timeout(1000) }).then((r) => r.ok, () => false);
   if (!process.env.CI && (await live())) return { kill() {} };
+  const supportPort = supportOrigin ? { STANDIN_TENANT_SUPPORT_PORT: new URL(supportOrigin).port || '80' } : {};
   const standIn = spawn(process.execPath, [server], {
-    env: { ...process.env, STANDIN_PORT: address.port || '80', STANDIN_TEST_CONTROLS: '1' },
+    env: { ...process.env, STANDIN_PORT: address.port || '80', STANDIN_TEST_CONTROLS: '1', ...supportPort },
     stdio: ['ignore', 'inherit', 'inherit'],
   });
   let exited = false;

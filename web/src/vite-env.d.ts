@@ -19,6 +19,7 @@ interface ImportMetaEnv {
   readonly VITE_BUILT_IN_BRAND_TAX_ID?: string;
   readonly VITE_BUILT_IN_BRAND_COLORS?: string;
   readonly VITE_MAKER_SITE_URL?: string;
+  readonly VITE_ASSISTANT_ENABLED?: string;
 }
 
 interface ImportMeta {

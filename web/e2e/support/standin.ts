@@ -4,6 +4,9 @@ import { fileURLToPath } from 'node:url';
 // The stand-in the suite starts, and its fixture (the only place its passwords live).
 export const standinPort = 8787;
 export const standinOrigin = `http://127.0.0.1:${standinPort}`;
+// The same process answers as the tenant-support service, with its conversation agent's socket.
+export const tenantSupportPort = 3100;
+export const tenantSupportOrigin = `http://127.0.0.1:${tenantSupportPort}`;
 export const fixturePath = fileURLToPath(new URL('../../../standin/fixtures/demo-tenant.json', import.meta.url));
 
 export interface FixtureUser {
@@ -109,7 +112,66 @@ export interface HeldDian {
   storedFiles: { key: string; contentType: string; cacheControl: string; size: number }[];
 }
 
+// The conversation agent's next turn: phrase the tool's answer (the default), echo it, stay
+// silent, send an error event, reply and then close with 1011, ask the tool another question,
+// or reply naming a vendor.
+export type AgentTurn =
+  | { kind: 'rephrase' | 'echo' | 'silent' | 'close' | 'vendor' }
+  | { kind: 'error'; message: string }
+  | { kind: 'tool-question'; question: string };
+
+export interface AgentSocketEntry {
+  id: number;
+  conversationId: string | null;
+  userId: string | null;
+  tenantId: string | null;
+  authorised: boolean;
+  query: { source: string | null; version: string | null };
+  protocol: string;
+  openedAt: string;
+  closedAt: string | null;
+  closeCode: number | null;
+  closedBy: 'agent' | 'client' | null;
+}
+
+// What the tenant-support stand-in saw since the last reset, oldest first.
+export interface AgentLog {
+  addresses: { userId: string; tenantId: string; at: string }[];
+  questions: { userId: string; tenantId: string; question: string; module: string | null; context: Record<string, unknown> | null; at: string }[];
+  sockets: AgentSocketEntry[];
+  messages: { socketId: number; direction: 'in' | 'out'; type: string | null; body: Record<string, unknown>; at: string }[];
+  toolCalls: { socketId: number; toolCallId: string; question: string; result: string | null }[];
+  contextualUpdates: { socketId: number; text: string | null }[];
+  transcriptions: { userId: string; tenantId: string; size: number; mimeType: string; container: 'webm' | 'mp4' | 'ogg'; at: string }[];
+  speech: { textLength: number; bytes: number; at: string }[];
+}
+
+export interface StoredFeedback {
+  id: string;
+  incident_id: string | null;
+  userId: string;
+  kind: 'helpful' | 'not_helpful' | 'bug';
+  scope: 'tenant_specific' | 'product_general' | null;
+  description: string | null;
+  module: string;
+  page: string;
+  occurred_at: string;
+  app_version: string | null;
+  correlation_id: string | null;
+  receivedAt: string;
+}
+
 export const standin = {
+  // The tenant-support service and its agent; a reset clears all of it.
+  assistant: {
+    // Queues one turn; each message the agent receives takes the next one.
+    nextAgentTurn: (turn: AgentTurn) => control('POST', 'assistant/agent-turns', turn),
+    log: () => control('GET', 'assistant/log') as Promise<AgentLog>,
+    feedback: async (tenantId: string) =>
+      ((await control('GET', `assistant/feedback?tenantId=${encodeURIComponent(tenantId)}`)) as { feedback: StoredFeedback[] }).feedback,
+    // Queues the texts the next transcriptions answer (afterwards "¿Cómo van mis ventas?").
+    scriptTranscripts: (texts: string[]) => control('POST', 'assistant/transcripts', { texts }),
+  },
   // Back to the fixture file, or seeded from a whole fixture object; a catalogue
   // replaces one tenant's products afterwards.
   reset: (seed?: { catalogue?: GeneratedCatalogue; [key: string]: unknown }) => control('POST', 'reset', seed),

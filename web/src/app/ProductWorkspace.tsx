@@ -2,6 +2,7 @@ import type { ComponentProps } from 'react';
 import { provideOfflineSaleTotal } from '../core/offline/offlineCashTally';
 import { WorkspaceShell } from '../core/shell/WorkspaceShell';
 import { TenantSetupResumeBanner } from '../settings';
+import { assistantSlot } from './assistantSlot';
 import { saleRequestTotalCop } from './offlineSaleTotal';
 import { pageTable } from './pageTable';
 
@@ -14,5 +15,5 @@ type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'
 // The workspace with the page table, loaded apart from the sign-in: the
 // application's entry script holds only what a new launch draws first.
 export default function ProductWorkspace({ pages = pageTable, ...props }: ProductWorkspaceProps) {
-  return <WorkspaceShell {...props} pages={pages} setupBanner={<TenantSetupResumeBanner />} />;
+  return <WorkspaceShell {...props} pages={pages} setupBanner={<TenantSetupResumeBanner />} assistant={assistantSlot} />;
 }

@@ -30,6 +30,8 @@ import {
 } from '../workspace/workspaceTabs';
 import { workspaceTasks, type TaskId } from '../workspace/workspaceTasks';
 import '../workspace/workspace.css';
+import { appBuildInfo } from '../workspace/appBuildInfo';
+import type { AssistantSlot } from './assistantSlot';
 import { TaskPageBoundary } from './TaskPageBoundary';
 
 interface WorkspaceShellProps {
@@ -39,6 +41,8 @@ interface WorkspaceShellProps {
   pages: TaskPages;
   /** Shown between the tab bar and the open task, such as the invitation to finish the tenant setup. */
   setupBanner?: ReactNode;
+  /** The assistant over every task, drawn only when the build carries it. */
+  assistant?: AssistantSlot;
 }
 
 // "Cartera" is offered while own credit is on; a bootstrap without credit settings means the defaults.
@@ -46,7 +50,8 @@ function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
   return creditSettingsOf(bootstrap.creditSettings).enabled === true;
 }
 
-export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: WorkspaceShellProps) {
+export function WorkspaceShell({ session, signOut, pages, setupBanner = null, assistant: givenAssistant }: WorkspaceShellProps) {
+  const assistant = appBuildInfo.assistantEnabled ? givenAssistant : undefined;
   const { tenantId, isOfflineSession } = session;
   const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
   const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
@@ -57,6 +62,7 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: 
   const [shownEmail, setShownEmail] = useState(session.email);
   const [branding, setBranding] = useState(session.branding);
   const syncStatus = useSyncStatus(tenantId);
+  const [assistantHidden, setAssistantHidden] = useState(() => assistant?.readHidden() ?? false);
 
   const access = useMemo<TaskAccess>(
     () => ({ builtTasks: new Set(Object.keys(pages) as TaskId[]), operatorModules: fullAccess ? null : modules }),
@@ -104,6 +110,17 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: 
   const openAccount = useCallback(() => setAccountOpen(true), []);
 
   const activeTab = tabs.tabs.find((tab) => tab.id === tabs.activeTabId) ?? null;
+  const activeTask = activeTab ? workspaceTasks[activeTab.taskId] : null;
+
+  const storeAssistantHidden = useCallback(
+    (hidden: boolean) => {
+      setAssistantHidden(hidden);
+      assistant?.storeHidden(hidden);
+    },
+    [assistant],
+  );
+  const hideAssistant = useCallback(() => storeAssistantHidden(true), [storeAssistantHidden]);
+  const showAssistant = useCallback(() => storeAssistantHidden(false), [storeAssistantHidden]);
 
   return (
     <NoticeProvider>
@@ -120,6 +137,9 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: 
           onOpenAccount={openAccount}
           onSelect={openWorkspaceTask}
           onSignOut={signOut}
+          supportEnabled={assistant !== undefined}
+          supportHidden={assistantHidden}
+          onToggleSupport={() => storeAssistantHidden(!assistantHidden)}
         />
         <div className="workspace-column">
           <WorkspaceTabBar
@@ -131,6 +151,7 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: 
             onOpenTask={openWorkspaceTask}
           />
           {setupBanner}
+          {assistant && activeTab ? <assistant.Nudge taskId={activeTab.taskId} /> : null}
           <main id="main-content" className="workspace-main">
             {tabs.tabs.map((tab) => {
               const isActive = tab.id === tabs.activeTabId;
@@ -197,6 +218,19 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null }: 
             onIdentityChange={(identity) => setShownEmail(identity.email)}
             onClose={() => setAccountOpen(false)}
             onSignOut={signOut}
+          />
+        ) : null}
+        {assistant ? (
+          <assistant.Widget
+            hidden={assistantHidden}
+            module={activeTask?.module ?? null}
+            onHide={hideAssistant}
+            onShow={showAssistant}
+            pageId={activeTab?.taskId ?? null}
+            pageLabel={activeTask?.label ?? null}
+            tenantId={tenantId}
+            tenantName={session.tenantName}
+            isTaskOffered={offered}
           />
         ) : null}
       </div>

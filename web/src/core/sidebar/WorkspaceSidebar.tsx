@@ -5,6 +5,7 @@ import {
   AdvanceIcon,
   BoxIcon,
   ChartIcon,
+  ChatIcon,
   ChevronIcon,
   DocumentIcon,
   EntryIcon,
@@ -34,6 +35,10 @@ export interface WorkspaceSidebarProps {
   onOpenAccount(): void;
   onSelect(taskId: TaskId): void;
   onSignOut(): void;
+  /** Whether this build carries the assistant; without it the switch is not drawn. */
+  supportEnabled: boolean;
+  supportHidden: boolean;
+  onToggleSupport(): void;
 }
 
 function iconOf(icon: SidebarIcon | undefined): ReactNode {
@@ -138,6 +143,12 @@ export function WorkspaceSidebar(props: WorkspaceSidebarProps) {
         ))}
       </nav>
       <footer className="sidebar-foot">
+        {props.supportEnabled ? (
+          <button type="button" className="sidebar-entry" onClick={props.onToggleSupport}>
+            <ChatIcon />
+            <span>{props.supportHidden ? 'Mostrar Tendral AI' : 'Ocultar Tendral AI'}</span>
+          </button>
+        ) : null}
         {props.isOffered('configuracion') ? (
           <button
             type="button"

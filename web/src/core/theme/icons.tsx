@@ -124,6 +124,15 @@ export function ChevronIcon(props: IconProps) {
   );
 }
 
+export function ChatIcon(props: IconProps) {
+  return (
+    <IconFrame {...props}>
+      <path d="M20 12a8 8 0 0 1-11.6 7.1L4 20l1-4.1A8 8 0 1 1 20 12z" />
+      <path d="M9 10.5h6M9 14h4" />
+    </IconFrame>
+  );
+}
+
 export function UsersIcon(props: IconProps) {
   return (
     <IconFrame {...props}>

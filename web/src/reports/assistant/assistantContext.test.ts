@@ -1,5 +1,12 @@
 import { describe, expect, it } from 'vitest';
-import { publishAssistantContext, subscribeAssistantContext, type AssistantPageContext } from './assistantContext';
+import {
+  openAssistantWithPrompt,
+  publishAssistantContext,
+  subscribeAssistantContext,
+  subscribeAssistantOpen,
+  type AssistantOpenRequest,
+  type AssistantPageContext,
+} from './assistantContext';
 
 describe('assistant page context', () => {
   it('reaches a subscriber through the window event until it unsubscribes', () => {
@@ -20,5 +27,15 @@ describe('assistant page context', () => {
     publishAssistantContext(null);
     window.removeEventListener('tendral:assistant-context', onEvent);
     expect(details).toEqual([null]);
+  });
+
+  it('carries an open request to the widget, and an event without detail as an empty request', () => {
+    const heard: AssistantOpenRequest[] = [];
+    const unsubscribe = subscribeAssistantOpen((request) => heard.push(request));
+    openAssistantWithPrompt('Analiza mi cartera');
+    window.dispatchEvent(new CustomEvent('tendral:assistant-open'));
+    unsubscribe();
+    openAssistantWithPrompt('no llega');
+    expect(heard).toEqual([{ prompt: 'Analiza mi cartera' }, {}]);
   });
 });

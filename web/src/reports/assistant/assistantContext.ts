@@ -29,3 +29,22 @@ export function subscribeAssistantContext(listener: (context: AssistantPageConte
   window.addEventListener(contextEventName, onContext);
   return () => window.removeEventListener(contextEventName, onContext);
 }
+
+/** A prepared question for the assistant, such as a task's suggestion bar sends. */
+export interface AssistantOpenRequest {
+  prompt?: string;
+}
+
+const openEventName = 'tendral:assistant-open';
+
+/** Asks the widget to open with the prompt in its question field, unsent. */
+export function openAssistantWithPrompt(prompt: string): void {
+  window.dispatchEvent(new CustomEvent<AssistantOpenRequest>(openEventName, { detail: { prompt } }));
+}
+
+/** The listener gets the request, or an empty one when the event carries none. */
+export function subscribeAssistantOpen(listener: (request: AssistantOpenRequest) => void): () => void {
+  const onOpen = (event: Event) => listener((event as CustomEvent<AssistantOpenRequest | null>).detail ?? {});
+  window.addEventListener(openEventName, onOpen);
+  return () => window.removeEventListener(openEventName, onOpen);
+}

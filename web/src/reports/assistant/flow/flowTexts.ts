@@ -1,0 +1,20 @@
+// The texts the conversation flow shows, word for word, in one place.
+export const flowTexts = {
+  answerFailed: 'No pude responder en este momento. Intenta nuevamente.',
+  agentInterrupted: 'La conexión se interrumpió antes de recibir la respuesta. Puedes enviarme la pregunta nuevamente.',
+  tenantChangedWhileOpening: 'El tenant cambió durante la conexión. Intenta de nuevo.',
+  speechFailed: 'La respuesta llegó, pero no pude crear su nota de voz.',
+  reportSpeechFailed: 'Preparé la respuesta, pero no pude crear su nota de voz.',
+  noReportAccess: 'Tu usuario no tiene acceso a esa información.',
+  recordingUnsupported: 'Este navegador no permite grabar notas de voz. Puedes escribirme la pregunta.',
+  microphoneFailed: 'No pude usar el micrófono. Revisa el permiso del navegador o escribe tu pregunta.',
+  voiceNoteEmpty: 'No escuché nada en la nota de voz. Intenta nuevamente.',
+  voiceNoteTooLarge: 'La nota de voz es demasiado grande. Graba una más corta.',
+  voiceNoteNotUnderstood: 'No pude entender la nota de voz. Intenta nuevamente.',
+  voiceNoteFailed: 'No pude procesar la nota de voz. Intenta nuevamente.',
+  ratingThanks: 'Gracias. Tu calificación quedó registrada.',
+  ratingFailed: 'No pude registrar la calificación. Intenta nuevamente.',
+  reportSentWithCode: 'Listo. Registré el problema para revisión y corrección. Código:',
+  reportSent: 'Listo. Tu comentario quedó registrado.',
+  reportFailed: 'No pude registrar el reporte. Intenta nuevamente.',
+} as const;

@@ -1,0 +1,14 @@
+// The layout of the assistant's one-sheet workbooks: a title row, an empty row, the headings, then
+// one row per record in the order read.
+import type { WorkbookCell, WorkbookSheet } from '../../../core/spreadsheet/workbookSheet';
+
+export interface TitledSheetLayout {
+  name: string;
+  columns: readonly number[];
+  title: readonly string[];
+  headings: readonly string[];
+}
+
+export function titledSheet(layout: TitledSheetLayout, rows: ReadonlyArray<readonly WorkbookCell[]>): WorkbookSheet {
+  return { name: layout.name, columns: layout.columns, rows: [layout.title, [], layout.headings, ...rows] };
+}
