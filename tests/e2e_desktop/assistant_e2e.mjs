@@ -105,8 +105,8 @@ async function assistantInTheWindow(base) {
 
     await check('the sales question is phrased by the agent over the voice service\'s socket', async () => {
       const shown = await ask(page, '¿Cómo van mis ventas?');
-      assert.match(shown, /^Según Tendral POS: /);
       const log = await assistantLog();
+      assert.match(shown, /^Según Tendral POS: /, JSON.stringify({ ...log, speech: undefined }).slice(0, 3000));
       assert.equal(log.addresses.length, 1);
       assert.deepEqual(log.sockets.map((socket) => [socket.authorised, socket.protocol, socket.closedAt]), [[true, 'convai', null]]);
       assert.equal(log.toolCalls.length, 1);

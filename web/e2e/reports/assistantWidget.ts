@@ -6,7 +6,7 @@ import { standin, type FixtureUser } from '../support/standin';
 // button, the restore tab, the panel with its header, transcript, question form and feedback,
 // and the sidebar's switch.
 
-export const supportWidgetKey = 'tendral-pos:support-widget:v1';
+const supportWidgetKey = 'tendral-pos:support-widget:v1';
 
 export class AssistantWidget {
   readonly root: Locator;
@@ -14,7 +14,6 @@ export class AssistantWidget {
   readonly launcher: Locator;
   readonly launcherHide: Locator;
   readonly restoreTab: Locator;
-  readonly header: Locator;
   readonly field: Locator;
   readonly send: Locator;
   readonly messages: Locator;
@@ -27,7 +26,6 @@ export class AssistantWidget {
     this.launcher = page.getByRole('button', { name: 'Abrir asistente Tendral AI' });
     this.launcherHide = page.getByRole('button', { name: 'Ocultar botón de ayuda' });
     this.restoreTab = page.getByRole('button', { name: 'Volver a mostrar Tendral AI' });
-    this.header = this.panel.getByTitle('Arrastra esta zona para mover el chat');
     this.field = this.panel.getByRole('textbox', { name: 'Escribe tu pregunta' });
     this.send = this.panel.getByRole('button', { name: 'Enviar pregunta' });
     this.messages = this.panel.locator('[data-message-role]');
@@ -35,7 +33,7 @@ export class AssistantWidget {
     this.sidebarSwitch = page.locator('.sidebar-foot').getByRole('button', { name: /^(Ocultar|Mostrar) Tendral AI$/ });
   }
 
-  /** The welcome message and whatever followed it; the last answer is the newest assistant message. */
+  /** The newest assistant message (the welcome until something is answered). */
   lastAnswer(): Locator {
     return this.answers.last();
   }
@@ -60,11 +58,6 @@ export class AssistantWidget {
     await this.field.fill(question);
     await this.field.press('Enter');
     await expect(this.messages.filter({ hasText: question }).last()).toBeVisible();
-  }
-
-  /** Waits until the assistant is no longer answering, so the newest message is final. */
-  async settled(): Promise<void> {
-    await expect(this.panel.getByText(/^(Revisando información segura…|Conectando con tus datos… No cierres el chat\.|Entendiendo tu nota de voz…)$/)).toHaveCount(0);
   }
 
   /** Where the widget places the launcher's top-left corner, in CSS pixels of the window. */
@@ -132,5 +125,8 @@ export async function sharedAssistantPage(browser: Browser, testInfo: TestInfo, 
   const context = await browser.newContext({ baseURL: testInfo.project.use.baseURL });
   const page = await context.newPage();
   await openSignedIn(page, user);
-  return new AssistantWidget(page);
+  const assistant = new AssistantWidget(page);
+  // A new context is the tenant's first visit: the panel opens by itself with the welcome.
+  await expect(assistant.panel).toBeVisible();
+  return assistant;
 }
