@@ -1,7 +1,9 @@
 import { defineConfig } from '@playwright/test';
+import { assistantOutOfTheWay } from './e2e/support/assistantOutOfTheWay';
 import { standinPort, tenantSupportPort } from './e2e/support/standin';
 
 const previewPort = 4173;
+const previewOrigin = `http://127.0.0.1:${previewPort}`;
 const ignored = ['harness/**', 'support/**'];
 // The offline integrity run sells hundreds of sales in one test.
 const integrityRun = 'selling/offlineIntegrity.spec.ts';
@@ -27,8 +29,17 @@ export default defineConfig({
   reporter: [['list']],
   timeout: 60_000,
   projects: [
-    { name: 'suite', testIgnore: [...ignored, integrityRun, assistantSpecs] },
-    { name: 'integrity', testMatch: integrityRun, timeout: 30 * 60_000 },
+    {
+      name: 'suite',
+      testIgnore: [...ignored, integrityRun, assistantSpecs],
+      use: { storageState: assistantOutOfTheWay(previewOrigin) },
+    },
+    {
+      name: 'integrity',
+      testMatch: integrityRun,
+      timeout: 30 * 60_000,
+      use: { storageState: assistantOutOfTheWay(previewOrigin) },
+    },
     {
       name: 'assistant',
       testMatch: assistantSpecs,
@@ -36,7 +47,7 @@ export default defineConfig({
     },
   ],
   use: {
-    baseURL: `http://127.0.0.1:${previewPort}`,
+    baseURL: previewOrigin,
     browserName: 'chromium',
     launchOptions: { executablePath: '/usr/bin/chromium', args: chromiumArgs },
   },

@@ -87,7 +87,7 @@ async function assistantInTheWindow(base) {
         const now = await page.run(transcript);
         return now.open && now.answers.length > 0 && now;
       }, 'the assistant\'s panel');
-      assert.deepEqual(first.answers.length, 1);
+      assert.equal(first.answers.length, 1);
       assert.match(first.answers[0], new RegExp(`^¡Bienvenido a Tendral POS, ${demoOwner.tenantName}! Soy Tendral AI\\.`));
     });
 
@@ -103,10 +103,12 @@ async function assistantInTheWindow(base) {
       assert.deepEqual(log.addresses, [], 'a direct answer opened a conversation');
     });
 
-    await check('the sales question is phrased by the agent over the voice service\'s socket', async () => {
-      const shown = await ask(page, '¿Cómo van mis ventas?');
+    // A question without figures of the tenant's is left to the agent's words (a verified answer with facts
+    // would be shown in place of them).
+    await check('a question for the agent is phrased by it over the voice service\'s socket', async () => {
+      const shown = await ask(page, '¿Qué consejo me das para mi negocio?');
+      assert.match(shown, /^Según Tendral POS: /);
       const log = await assistantLog();
-      assert.match(shown, /^Según Tendral POS: /, JSON.stringify({ ...log, speech: undefined }).slice(0, 3000));
       assert.equal(log.addresses.length, 1);
       assert.deepEqual(log.sockets.map((socket) => [socket.authorised, socket.protocol, socket.closedAt]), [[true, 'convai', null]]);
       assert.equal(log.toolCalls.length, 1);

@@ -37,7 +37,6 @@ async function reportReadsAfter(skipped: number): Promise<LoggedRequest[]> {
 
 interface HeldHistorySale {
   status: string;
-  documentType: 'electronic' | 'remittance';
   totalCop: number;
 }
 
@@ -63,6 +62,13 @@ async function downloadedWorkbook(page: Page, answer: Locator): Promise<{ fileNa
   return { fileName: download.suggestedFilename(), book: read(readFileSync(file)) };
 }
 
+/** The widget of a first visit to the tenant in this browser, which opens its panel by itself. */
+async function assistantOf(page: Page): Promise<AssistantWidget> {
+  const assistant = new AssistantWidget(page);
+  await expect(assistant.panel).toBeVisible();
+  return assistant;
+}
+
 const rowsOf = (book: WorkBook, sheet: string) => utils.sheet_to_json<unknown[]>(book.Sheets[sheet]!, { header: 1, blankrows: false });
 
 /** The "Total" row of the sales summary, by heading. */
@@ -82,7 +88,7 @@ test.describe('an owner asks for reports', () => {
     const seeded = await seedSalesHistory({ to: '2026-03-10', days: 10, sales: 40, lines: 70, returns: 3, cancelled: 2, seed: 37 });
     const counted = seeded.filter((sale) => sale.status !== 'cancelled');
     await signedIn(demoOwner);
-    const assistant = new AssistantWidget(page);
+    const assistant = await assistantOf(page);
 
     await assistant.ask('reporte de ventas del 2026-03-01 al 2026-03-10');
     const answer = assistant.lastAnswer();
@@ -107,7 +113,7 @@ test.describe('an owner asks for reports', () => {
 
   test('a report without its kind is asked back, and nothing is read', async ({ page, signedIn }) => {
     await signedIn(demoOwner);
-    const assistant = new AssistantWidget(page);
+    const assistant = await assistantOf(page);
     const before = (await loggedRequests()).length;
     await assistant.ask('reporte de devoluciones');
     await expect(assistant.lastAnswer()).toContainText(
@@ -122,7 +128,7 @@ test.describe('an owner asks for reports', () => {
     expect(seeded).toHaveLength(600);
     await standin.inject({ path: '/v1/sales', method: 'GET', status: 502, body: { error: { message: 'Servicio no disponible.' } } });
     await signedIn(demoOwner);
-    const assistant = new AssistantWidget(page);
+    const assistant = await assistantOf(page);
 
     await assistant.ask('reporte de ventas del 2026-02-01 al 2026-02-05');
     const answer = assistant.lastAnswer();
@@ -141,8 +147,7 @@ test('a voice note asking for the inventory report gets the workbook and a spoke
   await context.grantPermissions(['microphone']);
   await standin.assistant.scriptTranscripts(['Pásame el reporte de inventario en Excel']);
   await signedIn(demoOwner);
-  const assistant = new AssistantWidget(page);
-  await assistant.open();
+  const assistant = await assistantOf(page);
 
   await assistant.microphone().click();
   await expect(assistant.microphone()).toHaveAccessibleName('Detener grabación');
@@ -151,10 +156,10 @@ test('a voice note asking for the inventory report gets the workbook and a spoke
   await expect(assistant.messages.filter({ hasText: 'Pásame el reporte de inventario en Excel' })).toBeVisible();
   const answer = assistant.lastAnswer();
   await expect(answer).toContainText('Listo. Preparé el reporte de inventario del');
-  await expect(answer.getByLabel('Respuesta de voz de Tendral AI')).toBeVisible();
+  await expect(answer.getByLabel('Respuesta de voz de Tendral AI')).toHaveAttribute('src', /^blob:/);
   const { fileName, book } = await downloadedWorkbook(page, answer);
   expect(fileName).toMatch(/^reporte-inventario-\d{4}-\d{2}-01-\d{4}-\d{2}-\d{2}\.xlsx$/);
-  expect(book.SheetNames.length).toBeGreaterThan(0);
+  expect(book.SheetNames).toContain('Resumen');
 
   const log = await standin.assistant.log();
   expect(log.transcriptions).toHaveLength(1);
@@ -169,7 +174,7 @@ desktopTest('the operator is refused the reports of tasks it is not offered, rea
   await signIn(page, demoUser.username, demoUser.password);
   await expectWorkspaceOf(page, demoTenant.name);
   await expect.poll(async () => 'ok' in (await desktop.call('desktop_offline_status', {}))).toBe(true);
-  const assistant = new AssistantWidget(page);
+  const assistant = await assistantOf(page);
   const before = (await loggedRequests()).length;
 
   for (const question of ['reporte de ventas de hoy', 'reporte de compras del mes pasado']) {
