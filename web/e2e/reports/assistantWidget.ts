@@ -42,9 +42,14 @@ export class AssistantWidget {
     return this.panel.getByRole('button', { name: /^(Grabar nota de voz|Detener grabación)$/ });
   }
 
+  // On a tenant's first visit the panel opens by itself just after the first
+  // render, which a click at that moment would close again: retry until it stays open.
   async open(): Promise<void> {
-    if (!(await this.panel.isVisible())) await this.launcher.click();
-    await expect(this.panel).toBeVisible();
+    await expect(this.launcher).toBeVisible();
+    await expect(async () => {
+      if (!(await this.panel.isVisible())) await this.launcher.click();
+      await expect(this.panel).toBeVisible({ timeout: 1_000 });
+    }).toPass();
   }
 
   async minimise(): Promise<void> {

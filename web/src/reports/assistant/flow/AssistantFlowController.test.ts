@@ -118,6 +118,42 @@ describe('the answer in reserve and the agent', () => {
     expect(flow.conversations[0]!.sent).toEqual(['¿Cómo van mis ventas?', '¿Cómo está mi inventario?']);
   });
 
+  it('a page reached while the conversation opens is told to it once it is open', async () => {
+    const flow = flowHarness();
+    flow.services.askAssistant.mockResolvedValue(salesWithFacts);
+    let finishOpening: () => void = () => {};
+    const opened = new Promise<void>((resolve) => (finishOpening = resolve));
+    const start = flow.services.startAssistantConversation.getMockImplementation()!;
+    flow.services.startAssistantConversation.mockImplementationOnce(async (input) => {
+      await opened;
+      return start(input);
+    });
+    await flow.ask('¿Cómo van mis ventas?');
+    flow.controller.setSurroundings({ tenantId: 'tenant-1', module: null, pageContext: { page_id: 'cartera', page_label: 'Cartera' } });
+    flow.controller.pageChanged();
+    finishOpening();
+    await settle();
+    expect(flow.conversations[0]!.contexts).toEqual([{ page_id: 'cartera', page_label: 'Cartera' }]);
+    flow.controller.pageChanged();
+    expect(flow.conversations[0]!.contexts).toHaveLength(1);
+  });
+
+  it.each<[string, AssistantAnswer, (flow: ReturnType<typeof flowHarness>) => Promise<void>]>([
+    ['the 30 s timer shows the reserve', salesWithFacts, () => vi.advanceTimersByTimeAsync(30_000)],
+    ['the 30 s timer finds no reserve', answerOf({ mode: 'product_knowledge', outcome: 'partial' }), () => vi.advanceTimersByTimeAsync(30_000)],
+    ['the agent fails', salesWithFacts, async (flow) => flow.conversations[0]!.agentFails(quotaText)],
+    ['the socket closes', salesWithFacts, async (flow) => flow.conversations[0]!.socketCloses('Conversation disconnected by the agent (1011)')],
+  ])('the question field gets the focus back when %s', async (_case, verified, endTurn) => {
+    const flow = flowHarness();
+    flow.services.askAssistant.mockResolvedValue(verified);
+    await flow.ask('¿Cómo van mis ventas?');
+    flow.focusQuestion.mockClear();
+    await endTurn(flow);
+    await settle();
+    expect(flow.state().answering).toBe(false);
+    expect(flow.focusQuestion).toHaveBeenCalled();
+  });
+
   it('a socket the agent closes is dropped: a waiting question fails at once and the next opens a new conversation', async () => {
     const flow = flowHarness();
     flow.services.askAssistant.mockResolvedValue({ ...salesWithFacts, facts: [] });

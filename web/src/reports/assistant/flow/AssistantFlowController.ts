@@ -131,6 +131,12 @@ export class AssistantFlowController {
     if (this.conversation && page) this.conversation.updateContext(page);
   }
 
+  /** A conversation that opened on one page while the widget moved to another hears the new one. */
+  private catchUpPage(openedOn: string | null): void {
+    this.conversationPage = openedOn;
+    this.pageChanged();
+  }
+
   /** A new tenant (or its first display): everything starts again from the welcome. */
   reset(welcomeText: string): void {
     this.teardown();
@@ -226,7 +232,7 @@ export class AssistantFlowController {
       if (generation !== this.generation) return;
       await this.failAnswer(conversationErrorText(error) ?? failureText(error, flowTexts.answerFailed), generation);
     } finally {
-      if (generation === this.generation) this.environment.focusQuestion();
+      this.focusQuestionIn(generation);
     }
   }
 
@@ -279,7 +285,7 @@ export class AssistantFlowController {
         if (!current()) return;
         // The socket is gone: the next question opens a new conversation with a new address.
         this.conversation = null;
-        if (this.waitingForAgent) void this.failAnswer(conversationErrorText(message) ?? (message || flowTexts.answerFailed), generation);
+        void this.agentFailed(conversationErrorText(message) ?? (message || flowTexts.answerFailed), generation);
       },
     });
     if (generation !== this.generation) {
@@ -287,7 +293,7 @@ export class AssistantFlowController {
       throw new Error(flowTexts.tenantChangedWhileOpening);
     }
     this.conversation = opened;
-    this.conversationPage = page ? JSON.stringify(page) : null;
+    this.catchUpPage(page ? JSON.stringify(page) : null);
     return opened;
   }
 
@@ -299,12 +305,13 @@ export class AssistantFlowController {
     } else {
       await this.showAnswer({ text }, generation);
     }
-    if (generation === this.generation) this.environment.focusQuestion();
+    this.focusQuestionIn(generation);
   }
 
   private async agentFailed(text: string, generation: number): Promise<void> {
     if (!this.waitingForAgent) return;
     await this.failAnswer(text, generation);
+    this.focusQuestionIn(generation);
   }
 
   private async agentTimedOut(generation: number): Promise<void> {
@@ -313,10 +320,16 @@ export class AssistantFlowController {
     const reserve = this.takeReserve();
     if (reserve) {
       await this.showAnswer(this.verifiedAnswer(reserve), generation);
-      return;
+    } else {
+      this.stopAnswering();
+      this.addAssistantMessage({ content: flowTexts.agentInterrupted });
     }
-    this.stopAnswering();
-    this.addAssistantMessage({ content: flowTexts.agentInterrupted });
+    this.focusQuestionIn(generation);
+  }
+
+  /** However the agent's turn ends, the operator can type the next question at once. */
+  private focusQuestionIn(generation: number): void {
+    if (generation === this.generation) this.environment.focusQuestion();
   }
 
   /** The error path: the reserve (when there is one) first, then the error as its own message. */

@@ -61,7 +61,8 @@ export class VoiceNoteRecorder {
       this.events.onRecordingChange(true);
     } catch {
       this.release(take);
-      this.events.onFailure(flowTexts.microphoneFailed);
+      // A note cancelled while the microphone was asked for (minimised, hidden, another tenant) says nothing.
+      if (!take.discard) this.events.onFailure(flowTexts.microphoneFailed);
     }
   }
 

@@ -136,6 +136,25 @@ describe('a voice note', () => {
     expect(flow.state().messages).toHaveLength(1);
   });
 
+  it.each<[string, (flow: ReturnType<typeof flowHarness>) => void]>([
+    ['minimising', (flow) => flow.controller.cancelRecording()],
+    ['a tenant change', (flow) => flow.controller.reset('Hola')],
+  ])('a microphone refused after %s while it was being asked for says nothing', async (_case, interrupt) => {
+    let refuse: () => void = () => {};
+    const media: VoiceMedia = {
+      getUserMedia: () => new Promise<MediaStream>((_resolve, reject) => (refuse = () => reject(new DOMException('denied', 'NotAllowedError')))),
+      Recorder: FakeRecorder as unknown as VoiceMedia['Recorder'],
+    };
+    const flow = flowHarness(media);
+    flow.controller.toggleRecording();
+    await settle();
+    interrupt(flow);
+    refuse();
+    await settle();
+    expect(flow.state().messages).toHaveLength(1);
+    expect(flow.state().recording).toBe(false);
+  });
+
   it.each<[string, VoiceMedia, string]>([
     ['without a recorder', { getUserMedia: async () => ({}) as MediaStream }, 'Este navegador no permite grabar notas de voz. Puedes escribirme la pregunta.'],
     [
