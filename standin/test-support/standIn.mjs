@@ -48,16 +48,21 @@ async function answerOf(response) {
   return { status: response.status, body: text ? JSON.parse(text) : undefined };
 }
 
-// A user of the fixture signed in by username, calling the remote API server
-// and the hosted tables with its token.
-export async function signIn(origin, username) {
+// The access token of a fixture user signed in by username.
+export async function accessTokenOf(origin, username) {
   const user = fixture.users.find((entry) => entry.username === username);
   const login = await fetch(`${origin}/v1/auth/username-login`, {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ username, password: user.password }),
   });
-  const { accessToken } = await login.json();
+  return (await login.json()).accessToken;
+}
+
+// A user of the fixture signed in by username, calling the remote API server
+// and the hosted tables with its token.
+export async function signIn(origin, username) {
+  const accessToken = await accessTokenOf(origin, username);
   const call = (method, address, extraHeaders, body) =>
     fetch(address, {
       method,

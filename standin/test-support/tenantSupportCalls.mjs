@@ -1,5 +1,5 @@
 import WebSocket from 'ws';
-import { fixture, tenantSupportOriginOf } from './standIn.mjs';
+import { accessTokenOf, fixture, tenantSupportOriginOf } from './standIn.mjs';
 
 // Calls of the tenant-support tests: a fixture user signed in on the main
 // listener calling the tenant-support one, the controls, and an agent socket
@@ -7,12 +7,7 @@ import { fixture, tenantSupportOriginOf } from './standIn.mjs';
 
 export async function tenantSupportUser(origin, username) {
   const user = fixture.users.find((entry) => entry.username === username);
-  const login = await fetch(`${origin}/v1/auth/username-login`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ username, password: user.password }),
-  });
-  const { accessToken } = await login.json();
+  const accessToken = await accessTokenOf(origin, username);
   const supportOrigin = tenantSupportOriginOf(origin);
   return {
     id: user.id,

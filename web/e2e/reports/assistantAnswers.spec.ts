@@ -1,7 +1,7 @@
 import { CashPage } from '../cash/cashPage';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, otherTenant, standin } from '../support/standin';
-import { askCapturing, AssistantWidget, capturingQuestion, questionRequestCount, sharedAssistantPage } from './assistantWidget';
+import { askCapturing, AssistantWidget, capturingQuestion, questionRequestCount, shareAssistantPage } from './assistantWidget';
 
 // Typed questions of the demo owner against the stand-in's service and agent: a verified answer
 // shown at once, one phrased through the agent's conversation, the agent's failures, the
@@ -17,15 +17,7 @@ test.describe('one conversation of the demo owner', () => {
   test.describe.configure({ mode: 'serial' });
 
   let assistant: AssistantWidget;
-
-  test.beforeAll(async ({ browser }, testInfo) => {
-    await standin.reset();
-    assistant = await sharedAssistantPage(browser, testInfo, demoOwner);
-  });
-
-  test.afterAll(async () => {
-    await assistant.page.context().close();
-  });
+  shareAssistantPage(demoOwner, (shared) => (assistant = shared));
 
   test('the overdue portfolio question is answered from the verified data without opening a conversation', async () => {
     await expect(assistant.panel).toBeVisible();

@@ -1,6 +1,6 @@
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
-import { sharedAssistantPage, type AssistantWidget } from './assistantWidget';
+import { shareAssistantPage, type AssistantWidget } from './assistantWidget';
 
 // Ratings and problem reports of the demo operator: each click stores exactly one feedback at
 // the stand-in, with the page it came from.
@@ -8,15 +8,7 @@ import { sharedAssistantPage, type AssistantWidget } from './assistantWidget';
 test.describe.configure({ mode: 'serial' });
 
 let assistant: AssistantWidget;
-
-test.beforeAll(async ({ browser }, testInfo) => {
-  await standin.reset();
-  assistant = await sharedAssistantPage(browser, testInfo, demoUser);
-});
-
-test.afterAll(async () => {
-  await assistant.page.context().close();
-});
+shareAssistantPage(demoUser, (shared) => (assistant = shared));
 
 /** The task id of the tab in front, which feedback names as its page. */
 async function activeTask(): Promise<string> {

@@ -1,7 +1,7 @@
 import { CashPage } from '../cash/cashPage';
 import { expect, test } from '../support/signedIn';
-import { demoOwner, demoTenant, otherTenant, standin } from '../support/standin';
-import { questionRequestCount, sharedAssistantPage, type AssistantWidget } from './assistantWidget';
+import { demoOwner, demoTenant, otherTenant } from '../support/standin';
+import { questionRequestCount, shareAssistantPage, type AssistantWidget } from './assistantWidget';
 
 // The frame of the assistant for the demo owner, on one page the group shares: the welcome per
 // tenant, dragging, hiding and showing it again, and a task's suggestion bar.
@@ -16,15 +16,7 @@ const shortWelcome = (tenant: string) =>
 test.describe.configure({ mode: 'serial' });
 
 let assistant: AssistantWidget;
-
-test.beforeAll(async ({ browser }, testInfo) => {
-  await standin.reset();
-  assistant = await sharedAssistantPage(browser, testInfo, demoOwner);
-});
-
-test.afterAll(async () => {
-  await assistant.page.context().close();
-});
+shareAssistantPage(demoOwner, (shared) => (assistant = shared));
 
 test("a tenant's first visit opens the long welcome even when hidden; the next visit stays closed with the short one", async () => {
   const { page } = assistant;

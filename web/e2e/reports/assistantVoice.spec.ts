@@ -1,6 +1,6 @@
 import { expect, test } from '../support/signedIn';
 import { demoUser, standin } from '../support/standin';
-import { sharedAssistantPage, type AssistantWidget } from './assistantWidget';
+import { shareAssistantPage, type AssistantWidget } from './assistantWidget';
 
 // Voice notes of the demo operator in Chromium with its fake microphone: refused while the
 // browser holds no permission, then recorded, transcribed by the stand-in and answered aloud.
@@ -8,15 +8,7 @@ import { sharedAssistantPage, type AssistantWidget } from './assistantWidget';
 test.describe.configure({ mode: 'serial' });
 
 let assistant: AssistantWidget;
-
-test.beforeAll(async ({ browser }, testInfo) => {
-  await standin.reset();
-  assistant = await sharedAssistantPage(browser, testInfo, demoUser);
-});
-
-test.afterAll(async () => {
-  await assistant.page.context().close();
-});
+shareAssistantPage(demoUser, (shared) => (assistant = shared));
 
 test('without the microphone permission the widget says so and sends nothing', async () => {
   await assistant.open();

@@ -1,5 +1,5 @@
-import { expect, type Browser, type Locator, type Page, type TestInfo } from '@playwright/test';
-import { openSignedIn } from '../support/signedIn';
+import type { Locator, Page } from '@playwright/test';
+import { expect, openSignedIn, test } from '../support/signedIn';
 import { standin, type FixtureUser } from '../support/standin';
 
 // The floating assistant "Tendral AI" as an operator drives it: the launcher and its small hide
@@ -123,15 +123,23 @@ export async function questionRequestCount(): Promise<number> {
 }
 
 /**
- * A signed-in page of its own context that several tests of one serial group share, so they
- * continue the same widget (and conversation) as an operator would instead of signing in again.
+ * A signed-in page of its own context that the tests of one serial group share, so they continue
+ * the same widget (and conversation) as an operator would instead of signing in again. Registers
+ * the group's hooks: the stand-in is reset and the page opened before its first test.
  */
-export async function sharedAssistantPage(browser: Browser, testInfo: TestInfo, user: FixtureUser): Promise<AssistantWidget> {
-  const context = await browser.newContext({ baseURL: testInfo.project.use.baseURL });
-  const page = await context.newPage();
-  await openSignedIn(page, user);
-  const assistant = new AssistantWidget(page);
-  // A new context is the tenant's first visit: the panel opens by itself with the welcome.
-  await expect(assistant.panel).toBeVisible();
-  return assistant;
+export function shareAssistantPage(user: FixtureUser, receive: (assistant: AssistantWidget) => void): void {
+  let assistant: AssistantWidget | undefined;
+  test.beforeAll(async ({ browser }, testInfo) => {
+    await standin.reset();
+    const context = await browser.newContext({ baseURL: testInfo.project.use.baseURL });
+    const page = await context.newPage();
+    await openSignedIn(page, user);
+    assistant = new AssistantWidget(page);
+    // A new context is the tenant's first visit: the panel opens by itself with the welcome.
+    await expect(assistant.panel).toBeVisible();
+    receive(assistant);
+  });
+  test.afterAll(async () => {
+    await assistant?.page.context().close();
+  });
 }

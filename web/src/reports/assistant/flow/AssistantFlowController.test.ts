@@ -138,7 +138,7 @@ describe('the answer in reserve and the agent', () => {
     expect(flow.conversations[0]!.contexts).toHaveLength(1);
   });
 
-  it.each<[string, AssistantAnswer, (flow: ReturnType<typeof flowHarness>) => Promise<void>]>([
+  it.each<[string, AssistantAnswer, (flow: ReturnType<typeof flowHarness>) => Promise<unknown>]>([
     ['the 30 s timer shows the reserve', salesWithFacts, () => vi.advanceTimersByTimeAsync(30_000)],
     ['the 30 s timer finds no reserve', answerOf({ mode: 'product_knowledge', outcome: 'partial' }), () => vi.advanceTimersByTimeAsync(30_000)],
     ['the agent fails', salesWithFacts, async (flow) => flow.conversations[0]!.agentFails(quotaText)],

@@ -62,7 +62,8 @@ interface ShownAnswer {
   preview?: boolean;
 }
 
-function initialState(welcomeText: string): AssistantFlowState {
+/** The state of a transcript that holds only the welcome (none while the text is empty). */
+export function initialFlowState(welcomeText: string): AssistantFlowState {
   return {
     messages: welcomeText ? [{ id: welcomeMessageId, role: 'assistant', content: welcomeText }] : [],
     question: '',
@@ -84,7 +85,7 @@ function failureText(error: unknown, fallback: string): string {
 }
 
 export class AssistantFlowController {
-  private state: AssistantFlowState = initialState('');
+  private state: AssistantFlowState = initialFlowState('');
   private readonly listeners = new Set<() => void>();
   private surroundings: FlowSurroundings = { tenantId: '', module: null, pageContext: null };
   private generation = 0;
@@ -140,7 +141,7 @@ export class AssistantFlowController {
   /** A new tenant (or its first display): everything starts again from the welcome. */
   reset(welcomeText: string): void {
     this.teardown();
-    this.state = initialState(welcomeText);
+    this.state = initialFlowState(welcomeText);
     this.emit();
   }
 

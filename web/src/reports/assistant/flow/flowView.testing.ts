@@ -1,22 +1,14 @@
 import { vi } from 'vitest';
+import { initialFlowState } from './AssistantFlowController';
 import type { AssistantFlow } from './useAssistantFlow';
 
 /** A flow as the widget would hold it, with every action a spy. */
 export function flowView(overrides: Partial<AssistantFlow> = {}): AssistantFlow {
-  const messages = overrides.messages ?? [{ id: 1, role: 'assistant' as const, content: 'Hola, soy Tendral AI.' }];
+  const state = initialFlowState('Hola, soy Tendral AI.');
+  const messages = overrides.messages ?? state.messages;
   return {
+    ...state,
     messages,
-    question: '',
-    answering: false,
-    slowNotice: false,
-    transcribing: false,
-    recording: false,
-    ratings: {},
-    reportTarget: null,
-    reportText: '',
-    reportScope: 'tenant_specific',
-    feedbackSending: false,
-    feedbackStatus: '',
     busy: false,
     onlyWelcome: messages.length === 1,
     messageCount: messages.length,

@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { openAssistantWithPrompt, publishAssistantContext, type AssistantPageContext } from '../assistantContext';
 import type { AssistantFlow, AssistantFlowInputs } from '../flow';
@@ -40,8 +40,8 @@ vi.mock('../flow', () => ({
 const longWelcome = /^¡Bienvenido a Tendral POS, Tienda Norte! Soy Tendral AI\./;
 const shortWelcome = 'Hola, soy Tendral AI. Puedo ayudarte con el POS y, según tus permisos, revisar inventario, clientes, ventas y cartera de Tienda Norte.';
 
-function widget(props: Partial<AssistantWidgetProps> = {}) {
-  const inputs: AssistantWidgetProps = {
+function widgetInputs(props: Partial<AssistantWidgetProps> = {}): AssistantWidgetProps {
+  return {
     hidden: false,
     module: 'cuadre-caja',
     onHide: vi.fn(),
@@ -54,6 +54,10 @@ function widget(props: Partial<AssistantWidgetProps> = {}) {
     reportReads: {} as AssistantReportReads,
     ...props,
   };
+}
+
+function widget(props: Partial<AssistantWidgetProps> = {}) {
+  const inputs = widgetInputs(props);
   return { inputs, ...render(<AssistantWidget {...inputs} />) };
 }
 
@@ -168,6 +172,46 @@ describe('assistant widget frame', () => {
     expect(lastContext()).toEqual(cashContext);
     rerender(<AssistantWidget {...inputs} pageId="inventario" pageLabel="Inventario" />);
     expect(lastContext()).toEqual({ page_id: 'inventario', page_label: 'Inventario' });
+  });
+
+  it('closes the panel and stops a recording when the shell hides it, and stays closed when shown again', () => {
+    const { inputs, rerender } = widget();
+    expect(panel()).not.toBeNull();
+    rerender(<AssistantWidget {...inputs} hidden />);
+    expect(flowCalls.cancels).toBe(1);
+    rerender(<AssistantWidget {...inputs} hidden={false} />);
+    expect(panel()).toBeNull();
+    expect(inputs.onHide).not.toHaveBeenCalled();
+  });
+
+  it('hears a page that publishes its context as its tab becomes the open one', () => {
+    const cashContext: AssistantPageContext = {
+      page_id: 'cuadre-caja',
+      page_label: 'Cuadre de caja',
+      cash_draft: { branch_id: 'b1', cash_expenses_cop: 0, counted_cop: 90_000, expected_cop: 100_000, other_income_cop: 0, safeguarded_cash_cop: 0 },
+    };
+    // Like the cash page: drawn before the widget, publishing from an effect while its tab is active.
+    function CashPage({ active }: { active: boolean }) {
+      useEffect(() => {
+        if (!active) return undefined;
+        publishAssistantContext(cashContext);
+        return () => publishAssistantContext(null);
+      }, [active]);
+      return null;
+    }
+    const inputs = widgetInputs();
+    const workspace = (pageId: string, pageLabel: string) => (
+      <>
+        <CashPage active={pageId === 'cuadre-caja'} />
+        <AssistantWidget {...inputs} pageId={pageId} pageLabel={pageLabel} />
+      </>
+    );
+    const { rerender } = render(workspace('inventario', 'Inventario'));
+    rerender(workspace('cuadre-caja', 'Cuadre de caja'));
+    expect(flowCalls.inputs.at(-1)!.pageContext).toEqual(cashContext);
+    // The page's own label does not make the widget drop what it published.
+    act(() => publishAssistantContext({ ...cashContext, page_label: 'Caja' }));
+    expect(flowCalls.inputs.at(-1)!.pageContext).toEqual({ ...cashContext, page_label: 'Caja' });
   });
 
   it('shows only the restore tab while hidden', () => {

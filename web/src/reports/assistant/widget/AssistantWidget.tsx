@@ -79,6 +79,17 @@ export function AssistantWidget(props: AssistantWidgetProps) {
     void warmTenantSupport();
   }, [tenantId]);
 
+  // Hidden from outside the widget too (the sidebar's switch): the panel closes and a recording is dropped.
+  const [seenHidden, setSeenHidden] = useState(hidden);
+  if (seenHidden !== hidden) {
+    setSeenHidden(hidden);
+    if (hidden) setOpen(false);
+  }
+  const cancelRecording = useEffectEvent(() => flow.cancelRecording());
+  useEffect(() => {
+    if (hidden) cancelRecording();
+  }, [hidden]);
+
   const openWithPrompt = useEffectEvent((prompt: string | undefined) => {
     if (hidden) onShow();
     setOpen(true);
