@@ -13,6 +13,18 @@ const salesWithFacts = answerOf({
   facts: [{ label: 'Ventas de hoy', value: 120000 }],
 });
 
+/** Keeps the next conversation opening until the returned function lets it finish. */
+function holdNextOpening(flow: ReturnType<typeof flowHarness>): () => void {
+  let finishOpening: () => void = () => {};
+  const opened = new Promise<void>((resolve) => (finishOpening = resolve));
+  const start = flow.services.startAssistantConversation.getMockImplementation()!;
+  flow.services.startAssistantConversation.mockImplementationOnce(async (input) => {
+    await opened;
+    return start(input);
+  });
+  return () => finishOpening();
+}
+
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
 
@@ -121,13 +133,7 @@ describe('the answer in reserve and the agent', () => {
   it('a page reached while the conversation opens is told to it once it is open', async () => {
     const flow = flowHarness();
     flow.services.askAssistant.mockResolvedValue(salesWithFacts);
-    let finishOpening: () => void = () => {};
-    const opened = new Promise<void>((resolve) => (finishOpening = resolve));
-    const start = flow.services.startAssistantConversation.getMockImplementation()!;
-    flow.services.startAssistantConversation.mockImplementationOnce(async (input) => {
-      await opened;
-      return start(input);
-    });
+    const finishOpening = holdNextOpening(flow);
     await flow.ask('¿Cómo van mis ventas?');
     flow.controller.setSurroundings({ tenantId: 'tenant-1', module: null, pageContext: { page_id: 'cartera', page_label: 'Cartera' } });
     flow.controller.pageChanged();
@@ -177,13 +183,7 @@ describe('the answer in reserve and the agent', () => {
   it('a tenant change while the conversation opens ends it and drops the question', async () => {
     const flow = flowHarness();
     flow.services.askAssistant.mockResolvedValue(salesWithFacts);
-    let finishOpening: () => void = () => {};
-    const opened = new Promise<void>((resolve) => (finishOpening = resolve));
-    const start = flow.services.startAssistantConversation.getMockImplementation()!;
-    flow.services.startAssistantConversation.mockImplementationOnce(async (input) => {
-      await opened;
-      return start(input);
-    });
+    const finishOpening = holdNextOpening(flow);
     await flow.ask('¿Cómo van mis ventas?');
     flow.controller.setSurroundings({ tenantId: 'tenant-2', module: null, pageContext: null });
     flow.controller.reset('Hola, soy Tendral AI.');

@@ -397,8 +397,8 @@ export class AssistantFlowController {
     try {
       const text = await this.environment.services.transcribeVoiceNote(this.surroundings.tenantId, recording);
       if (generation !== this.generation) return;
-      if (!text.trim()) throw new Error(flowTexts.voiceNoteNotUnderstood);
       const question = text.trim();
+      if (!question) throw new Error(flowTexts.voiceNoteNotUnderstood);
       this.appendMessage({ role: 'user', content: question, audioUrl: this.makeAddress(recording), voiceNote: true });
       this.noteQuestion(question);
       this.update({ transcribing: false });

@@ -10,8 +10,8 @@ export interface AssistantFlowInputs {
   tenantId: string;
   module: string | null;
   pageContext: AssistantPageContext | null;
-  /** Whether the operator is offered a task; without it every report task counts as offered. */
-  isTaskOffered?: (taskId: TaskId) => boolean;
+  /** Whether the operator is offered a task: reports of a task not offered are refused. */
+  isTaskOffered(taskId: TaskId): boolean;
   reportReads: AssistantReportReads;
   focusQuestion(): void;
 }
@@ -40,15 +40,9 @@ export interface AssistantFlow extends AssistantFlowState, FlowActions {
   reset(welcomeText: string): void;
 }
 
-const everyTaskOffered = () => true;
-
 /** Binds the conversation flow to the widget; its removal ends what a tenant change ends. */
 export function useAssistantFlow(inputs: AssistantFlowInputs): AssistantFlow {
-  const windowInputs = {
-    reportReads: inputs.reportReads,
-    isTaskOffered: inputs.isTaskOffered ?? everyTaskOffered,
-    focusQuestion: inputs.focusQuestion,
-  };
+  const windowInputs = { reportReads: inputs.reportReads, isTaskOffered: inputs.isTaskOffered, focusQuestion: inputs.focusQuestion };
   const surroundings = { tenantId: inputs.tenantId, module: inputs.module, pageContext: inputs.pageContext };
   const [binding] = useState(() => {
     const window = browserFlowEnvironment(windowInputs);

@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import { useEffect, useState } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import type { TaskId } from '../../../core/workspace/workspaceTasks';
 import { openAssistantWithPrompt, publishAssistantContext, type AssistantPageContext } from '../assistantContext';
 import type { AssistantFlow, AssistantFlowInputs } from '../flow';
 import type { AssistantReportReads } from '../reportRequests';
@@ -200,7 +201,7 @@ describe('assistant widget frame', () => {
       return null;
     }
     const inputs = widgetInputs();
-    const workspace = (pageId: string, pageLabel: string) => (
+    const workspace = (pageId: TaskId, pageLabel: string) => (
       <>
         <CashPage active={pageId === 'cuadre-caja'} />
         <AssistantWidget {...inputs} pageId={pageId} pageLabel={pageLabel} />

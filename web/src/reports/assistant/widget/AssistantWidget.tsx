@@ -1,7 +1,7 @@
 // The floating assistant: launcher, chat panel and restore tab. It owns where it stands and
 // whether the panel is open; what a question does is the conversation flow's.
 import { useEffect, useEffectEvent, useRef, useState } from 'react';
-import type { TaskId } from '../../../core/workspace/workspaceTasks';
+import type { AssistantWidgetInputs } from '../../../core/shell/assistantSlot';
 import { subscribeAssistantOpen } from '../assistantContext';
 import { warmTenantSupport } from '../client';
 import { useAssistantFlow } from '../flow';
@@ -17,18 +17,8 @@ import { markWelcomeSeen, welcomeSeen } from './welcomeFlag';
 import { welcomeMessage } from './welcomeMessage';
 import styles from './AssistantWidget.module.css';
 
-export interface AssistantWidgetProps {
-  hidden: boolean;
-  /** The open task's module, or null with no task open. */
-  module: string | null;
-  onHide(): void;
-  onShow(): void;
-  pageId: string | null;
-  pageLabel: string | null;
-  tenantId: string;
-  tenantName: string;
-  /** Whether the operator may open a task: reports of a task they are not offered are refused. */
-  isTaskOffered(taskId: TaskId): boolean;
+/** What the workspace gives every floating assistant, plus the reads its report workbooks come from. */
+export interface AssistantWidgetProps extends AssistantWidgetInputs {
   reportReads: AssistantReportReads;
 }
 
