@@ -34,6 +34,17 @@ export const control = async (origin, method, path, body) => {
   return { status: response.status, body: await response.json() };
 };
 
+// The stand-in logs a socket's close when its own end has closed, which can
+// come after the client's end did: wait for that entry rather than race it.
+export async function closedSocketEntry(origin, index, timeoutMs = 2000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const entry = (await control(origin, 'GET', 'log')).body.sockets[index];
+    if (entry?.closedAt || Date.now() > deadline) return entry;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 // An agent socket as the library opens it (subprotocol, source and version),
 // with every message it receives in order and a way to wait for the next one.
 export function openAgentSocket(signedUrl) {

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { conversationTokenLifetimeMs, issueConversationToken, redeemConversationToken } from '../src/agentSocketTokens.mjs';
 import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
-import { control, openAgentSocket, tenantSupportUser } from '../test-support/tenantSupportCalls.mjs';
+import { closedSocketEntry, control, openAgentSocket, tenantSupportUser } from '../test-support/tenantSupportCalls.mjs';
 
 // The conversation agent's socket: the handshake the library needs, single-use
 // addresses, the tool call behind every reply, and the turns a test scripts.
@@ -45,7 +45,7 @@ describe('agent socket', () => {
     );
     agent.ws.close(1000, 'User ended conversation');
     assert.equal((await agent.closed).code, 1000);
-    const closed = (await control(standIn.origin, 'GET', 'log')).body.sockets[0];
+    const closed = await closedSocketEntry(standIn.origin, 0);
     assert.deepEqual([closed.closeCode, closed.closedBy], [1000, 'client']);
   });
 
