@@ -151,6 +151,6 @@ try {
   else await withDriver(fresh.env, fail, assistantInTheWindow);
 } finally {
   standIn?.kill();
-  fresh.remove();
+  await fresh.remove();
 }
 finish('assistant');

@@ -269,6 +269,6 @@ try {
   });
 } finally {
   standIn?.kill();
-  fresh.remove();
+  await fresh.remove();
 }
 finish('desktop');

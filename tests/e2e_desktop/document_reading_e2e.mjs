@@ -85,6 +85,6 @@ const printed = path.join(fresh.dirs.home, 'resolucion.pdf');
 try {
   await withDriver({ ...fresh.env, TENDRAL_TEST_PRINT_TO: printed }, fail, (base) => readBothKinds(base, printed));
 } finally {
-  fresh.remove();
+  await fresh.remove();
 }
 finish('document reading');

@@ -117,5 +117,5 @@ const standIn = await startStandIn(apiOrigin, options.standin && path.resolve(op
 if (!standIn) console.log(`skip - the API origin ${apiOrigin ?? '(not given)'} is not this machine: nobody to sign in against`);
 else await withDriver(fresh.env, fail, async (base) => signInAndReachWorkspace(base, (await requestLog()).length));
 standIn?.kill();
-fresh.remove();
+await fresh.remove();
 finish('web application');

@@ -21,8 +21,27 @@ export function freshHome() {
   const dirs = { home, data: path.join(home, 'data'), cache: path.join(home, 'cache'), config: path.join(home, 'config') };
   for (const folder of [dirs.data, dirs.cache, dirs.config]) fs.mkdirSync(folder, { recursive: true });
   const env = { ...process.env, HOME: home, XDG_DATA_HOME: dirs.data, XDG_CACHE_HOME: dirs.cache, XDG_CONFIG_HOME: dirs.config };
-  // The program's web processes may still be writing their caches for a few seconds after it exits.
-  return { dirs, env, remove: () => fs.rmSync(home, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 }) };
+  return { dirs, env, remove: () => removeTree(home) };
+}
+
+// The program's web processes may still be writing their caches for a while after it exits,
+// on a loaded machine for longer than one removal takes: each try walks the whole tree again,
+// so files written meanwhile go too. A home left behind is only warned about: it is not a
+// result of the checks.
+async function removeTree(folder, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      fs.rmSync(folder, { recursive: true, force: true });
+      return;
+    } catch (failure) {
+      if (Date.now() > deadline) {
+        console.warn(`warn - could not remove ${folder}: ${failure.message}`);
+        return;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
 }
 
 function freePort() {
