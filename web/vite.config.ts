@@ -43,7 +43,10 @@ export default defineConfig(({ mode }) => ({
         : undefined,
   },
   test: {
+    // Tests that need no DOM say so with "@vitest-environment node": loading jsdom costs more
+    // than most of them take. Worker threads start faster than forked processes.
     environment: 'jsdom',
+    pool: 'threads',
     globals: true,
     include: ['src/**/*.test.{ts,tsx}', 'lint-fixtures/*.test.ts'],
     setupFiles: ['src/core/ui/testing/jsdomDialog.ts', 'src/core/ui/testing/testingLibraryWaits.ts'],

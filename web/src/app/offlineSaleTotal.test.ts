@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { CreateSaleRequest } from '../core/records/writeRequests';
 import { saleRequestTotalCop } from './offlineSaleTotal';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { buildInventoryWorkbook } from './inventoryWorkbook';
 import { fixtureGroups, fixtureMovements, fixturePriceLists, fixtureProducts } from './reportFixtures.testing';
 

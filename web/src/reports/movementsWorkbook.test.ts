@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { buildMovementsWorkbook } from './movementsWorkbook';
 import { fixtureMovements } from './reportFixtures.testing';
 

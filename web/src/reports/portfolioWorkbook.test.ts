@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { buildPortfolioWorkbook } from './portfolioWorkbook';
 import { fixturePortfolio, portfolioFrom, portfolioTo } from './reportFixtures.testing';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { ageingBucket, daysPastDue, inDateRange, reportDate, reportDateTime } from './reportDates';
 import { labelOf, receivableStatusLabel, returnReasonLabel } from './reportLabels';
 import { sumOf } from './sumOf';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { WorkbookCell, WorkbookSheet } from '../core/spreadsheet/workbookSheet';
 import { cancelledSale, electronicReturn, electronicSale, fixtureSales, manualReturn, remittanceSale } from './reportFixtures.testing';
 import { buildSalesReportWorkbook } from './salesReportWorkbook';

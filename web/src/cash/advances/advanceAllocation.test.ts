@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { movement, twoReceiptsAndAUse } from './advanceLedgerFixture.testing';
 import { filterReceiptsByEffectiveDate, sumAdvanceReceipts } from './advanceReceiptTotals';
 import { allocateAdvanceReceipts } from './allocateAdvanceReceipts';

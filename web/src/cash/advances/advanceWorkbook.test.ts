@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { movement, twoReceiptsAndAUse } from './advanceLedgerFixture.testing';
 import { buildAdvanceWorkbookSheets } from './advanceWorkbook';
 import { allocateAdvanceReceipts } from './allocateAdvanceReceipts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { joinPieces, jsonByteLength, piecesHeadOf, planCacheWrite, splitJsonText, type CacheLimits } from './readCacheChunks';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { formatCop } from './copFormat';
 import { formatMoneyInput, normalizeMoneyInput, parseMoneyInput } from './moneyInput';
 

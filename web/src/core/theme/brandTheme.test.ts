@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { brandCssVariables } from './brandCssVariables';
 import { brandingFromRow, brandThemeForTenantName, isBuiltInBrandName, withSignedLogo } from './brandTheme';
 import { defaultBrandTheme, type TenantBranding } from './tenantBranding';

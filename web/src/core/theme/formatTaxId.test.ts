@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { formatTaxId } from './formatTaxId';
 
 describe('formatTaxId', () => {

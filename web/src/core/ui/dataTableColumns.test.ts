@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { sortRows, type DataTableColumn } from './dataTableColumns';
 
 const byName: DataTableColumn<{ name: string }> = { key: 'name', header: 'Nombre', cell: (row) => row.name, sortValue: (row) => row.name };

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { sortProductsInStockFirst } from './sortProductsInStockFirst';
 
 describe('sortProductsInStockFirst', () => {

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { computeNetPricing } from '../logic/netPricing';
 import { pricingSummary, rowProfitLine } from './pricingSummary';

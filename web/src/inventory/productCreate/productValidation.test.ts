@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { alertInput, barcodeInput, createProductRequestOf, emptyProductDraft, type ProductFormDraft } from './productFormDraft';
 import { hasProblems, shownProblems, validateProductDraft, type ProductProblems } from './productValidation';

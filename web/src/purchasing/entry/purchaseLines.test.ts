@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PurchaseLineDraft } from '../records/purchase';
 import type { PurchasingProduct } from '../records/purchasingBootstrap';

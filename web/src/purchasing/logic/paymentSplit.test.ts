@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PurchasePayment } from '../records/payment';
 import type { PurchasePaymentMethod } from '../records/purchasingBootstrap';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PurchasingProduct } from '../records/purchasingBootstrap';
 import type { Supplier } from '../records/supplier';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { ApiResponseError } from '../../core/api/apiErrors';
 import type { PurchasePayment } from '../records/payment';

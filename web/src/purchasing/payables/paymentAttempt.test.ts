@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { SupplierPayable } from './payableRecords';
 import { attemptContent, checkFreshBalance, supplierPaymentRequest, type SupplierPaymentDraft } from './paymentAttempt';

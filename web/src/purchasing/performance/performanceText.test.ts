@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { formatPerformancePercent, performanceFigures, rankSuppliers } from './performanceText';
 import type { SupplierPerformance } from './supplierPerformanceRecords';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Purchase } from '../records/purchase';
 import { formatReceiptMoment, receiptPaymentLabel, receiptWithholdingLine, receiptWithholdingTotal } from './receiptFormat';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Purchase } from '../records/purchase';
 import { savedPurchase } from '../receipt/purchaseFixtures.testing';

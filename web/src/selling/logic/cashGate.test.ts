@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { CashStatus } from '../../core/records/cashRecords';
 import { cashGateKey, isCashGateShowing, isCashOpenToday } from './cashGate';
 

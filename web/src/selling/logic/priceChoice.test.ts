@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { InvoicePriceRule } from '../../settings';
 import { applicablePriceRules, pickVolumeRulePrice, productListPrice } from './priceChoice';
 import { gaseosa, gaseosaRule, general, mayorista, product } from './saleFixtures.testing';

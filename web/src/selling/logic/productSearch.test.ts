@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { availableStockReader } from './availableStock';
 import { buildProductSearchIndex, findExactProductMatch, searchProducts } from './productSearch';
 import { bodega, cable, cartLine, product } from './saleFixtures.testing';

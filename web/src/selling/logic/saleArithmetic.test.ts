@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { applyPercentDiscount, clampPercent } from './percent';
 import { allocateSaleLines, cartLineTotal, computeSaleTotals, effectiveTaxRate, type SaleArithmeticLine } from './saleAllocation';
 import { isValidSaleQuantity } from './saleQuantity';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { parseSaleMoneyInput } from './saleMoneyInput';
 
 describe('parseSaleMoneyInput', () => {

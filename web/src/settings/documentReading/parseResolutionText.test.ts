@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { parseResolutionText } from './parseResolutionText';
 import { resolutionDate } from './resolutionDate';
 import type { ResolutionFields } from './resolutionFields';

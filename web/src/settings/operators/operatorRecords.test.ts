@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { ApiResponseError } from '../../core/api/apiErrors';
 import { describeOperatorLoadError, isSyntheticLoginEmail, needsEmailMigration, normalizeOperatorAccount, operatorInitials, type OperatorAccount } from './operatorRecords';

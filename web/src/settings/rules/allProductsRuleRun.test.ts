@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Product } from '../../core/records/catalogRecords';
 import type { InvoicePriceRule } from '../../core/records/settingsRecords';

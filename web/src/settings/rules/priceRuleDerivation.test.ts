@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PriceList, Product } from '../../core/records/catalogRecords';
 import { allProductsChoice, boundMinimumQuantity, derivePriceRule, isCompletePriceRule } from './priceRuleDerivation';

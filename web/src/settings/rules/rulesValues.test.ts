@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { CashRegisterSettings } from '../../core/records/cashRecords';
 import { creditSettingsOf, defaultCreditSettings, type CreditSettings } from '../../core/records/settingsRecords';

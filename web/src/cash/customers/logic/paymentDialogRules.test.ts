@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { isValidPaymentAmount, readTypedAmount } from './paymentAmount';
 import { defaultOptionId, offeredPaymentMethods } from './paymentMethods';

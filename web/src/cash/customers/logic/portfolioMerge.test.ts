@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { mergeLegacyPortfolio } from './mergeLegacyPortfolio';
 import { legacyReceivable, payment, portfolioOf, receivable } from './portfolioFixture.testing';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { foldSearchText } from './foldSearchText';
 import { paymentBehaviorSummary } from './paymentBehaviorSummary';

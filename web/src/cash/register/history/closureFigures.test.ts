@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { closure } from './closureFixtures.testing';
 import { closingCountsBreakdown, formatCashResult, reconcileClosure } from './closureFigures';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { CashStatus } from '../../../core/records/cashRecords';
 import { closeRequestFrom, closingFigures, emptyCashCounts, formatSignedCop, openingDifferenceCop, wholePesosFromTyped, type ClosingInput } from '.';

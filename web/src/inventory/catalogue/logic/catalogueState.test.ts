@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { InventoryMovement } from '../../records/inventoryMovement';
 import type { PriceList, Product } from '../../records/product';

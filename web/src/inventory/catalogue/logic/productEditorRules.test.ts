@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Product } from '../../records/product';
 import { barcodeInput, canSaveEdit, initialEditorValue, type ProductEditTarget } from './productEditorRules';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { movement } from './movementFixtures.testing';
 import { filterMovements, summarizeMovements } from './movementFilters';

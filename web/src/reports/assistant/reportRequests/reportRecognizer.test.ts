@@ -1,3 +1,4 @@
+// @vitest-environment node
 // How the assistant reads report questions, with a fixed clock. Dates are Bogota dates.
 import { ReportRecognizer } from './reportRecognizer';
 import { needsModuleMessage, type ReportRequest } from './reportRequestRecords';

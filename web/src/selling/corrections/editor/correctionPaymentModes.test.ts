@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PaymentMethod } from '../../../core/records/bootstrapRecords';
 import type { CorrectionPayment } from '../api/correctionRecords';

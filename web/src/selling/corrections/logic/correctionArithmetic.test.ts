@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { correctionLineGross, correctionLineNet, correctionTotals, type CorrectionAmountLine } from './correctionArithmetic';
 
 const line = (quantity: number, unitPriceCop: number, discountPercent = 0): CorrectionAmountLine => ({ quantity, unitPriceCop, discountPercent });

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { PaymentMethod } from '../../../core/records/bootstrapRecords';
 import { correctionPaymentMethods } from './correctionPaymentMethods';
 

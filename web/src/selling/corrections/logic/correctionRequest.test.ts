@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { saleCorrectionRequest } from './correctionRequest';
 
 describe('saleCorrectionRequest', () => {

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { buildCorrectionSearchIndex, searchCorrectionProducts } from './correctionSearch';
 
 const product = (id: string, name: string, reference = '', barcode = '') => ({ id, name, reference, barcode });

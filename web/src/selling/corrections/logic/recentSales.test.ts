@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { recentSales } from './recentSales';
 
 describe('recentSales', () => {

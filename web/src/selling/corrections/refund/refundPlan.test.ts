@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { PaymentMethod } from '../../../core/records/bootstrapRecords';
 import { refundPaymentMethods, refundPlanFromRows, refundPlanIsValid, type RefundRow } from './refundPlan';
 

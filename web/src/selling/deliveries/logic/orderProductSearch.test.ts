@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { bodega, product } from '../../logic/saleFixtures.testing';
 import { enterResultIndex, moveActiveResult, searchOrderProducts, warehouseStock } from './orderProductSearch';

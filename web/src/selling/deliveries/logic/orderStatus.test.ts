@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { order, route } from './deliveryFixtures.testing';
 import { orderFilterOptions, orderListLabel } from './orderStatus';

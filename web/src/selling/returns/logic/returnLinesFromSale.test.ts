@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { cafe, camiseta, saleLine, saleOf } from './returnFixtures.testing';
 import { returnLineTotal } from './returnLineTotal';

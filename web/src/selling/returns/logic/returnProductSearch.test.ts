@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { product } from '../../logic/saleFixtures.testing';
 import { searchReturnProducts } from './returnProductSearch';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { cafe, camiseta } from './returnFixtures.testing';
 import { createSalesReturnRequestOf, requestDraftFor, returnContentOf } from './returnRequest';

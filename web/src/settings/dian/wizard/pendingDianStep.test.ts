@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { blankDianConfiguration, type DianActivationConfiguration } from './dianActivationRecords';
 import { pendingDianStep } from './pendingDianStep';

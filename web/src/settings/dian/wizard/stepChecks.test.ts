@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { blankDianConfiguration, defaultDianActivationFields, emptyDianProtectedInputs, type DianActivationFields } from './dianActivationRecords';
 import { base64OfDataUrl, certificateFileProblem, protectedStepProblem, softwareStepProblem } from './stepChecks';

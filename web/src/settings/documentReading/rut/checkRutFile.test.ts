@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { checkRutFile } from './checkRutFile';
 
 describe('checkRutFile', () => {

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { cleanRutValue, parseRutText, parseTaxResponsibilities, textBetween } from './parseRutText';
 
 // The boxes of a form as its PDF text reads: each label followed by its value, the form's

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { OrderSettlement } from '../../records/deliveryOrder';
 import { settlementTexts } from './routeSettlement';

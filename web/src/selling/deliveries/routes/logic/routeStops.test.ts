@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { route } from '../../logic/deliveryFixtures.testing';
 import { stopsInOrder, swapStopOrder } from './routeStops';

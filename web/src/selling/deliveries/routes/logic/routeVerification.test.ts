@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { order, route } from '../../logic/deliveryFixtures.testing';
 import { verifiedRoute } from './routeVerification';
