@@ -149,9 +149,8 @@ test('a voice note asking for the inventory report gets the workbook and a spoke
   await signedIn(demoOwner);
   const assistant = await assistantOf(page);
 
-  await assistant.microphone().click();
-  await expect(assistant.microphone()).toHaveAccessibleName('Detener grabación');
-  await assistant.microphone().click();
+  await assistant.startVoiceNote();
+  await assistant.stopVoiceNoteOnceHeard();
 
   await expect(assistant.messages.filter({ hasText: 'Pásame el reporte de inventario en Excel' })).toBeVisible();
   const answer = assistant.lastAnswer();

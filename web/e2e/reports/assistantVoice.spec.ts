@@ -21,12 +21,11 @@ test('without the microphone permission the widget says so and sends nothing', a
 
 test('a recorded voice note is transcribed, shown as the question and answered with a playable voice reply', async () => {
   await assistant.page.context().grantPermissions(['microphone'], { origin: test.info().project.use.baseURL });
-  await assistant.microphone().click();
-  await expect(assistant.microphone()).toHaveAccessibleName('Detener grabación');
+  await assistant.startVoiceNote();
   await expect(assistant.panel.getByText('Grabando… toca el micrófono para enviar.')).toBeVisible();
   await expect(assistant.field).toBeDisabled();
   await expect(assistant.send).toBeDisabled();
-  await assistant.microphone().click();
+  await assistant.stopVoiceNoteOnceHeard();
 
   // The stand-in's default transcript becomes the operator's question.
   const note = assistant.messages.filter({ hasText: '¿Cómo van mis ventas?' });

@@ -42,6 +42,32 @@ export class AssistantWidget {
     return this.panel.getByRole('button', { name: /^(Grabar nota de voz|Detener grabación)$/ });
   }
 
+  /**
+   * Starts a voice note and counts what the page's recorder delivers. A note stopped before the
+   * microphone gave any sound is rightly refused as empty, so tests stop it only once heard.
+   */
+  async startVoiceNote(): Promise<void> {
+    await this.page.evaluate(() => {
+      const page = window as unknown as { heardVoiceBytes?: number };
+      if (page.heardVoiceBytes === undefined) {
+        const start = MediaRecorder.prototype.start;
+        MediaRecorder.prototype.start = function countedStart(this: MediaRecorder, ...args: Parameters<MediaRecorder['start']>) {
+          this.addEventListener('dataavailable', (event) => (page.heardVoiceBytes! += event.data.size));
+          return start.apply(this, args);
+        };
+      }
+      page.heardVoiceBytes = 0;
+    });
+    await this.microphone().click();
+    await expect(this.microphone()).toHaveAccessibleName('Detener grabación');
+  }
+
+  /** Stops the voice note once the recorder has delivered some sound. */
+  async stopVoiceNoteOnceHeard(): Promise<void> {
+    await this.page.waitForFunction(() => ((window as unknown as { heardVoiceBytes?: number }).heardVoiceBytes ?? 0) > 0);
+    await this.microphone().click();
+  }
+
   // On a tenant's first visit the panel opens by itself just after the first
   // render, which a click at that moment would close again: retry until it stays open.
   async open(): Promise<void> {
