@@ -1,4 +1,5 @@
 import { fireEvent, render, screen } from '@testing-library/react';
+import { useLayoutEffect } from 'react';
 import { Dialog } from './Dialog';
 import { PageActivityProvider } from './pageActivity';
 import { matchesShortcut, parseShortcut } from './shortcutKeys';
@@ -7,6 +8,14 @@ import { useShortcut } from './useShortcut';
 function SalePage({ name, onF2, enabled }: { name: string; onF2(name: string): void; enabled?: boolean }) {
   useShortcut('F2', () => onF2(name), { enabled });
   return <input aria-label={`Buscar en ${name}`} />;
+}
+
+/** Presses F2 as soon as the render that enables the page is on screen, before its effects run. */
+function PressedOnEnabling({ enabled }: { enabled: boolean }) {
+  useLayoutEffect(() => {
+    if (enabled) window.dispatchEvent(new KeyboardEvent('keydown', { key: 'F2', cancelable: true }));
+  }, [enabled]);
+  return null;
 }
 
 function DialogShortcut({ onF2 }: { onF2(name: string): void }) {
@@ -67,12 +76,25 @@ describe('useShortcut', () => {
   it('stays quiet when switched off or when a control has handled the key', () => {
     const heard: string[] = [];
     const { rerender } = render(<SalePage name="venta" onF2={(name) => heard.push(name)} enabled={false} />);
-    fireEvent.keyDown(window, { key: 'F2' });
+    expect(fireEvent.keyDown(window, { key: 'F2' })).toBe(true);
     rerender(<SalePage name="venta" onF2={(name) => heard.push(name)} />);
     const handled = new KeyboardEvent('keydown', { key: 'F2', cancelable: true });
     handled.preventDefault();
     window.dispatchEvent(handled);
     expect(heard).toEqual([]);
+  });
+
+  it('hears a key pressed right as it is switched on, with the handler of that render', () => {
+    const heard: string[] = [];
+    const page = (enabled: boolean) => (
+      <>
+        <SalePage name={enabled ? 'venta lista' : 'venta guardando'} onF2={(name) => heard.push(name)} enabled={enabled} />
+        <PressedOnEnabling enabled={enabled} />
+      </>
+    );
+    const { rerender } = render(page(false));
+    rerender(page(true));
+    expect(heard).toEqual(['venta lista']);
   });
 
   it('leaves the keys to an open dialog: the page behind it does not answer', () => {

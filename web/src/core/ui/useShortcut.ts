@@ -1,4 +1,4 @@
-import { useContext, useEffect, useRef } from 'react';
+import { useContext, useEffect, useLayoutEffect, useRef } from 'react';
 import { DialogLevelContext, topDialogLevel } from './dialogLayers';
 import { usePageIsActive } from './pageActivity';
 import { isTypedCharacter, matchesShortcut, parseShortcut } from './shortcutKeys';
@@ -15,29 +15,32 @@ function isEditable(target: EventTarget | null): boolean {
  * Calls `handler` for the named keys ("F2", "Escape", "Ctrl+K") while the page is in the visible
  * tab and no dialog above it holds the keys. Hidden tabs stay mounted, so without the first
  * condition two sale tabs would both answer F2. A key already handled (default prevented) by a
- * control is left alone; a handled key has its default prevented.
+ * control is left alone; a handled key has its default prevented. The listener stays while the
+ * page is active and reads `enabled` and the handler as last rendered: re-adding it after each
+ * render would lose a key pressed between the render that enables it and its effect (F2 right
+ * after a failed save's message appears).
  */
 export function useShortcut(shortcut: string | readonly string[], handler: (event: KeyboardEvent) => void, { enabled = true }: ShortcutOptions = {}) {
   const pageActive = usePageIsActive();
   const level = useContext(DialogLevelContext);
-  const latestHandler = useRef(handler);
+  const latest = useRef({ handler, enabled });
   const names = typeof shortcut === 'string' ? shortcut : shortcut.join('\n');
 
-  useEffect(() => {
-    latestHandler.current = handler;
-  }, [handler]);
+  useLayoutEffect(() => {
+    latest.current = { handler, enabled };
+  });
 
   useEffect(() => {
-    if (!enabled || !pageActive) return undefined;
+    if (!pageActive) return undefined;
     const combinations = names.split('\n').map(parseShortcut);
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.defaultPrevented || topDialogLevel() > level) return;
+      if (!latest.current.enabled || event.defaultPrevented || topDialogLevel() > level) return;
       const combination = combinations.find((candidate) => matchesShortcut(candidate, event));
       if (!combination || (isTypedCharacter(combination) && isEditable(event.target))) return;
       event.preventDefault();
-      latestHandler.current(event);
+      latest.current.handler(event);
     };
     window.addEventListener('keydown', onKeyDown);
     return () => window.removeEventListener('keydown', onKeyDown);
-  }, [names, enabled, pageActive, level]);
+  }, [names, pageActive, level]);
 }
