@@ -48,15 +48,15 @@ export class AssistantWidget {
    */
   async startVoiceNote(): Promise<void> {
     await this.page.evaluate(() => {
-      const page = window as unknown as { heardVoiceBytes?: number };
-      if (page.heardVoiceBytes === undefined) {
+      const counter = window as unknown as { heardVoiceBytes?: number };
+      if (counter.heardVoiceBytes === undefined) {
         const start = MediaRecorder.prototype.start;
         MediaRecorder.prototype.start = function countedStart(this: MediaRecorder, ...args: Parameters<MediaRecorder['start']>) {
-          this.addEventListener('dataavailable', (event) => (page.heardVoiceBytes! += event.data.size));
+          this.addEventListener('dataavailable', (event) => (counter.heardVoiceBytes! += event.data.size));
           return start.apply(this, args);
         };
       }
-      page.heardVoiceBytes = 0;
+      counter.heardVoiceBytes = 0;
     });
     await this.microphone().click();
     await expect(this.microphone()).toHaveAccessibleName('Detener grabación');
