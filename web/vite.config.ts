@@ -49,7 +49,7 @@ export default defineConfig(({ mode }) => ({
     pool: 'threads',
     globals: true,
     include: ['src/**/*.test.{ts,tsx}', 'lint-fixtures/*.test.ts'],
-    setupFiles: ['src/core/ui/testing/jsdomDialog.ts', 'src/core/ui/testing/testingLibraryWaits.ts'],
+    setupFiles: ['src/core/ui/testing/fileScopedBroadcastChannel.ts', 'src/core/ui/testing/jsdomDialog.ts', 'src/core/ui/testing/testingLibraryWaits.ts'],
     // Typed input through user-event is slow on a loaded two-core runner; the bound only stops a hung test.
     testTimeout: 20_000,
   },
