@@ -28,20 +28,18 @@ export function freshHome() {
 // on a loaded machine for longer than one removal takes: each try walks the whole tree again,
 // so files written meanwhile go too. A home left behind is only warned about: it is not a
 // result of the checks.
-async function removeTree(folder, timeoutMs = 30000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
+async function removeTree(folder) {
+  let lastFailure;
+  const removed = () => {
     try {
       fs.rmSync(folder, { recursive: true, force: true });
-      return;
+      return true;
     } catch (failure) {
-      if (Date.now() > deadline) {
-        console.warn(`warn - could not remove ${folder}: ${failure.message}`);
-        return;
-      }
-      await new Promise((resolve) => setTimeout(resolve, 200));
+      lastFailure = failure;
+      return false;
     }
-  }
+  };
+  await waitFor(removed, `the removal of ${folder}`).catch(() => console.warn(`warn - could not remove ${folder}: ${lastFailure.message}`));
 }
 
 function freePort() {
