@@ -32,6 +32,11 @@ inline std::string_view accepted_push_status_text(AcceptedPushStatus status) {
 }
 std::optional<OperationKind> operation_kind_from_text(std::string_view text);
 
+// The one kind that rewrites a record another till may have changed too (a
+// closing rewrites its shift); every other kind appends a record of its own,
+// which the server checks when it arrives.
+inline constexpr OperationKind shared_record_kind = OperationKind::CashClose;
+
 // Inputs.
 
 struct OnlineSessionGrant {
@@ -85,6 +90,9 @@ struct RemoteChange {
   std::string aggregate_key;
   JsonValue payload;
   std::uint64_t aggregate_version = 0;
+  // The id of the pushed operation the server logged this change for, when it
+  // says: a change that is one of this device's own comes back as an echo.
+  std::optional<std::string> operation_id{};
 };
 
 struct PullBatch {

@@ -4,7 +4,7 @@
 
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "offline_store/active_scope.hpp"
 #include "offline_store/cloud_status.hpp"
@@ -35,9 +35,17 @@ class PullBatchWriter {
     auto payload_json = validate_payload_object(change.payload);
     if (!payload_json) return std::move(payload_json).take_error();
     if (change.aggregate_version > max_safe_integer) return error(std::string(texts::aggregate_version_unsafe));
-    auto overlaps = has_unsynced_overlap(change.aggregate_key);
-    if (!overlaps) return std::move(overlaps).take_error();
-    if (*overlaps) return mark_overlapping_conflicts(change.aggregate_key, *payload_json);
+    auto overlap = unsynced_overlap(change.aggregate_key);
+    if (!overlap) return std::move(overlap).take_error();
+    if (*overlap != Overlap::None) {
+      // Local work that the server has not taken yet keeps its projection.
+      // Only another device's change to a shared record contradicts it: this
+      // device's own echo, and other records appended beside it, do not.
+      if (*overlap != Overlap::SharedRecord) return {};
+      auto own = is_own_operation(change.operation_id);
+      if (!own) return std::move(own).take_error();
+      return *own ? Status{} : mark_overlapping_conflicts(change.aggregate_key, *payload_json);
+    }
     if (!projections_) {
       auto prepared = ProjectionWriter::prepare(db_);
       if (!prepared) return std::move(prepared).take_error();
@@ -49,42 +57,66 @@ class PullBatchWriter {
   }
 
  private:
-  // Whether the key has local work of any kind that the server has not
-  // accepted. The keys are read once per batch instead of once per change,
+  enum class Overlap { None, AppendedRecords, SharedRecord };
+
+  // What local work of any kind, not yet accepted by the server, the key
+  // holds. The keys are read once per batch instead of once per change,
   // since without an index on the key every read walks all the scope's
   // unsynced operations. One read gives every change the answer a read of
   // its own would: the transaction sees one snapshot throughout, and the
   // batch's only outbox write turns unsynced work into 'conflict', which
   // still counts. Keys are compared byte for byte, as the column's binary
   // collation does; a stored non-text key never equals a bound text.
-  Result<bool> has_unsynced_overlap(const std::string& aggregate_key) {
+  Result<Overlap> unsynced_overlap(const std::string& aggregate_key) {
     if (!unsynced_keys_) {
       if (auto read = read_unsynced_keys(); !read) return std::move(read).take_error();
     }
-    return unsynced_keys_->contains(aggregate_key);
+    const auto found = unsynced_keys_->find(aggregate_key);
+    if (found == unsynced_keys_->end()) return Overlap::None;
+    return found->second ? Overlap::SharedRecord : Overlap::AppendedRecords;
   }
 
-  // Fills the set in place: a set handed back inside a Result made GCC 12 at
+  // Fills the map in place: a map handed back inside a Result made GCC 12 at
   // -O3 warn falsely (-Wfree-nonheap-object) on the Result's destruction.
   Status read_unsynced_keys() {
     auto statement = Statement::prepare(
         db_,
-        "SELECT aggregate_key FROM outbox\n"
+        "SELECT aggregate_key, kind FROM outbox\n"
         "                     WHERE tenant_id=?1 AND user_id=?2 AND device_id=?3\n"
         "                       AND state IN ('pending','in_flight','retry_wait','conflict')");
     if (!statement) return std::move(statement).take_error();
     statement->bind(1, scope_.tenant_id).bind(2, scope_.user_id).bind(3, scope_.device_id);
-    std::unordered_set<std::string> keys;
+    std::unordered_map<std::string, bool> keys;
     for (;;) {
       auto row = statement->step();
       if (!row) return std::move(row).take_error();
       if (!*row) break;
       if (sqlite3_column_type(statement->handle(), 0) != SQLITE_TEXT) continue;
       RowReader reader(*statement);
-      keys.insert(reader.text(0));
+      const auto kind = operation_kind_from_text(reader.text(1));
+      bool& shared = keys[reader.text(0)];
+      shared = shared || kind == shared_record_kind;
     }
     unsynced_keys_.emplace(std::move(keys));
     return {};
+  }
+
+  // Whether the server logged the change for an operation of this scope's
+  // outbox, which it then only echoes back.
+  Result<bool> is_own_operation(const std::optional<std::string>& operation_id) {
+    if (!operation_id) return false;
+    auto statement = Statement::prepare(
+        db_,
+        "SELECT EXISTS(SELECT 1 FROM outbox\n"
+        "                     WHERE operation_id=?1 AND tenant_id=?2 AND user_id=?3 AND device_id=?4)");
+    if (!statement) return std::move(statement).take_error();
+    statement->bind(1, *operation_id).bind(2, scope_.tenant_id).bind(3, scope_.user_id).bind(4, scope_.device_id);
+    auto row = statement->step();
+    if (!row) return std::move(row).take_error();
+    RowReader reader(*statement);
+    const bool own = *row && reader.integer(0) != 0;
+    if (!reader.ok()) return reader.take_error();
+    return own;
   }
 
   Status mark_overlapping_conflicts(const std::string& aggregate_key, const std::string& server_value) {
@@ -94,7 +126,7 @@ class PullBatchWriter {
           "UPDATE outbox SET state='conflict', last_error='remote change overlaps unsynced local change',\n"
           "                       server_value_json=?1, updated_at=?2\n"
           "                     WHERE tenant_id=?3 AND user_id=?4 AND device_id=?5 AND aggregate_key=?6\n"
-          "                       AND state IN ('pending','in_flight','retry_wait')");
+          "                       AND state IN ('pending','in_flight','retry_wait') AND kind=?7");
       if (!prepared) return std::move(prepared).take_error();
       mark_conflict_.emplace(std::move(*prepared));
     }
@@ -104,14 +136,16 @@ class PullBatchWriter {
         .bind(3, scope_.tenant_id)
         .bind(4, scope_.user_id)
         .bind(5, scope_.device_id)
-        .bind(6, aggregate_key);
+        .bind(6, aggregate_key)
+        .bind(7, operation_kind_text(shared_record_kind));
     return mark_conflict_->run();
   }
 
   sqlite::Database& db_;
   const Clock& clock_;
   const ActiveScope& scope_;
-  std::optional<std::unordered_set<std::string>> unsynced_keys_;
+  // Each unsynced key, and whether its work rewrites a shared record.
+  std::optional<std::unordered_map<std::string, bool>> unsynced_keys_;
   std::optional<Statement> mark_conflict_;
   std::optional<ProjectionWriter> projections_;
 };

@@ -35,6 +35,7 @@ function pushOne(tenant, operation, user) {
   tenant.events.push({
     cursor,
     operationId: operation.id,
+    deviceId: operation.deviceId,
     kind: operation.kind,
     aggregateKey: operation.aggregateKey,
     payload: operation.payload,
@@ -59,7 +60,17 @@ export function pull(tenant, searchParams) {
   const after = tenant.events.filter((event) => event.cursor > cursor);
   const page = after.slice(0, limit);
   return {
-    events: page.map(({ kind, aggregateKey, payload, aggregateVersion, serverResult }) => ({ kind, aggregateKey, payload, aggregateVersion, serverResult })),
+    // Each change names the operation and device it was logged for, so that a
+    // device can tell its own echo from another till's work.
+    events: page.map(({ kind, aggregateKey, payload, aggregateVersion, serverResult, operationId, deviceId }) => ({
+      kind,
+      aggregateKey,
+      payload,
+      aggregateVersion,
+      serverResult,
+      operationId,
+      deviceId,
+    })),
     hasMore: after.length > page.length,
     nextCursor: page.length ? page[page.length - 1].cursor : cursor,
   };

@@ -113,6 +113,12 @@ describe('POST /v1/sales pricing and numbering', () => {
     assert.equal(pushed.serverResult.sale.number, 'REM-1');
     const online = await caja.api('POST', '/v1/sales', demoTenant.id, payload);
     assert.equal(online.body.sale.id, pushed.serverResult.sale.id);
+    // The pull names the operation and device each change was logged for.
+    const pulled = (await caja.api('GET', '/v1/offline/pull?cursor=0&limit=100', demoTenant.id)).body.events;
+    assert.deepEqual(
+      pulled.map(({ operationId, deviceId, aggregateKey }) => ({ operationId, deviceId, aggregateKey })),
+      [{ operationId: operation.id, deviceId: 'device-1', aggregateKey: operation.aggregateKey }],
+    );
     const refused = { ...operation, id: randomUUID(), payload: saleBody({ lines: cafe(41), receivedCop: 861000 }) };
     const rejected = (await caja.api('POST', '/v1/offline/push', demoTenant.id, { operations: [refused] })).body.results[0];
     assert.deepEqual([rejected.status, rejected.message], ['rejected', 'No hay existencias suficientes de Café molido 500 g en Bodega principal.']);

@@ -55,41 +55,71 @@ TEST_F(RemotePull, WritesProjectionsUnderTheRevisionRuleAndMovesTheCursor) {
   EXPECT_EQ(cursor(), 4);
 }
 
-TEST_F(RemotePull, OverlapWithUnsyncedWorkTurnsItIntoConflicts) {
+TEST_F(RemotePull, AnotherTillContradictsOnlyTheClosingOfAShiftItChanged) {
   const std::string sale_id = "00000000-0000-4000-8000-000000000001";
-  const std::string cash_id = "00000000-0000-4000-8000-000000000002";
-  const std::string done_id = "00000000-0000-4000-8000-000000000003";
-  ASSERT_TRUE(store().enqueue({sale_id, OperationKind::SaleCreate, "shared:1", 1, {}, parse(R"({"local":1})")}));
-  ASSERT_TRUE(store().enqueue({cash_id, OperationKind::CashClose, "shared:1", 1, {}, parse(R"({"local":2})")}));
-  ASSERT_TRUE(store().enqueue({done_id, OperationKind::SaleCreate, "done:1", 1, {}, parse(R"({"local":3})")}));
-  ASSERT_TRUE(store().conflict({cash_id, "earlier", parse(R"({"old":true})")}));
+  const std::string close_id = "00000000-0000-4000-8000-000000000002";
+  const std::string reviewed_id = "00000000-0000-4000-8000-000000000003";
+  const std::string done_id = "00000000-0000-4000-8000-000000000004";
+  ASSERT_TRUE(store().enqueue({sale_id, OperationKind::SaleCreate, "branch:b1:sales", 1, {}, parse(R"({"local":1})")}));
+  ASSERT_TRUE(store().enqueue({close_id, OperationKind::CashClose, "cash-session:s1", 1, {}, parse(R"({"local":2})")}));
+  ASSERT_TRUE(
+      store().enqueue({reviewed_id, OperationKind::CashClose, "cash-session:s2", 1, {}, parse(R"({"local":3})")}));
+  ASSERT_TRUE(store().enqueue({done_id, OperationKind::SaleCreate, "done:1", 1, {}, parse(R"({"local":4})")}));
+  ASSERT_TRUE(store().conflict({reviewed_id, "earlier", parse(R"({"old":true})")}));
   ASSERT_TRUE(store().accept({done_id, AcceptedPushStatus::Applied, {}, {}}));
   clock_.advance(std::chrono::seconds(1));
 
-  ASSERT_TRUE(store().apply_pull({20, {change("shared:1", R"({"remote":1})", 9, OperationKind::InventoryMovement),
-                                       change("done:1", R"({"remote":3})", 2)}}));
+  ASSERT_TRUE(store().apply_pull(
+      {20,
+       {change("branch:b1:sales", R"({"remote":1})", 9), change("cash-session:s1", R"({"remote":2})", 2, OperationKind::CashClose),
+        change("cash-session:s2", R"({"remote":3})", 2, OperationKind::CashClose), change("done:1", R"({"remote":4})", 2)}}));
   auto outbox = [&](const std::string& id) {
     return raw()
-        .text("SELECT state || '|' || last_error || '|' || server_value_json || '|' || updated_at FROM outbox "
-              "WHERE operation_id='" + id + "'")
+        .text("SELECT state || '|' || IFNULL(last_error, '-') || '|' || IFNULL(server_value_json, '-') || '|' || "
+              "updated_at FROM outbox WHERE operation_id='" + id + "'")
         .value_or("?");
   };
-  EXPECT_EQ(outbox(sale_id),
-            "conflict|remote change overlaps unsynced local change|{\"remote\":1}|2030-01-02T03:04:06+00:00");
-  EXPECT_EQ(outbox(cash_id), "conflict|earlier|{\"old\":true}|2030-01-02T03:04:05+00:00");
-  EXPECT_EQ(projection_text("shared:1", OperationKind::InventoryMovement), "none");
-  EXPECT_EQ(projection_text("shared:1"), R"({"local":1} 1 pending null)");
-  EXPECT_EQ(projection_text("done:1"), R"({"remote":3} 2 synced null)");
+  EXPECT_EQ(outbox(sale_id), "pending|-|-|2030-01-02T03:04:05+00:00") << "a sale beside another till's goes out";
+  EXPECT_EQ(outbox(close_id),
+            "conflict|remote change overlaps unsynced local change|{\"remote\":2}|2030-01-02T03:04:06+00:00");
+  EXPECT_EQ(outbox(reviewed_id), "conflict|earlier|{\"old\":true}|2030-01-02T03:04:05+00:00");
+  EXPECT_EQ(projection_text("branch:b1:sales"), R"({"local":1} 1 pending null)") << "local work is never overwritten";
+  EXPECT_EQ(projection_text("cash-session:s1", OperationKind::CashClose), R"({"local":2} 1 pending null)");
+  EXPECT_EQ(projection_text("done:1"), R"({"remote":4} 2 synced null)");
   EXPECT_EQ(cursor(), 20);
 }
 
+TEST_F(RemotePull, TheEchoOfThisDevicesOwnOperationContradictsNothing) {
+  const std::string sent_id = "00000000-0000-4000-8000-000000000005";
+  const std::string queued_id = "00000000-0000-4000-8000-000000000006";
+  ASSERT_TRUE(store().enqueue({sent_id, OperationKind::CashClose, "cash-session:s1", 1, {}, parse(R"({"local":1})")}));
+  ASSERT_TRUE(store().enqueue({queued_id, OperationKind::CashClose, "cash-session:s1", 1, {}, parse(R"({"local":2})")}));
+  ASSERT_TRUE(store().accept({sent_id, AcceptedPushStatus::Applied, {}, {}}));
+  auto echo = change("cash-session:s1", R"({"remote":1})", 2, OperationKind::CashClose);
+  echo.operation_id = sent_id;
+  ASSERT_TRUE(store().apply_pull({1, {echo}}));
+  const std::string state_sql = "SELECT state FROM outbox WHERE operation_id='" + queued_id + "'";
+  EXPECT_EQ(raw().text(state_sql), "pending");
+
+  // The same device's operation for another user is not this scope's own.
+  grant("t1", "u2", "bea");
+  const std::string other_user_id = "00000000-0000-4000-8000-000000000007";
+  ASSERT_TRUE(store().enqueue({other_user_id, OperationKind::CashClose, "cash-session:s1", 1, {}, parse("{}")}));
+  grant("t1", "u1", "ana");
+  echo.operation_id = other_user_id;
+  ASSERT_TRUE(store().apply_pull({2, {echo}}));
+  EXPECT_EQ(raw().text(state_sql), "conflict");
+}
+
 TEST_F(RemotePull, LaterChangeOfAKeyTurnedConflictInTheSameBatchStillOverlaps) {
-  const std::string sale_id = "00000000-0000-4000-8000-000000000004";
-  ASSERT_TRUE(store().enqueue({sale_id, OperationKind::SaleCreate, "twice:1", 1, {}, parse(R"({"local":1})")}));
-  ASSERT_TRUE(store().apply_pull({7, {change("twice:1", R"({"remote":1})", 3), change("twice:1", R"({"remote":2})", 4)}}));
-  EXPECT_EQ(raw().text("SELECT state || '|' || server_value_json FROM outbox WHERE operation_id='" + sale_id + "'"),
+  const std::string close_id = "00000000-0000-4000-8000-000000000008";
+  ASSERT_TRUE(store().enqueue({close_id, OperationKind::CashClose, "twice:1", 1, {}, parse(R"({"local":1})")}));
+  ASSERT_TRUE(store().apply_pull({7, {change("twice:1", R"({"remote":1})", 3, OperationKind::CashClose),
+                                      change("twice:1", R"({"remote":2})", 4, OperationKind::CashClose)}}));
+  EXPECT_EQ(raw().text("SELECT state || '|' || server_value_json FROM outbox WHERE operation_id='" + close_id + "'"),
             "conflict|{\"remote\":1}");
-  EXPECT_EQ(projection_text("twice:1"), R"({"local":1} 1 pending null)") << "local work is never overwritten";
+  EXPECT_EQ(projection_text("twice:1", OperationKind::CashClose), R"({"local":1} 1 pending null)")
+      << "local work is never overwritten";
 }
 
 struct BadBatchCase {

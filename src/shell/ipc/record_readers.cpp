@@ -50,10 +50,21 @@ Result<Record> read_object_form(const RecordSpec<Record, N>& spec, const JsonVal
 }
 
 template <class Record, std::size_t N>
+bool only_optional_from(const RecordSpec<Record, N>& spec, std::size_t first) {
+  for (std::size_t i = first; i < N; ++i) {
+    if (spec.fields[i].required) return false;
+  }
+  return true;
+}
+
+template <class Record, std::size_t N>
 Result<Record> read_array_form(const RecordSpec<Record, N>& spec, const JsonValue& array) {
   Record record{};
   for (std::size_t i = 0; i < N; ++i) {
     if (array.size() == i) {
+      // Members added to a record later are optional and come last, so an
+      // array written before them still reads.
+      if (only_optional_from(spec, i)) return record;
       return error(messages::invalid_length(
           i, "struct " + std::string(spec.name) + " with " + std::to_string(N) + " elements"));
     }
@@ -164,13 +175,14 @@ const RecordSpec<store::ConflictOperation, 3> conflict_operation_spec{
         {"serverValue", false, [](const JsonValue& v, store::ConflictOperation& r) { return assign(r.server_value, next_optional_json_element(v)); }},
     }}};
 
-const RecordSpec<store::RemoteChange, 4> remote_change_spec{
+const RecordSpec<store::RemoteChange, 5> remote_change_spec{
     "RemoteChange",
     {{
         {"kind", true, [](const JsonValue& v, store::RemoteChange& r) { return assign(r.kind, read_operation_kind_value(v)); }},
         {"aggregateKey", true, [](const JsonValue& v, store::RemoteChange& r) { return assign(r.aggregate_key, string_from_json_value(v)); }},
         {"payload", true, [](const JsonValue& v, store::RemoteChange& r) { return assign(r.payload, copy_json(v)); }},
         {"aggregateVersion", true, [](const JsonValue& v, store::RemoteChange& r) { return assign(r.aggregate_version, read_u64_value(v)); }},
+        {"operationId", false, [](const JsonValue& v, store::RemoteChange& r) { return assign(r.operation_id, next_optional_text_element(v)); }},
     }}};
 
 const RecordSpec<store::PullBatch, 2> pull_batch_spec{

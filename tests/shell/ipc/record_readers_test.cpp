@@ -140,14 +140,24 @@ TEST(RecordReading, NullInOptionalJsonFieldsIsAbsent) {
   EXPECT_EQ(enqueue->kind, store::OperationKind::InventoryMovement);
 }
 
-TEST(RecordReading, PullBatchKeepsEventOrder) {
+TEST(RecordReading, PullBatchKeepsEventOrderAndTheLoggedOperation) {
   auto batch = read_pull_batch(*json::parse_json(
-      R"([9,[["cash.close","b",{"x":1},2],{"kind":"sale.create","aggregateKey":"a","payload":{},"aggregateVersion":1}]])"));
+      R"([9,[["cash.close","b",{"x":1},2],{"kind":"sale.create","aggregateKey":"a","payload":{},"aggregateVersion":1,)"
+      R"("operationId":"op-1","deviceId":"d"},["sale.create","c",{},3,"op-2"]]])"));
   ASSERT_TRUE(batch.ok()) << batch.error();
   EXPECT_EQ(batch->next_cursor, 9u);
-  ASSERT_EQ(batch->events.size(), 2u);
+  ASSERT_EQ(batch->events.size(), 3u);
   EXPECT_EQ(batch->events[0].aggregate_key, "b");
+  EXPECT_FALSE(batch->events[0].operation_id.has_value()) << "an array written before the member still reads";
   EXPECT_EQ(batch->events[1].kind, store::OperationKind::SaleCreate);
+  EXPECT_EQ(batch->events[1].operation_id, "op-1");
+  EXPECT_EQ(batch->events[2].operation_id, "op-2");
+
+  EXPECT_EQ(read_pull_batch(*json::parse_json(
+                R"({"nextCursor":1,"events":[{"kind":"sale.create","aggregateKey":"a","payload":{},"aggregateVersion":1,)"
+                R"("operationId":5}]})"))
+                .error(),
+            "invalid type: integer `5`, expected a string");
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ function countFrom(name: string, fallback: number): number {
 }
 
 const onlineSales = countFrom('INTEGRITY_ONLINE_SALES', 20);
-const offlineSalesBeforeCrash = countFrom('INTEGRITY_OFFLINE_SALES_BEFORE_CRASH', 140);
-const offlineSalesAfterCrash = countFrom('INTEGRITY_OFFLINE_SALES_AFTER_CRASH', 140);
+// More sales after the kill than two claims of the outbox hold, so the drain
+// must go on past its first batches.
+const offlineSalesBeforeCrash = countFrom('INTEGRITY_OFFLINE_SALES_BEFORE_CRASH', 50);
+const offlineSalesAfterCrash = countFrom('INTEGRITY_OFFLINE_SALES_AFTER_CRASH', 250);
 // Every third answer of an online sale is lost after the sale was applied, and
 // after every third such loss the connection drops before the retry.
 const dropEvery = 3;

@@ -1,5 +1,5 @@
 import type { ComponentProps } from 'react';
-import { provideOfflineSaleTotal } from '../core/offline/offlineCashTally';
+import { provideSaleTotal } from '../core/records/saleTotal';
 import { WorkspaceShell } from '../core/shell/WorkspaceShell';
 import { TenantSetupResumeBanner } from '../settings';
 import { assistantSlot } from './assistantSlot';
@@ -7,8 +7,8 @@ import { saleRequestTotalCop } from './offlineSaleTotal';
 import { pageTable } from './pageTable';
 
 // Sales are queued offline only from the workspace, so its module hands core
-// the sale arithmetic the cash tally needs.
-provideOfflineSaleTotal(saleRequestTotalCop);
+// the sale arithmetic the cash tally and the list of conflicts need.
+provideSaleTotal(saleRequestTotalCop);
 
 type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'> & { pages?: ComponentProps<typeof WorkspaceShell>['pages'] };
 

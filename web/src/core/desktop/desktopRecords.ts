@@ -81,6 +81,8 @@ export interface RemoteChange {
   aggregateKey: string;
   payload: JsonObject;
   aggregateVersion: number;
+  /** The pushed operation the server logged the change for, so the desktop knows its own echo. */
+  operationId?: string;
 }
 
 export interface PullBatch {

@@ -5,10 +5,10 @@ import { invalidateCommercialBootstrap } from '../api/bootstrapCaches';
 import { subscribeDataChange } from '../bus/dataChangeBus';
 import { emptyCashCounts } from '../records/cashCounts';
 import type { CashStatus } from '../records/cashRecords';
+import { provideSaleTotal } from '../records/saleTotal';
 import type { CreateSaleRequest } from '../records/writeRequests';
 import { syncEngine } from '../sync/syncEngine';
 import type { CloudSyncTransport, OfflinePushResult } from '../sync/syncRecords';
-import { provideOfflineSaleTotal } from './offlineCashTally';
 import { closeCashRegister, createSale, openCashRegister, recordPortfolioPayment } from './offlineWrites';
 import { loadRegisterCashStatus } from './registerCashStatus';
 
@@ -60,7 +60,7 @@ beforeEach(() => {
   invalidateCommercialBootstrap('t1');
   desktop.cache.set('t1/user-1/t1:cash-status-v2:b1', unopened);
   desktop.cache.set('t1/user-1/t1:user-1:commercial-bootstrap-v2', bootstrap);
-  provideOfflineSaleTotal((request) => request.lines.reduce((sum, line) => sum + line.unitPriceCop * line.quantity, 0));
+  provideSaleTotal((request) => request.lines.reduce((sum, line) => sum + line.unitPriceCop * line.quantity, 0));
 });
 afterEach(() => {
   syncEngine.configureCloudTransport(null);

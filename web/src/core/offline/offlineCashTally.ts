@@ -1,6 +1,7 @@
 import { loadCommercialBootstrap } from '../api/bootstrapCaches';
 import { publishDataChange } from '../bus/dataChangeBus';
 import type { CashStatus } from '../records/cashRecords';
+import { saleTotalCop } from '../records/saleTotal';
 import type { CreateSaleRequest, PortfolioPaymentRequest } from '../records/writeRequests';
 import { cachedBranchCashStatus, cachedCurrentCashStatus, storeBranchCashStatus, storeCurrentCashStatus } from './cashStatusCache';
 
@@ -8,15 +9,6 @@ import { cachedBranchCashStatus, cachedCurrentCashStatus, storeBranchCashStatus,
 // status of their branch's open shift, so that an offline closing expects the
 // cash they brought in. The server's figures replace this tally at the next
 // online read.
-
-/** The amount charged for a sale request; the sale arithmetic belongs to selling, so the app provides it. */
-export type SaleTotalReader = (request: CreateSaleRequest) => number;
-
-let saleTotalOf: SaleTotalReader | undefined;
-
-export function provideOfflineSaleTotal(reader: SaleTotalReader): void {
-  saleTotalOf = reader;
-}
 
 export interface QueuedSaleMoney {
   documentType: CreateSaleRequest['documentType'];
@@ -109,8 +101,7 @@ function tallyBranch(tenantId: string, branchId: string, tally: (open: CashStatu
 
 export function tallyQueuedSale(tenantId: string, request: CreateSaleRequest): Promise<void> {
   return tallyBranch(tenantId, request.branchId, async (open) => {
-    if (!saleTotalOf) throw new Error('no sale total reader provided');
-    const money = queuedSaleMoney(request, saleTotalOf(request), await methodRoles(tenantId));
+    const money = queuedSaleMoney(request, saleTotalCop(request), await methodRoles(tenantId));
     return withSaleTallied(open, money);
   });
 }

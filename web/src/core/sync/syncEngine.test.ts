@@ -89,6 +89,33 @@ describe('a sync run reports each claimed operation', () => {
   });
 });
 
+describe('a day offline', () => {
+  const applyAll: CloudSyncTransport['push'] = async (_tenantId, _deviceId, operations) => ({
+    results: operations.map((operation) => ({ operationId: operation.id, status: 'applied' })),
+  });
+
+  it('goes out batch after batch in one run, and only then pulls', async () => {
+    desktop.addPending(250);
+    const cloud = transport(applyAll);
+    const engine = engineWith(cloud);
+    await engine.flush();
+    expect(cloud.push.mock.calls.map((call) => call[2].length)).toEqual([100, 100, 50]);
+    expect(Object.values(states()).every((state) => state === 'accepted')).toBe(true);
+    expect(cloud.pull).toHaveBeenCalledTimes(1);
+    expect(cloud.pull.mock.invocationCallOrder[0]).toBeGreaterThan(cloud.push.mock.invocationCallOrder[2]!);
+    expect(engine.getSnapshot()).toMatchObject({ phase: 'synced', pendingCount: 0, conflictCount: 0 });
+  });
+
+  it('leaves the rest for a later run when the server settles nothing of a batch, and does not pull over it', async () => {
+    desktop.addPending(150);
+    const cloud = transport(async () => ({ results: [] }));
+    await engineWith(cloud).flush();
+    expect(cloud.push).toHaveBeenCalledTimes(1);
+    expect(Object.values(states()).filter((state) => state === 'pending')).toHaveLength(50);
+    expect(cloud.pull).not.toHaveBeenCalled();
+  });
+});
+
 describe('pulling', () => {
   it('applies three pages in order, each from the cursor of the previous one', async () => {
     const pages: OfflinePullPage[] = [

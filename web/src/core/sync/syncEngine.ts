@@ -6,6 +6,7 @@ import { desktopOffline } from '../desktop/desktopOffline';
 import type { OutboxOperation, PullBatch } from '../desktop/desktopRecords';
 import { isGrantScope } from '../desktop/offlineGrantScope';
 import { aggregateVersionOf } from './aggregateVersion';
+import { recordConflict } from './conflictLog';
 import {
   defaultSyncTopics,
   type CloudSyncTransport,
@@ -40,6 +41,9 @@ function pullBatchOf(page: OfflinePullPage): PullBatch {
   }));
   return { events, hasMore: page.hasMore, nextCursor: page.nextCursor };
 }
+
+// The most operations the desktop hands out in one claim.
+const claimLimit = 100;
 
 // A server that says there is more without moving the cursor would be asked forever.
 function cursorAdvanced(previous: number, next: number): boolean {
@@ -178,8 +182,7 @@ export class SyncEngine {
       if (this.tenantId === tenantId && this.transport === transport) this.registeredTenant = tenantId;
     }
 
-    const claimed = await desktopOffline.claim(100);
-    const pushFailure = claimed.length > 0 ? await this.pushClaimed(transport, tenantId, deviceId, claimed) : undefined;
+    const pushFailure = await this.pushAllDue(transport, tenantId, deviceId);
     await this.pullAll(transport, tenantId);
 
     publishDataChange(tenantId, topics);
@@ -188,19 +191,33 @@ export class SyncEngine {
     if (pushFailure instanceof ApiNetworkError) this.markFailed(pushFailure);
   }
 
-  // Gives back the failure of the push, if there was one.
+  // A day offline holds many batches: they all go out before the pull, which
+  // waits for them. The run stops at a failed push, or at a batch of which the
+  // server settled nothing, and leaves the rest to their retry.
+  private async pushAllDue(transport: CloudSyncTransport, tenantId: string, deviceId: string): Promise<unknown> {
+    for (;;) {
+      const claimed = await desktopOffline.claim(claimLimit);
+      if (claimed.length === 0) return undefined;
+      const outcome = await this.pushClaimed(transport, tenantId, deviceId, claimed);
+      if ('failure' in outcome) return outcome.failure;
+      if (outcome.settled === 0) return undefined;
+    }
+  }
+
+  // Gives back how many operations the server settled, or the failure of the push.
   private async pushClaimed(
     transport: CloudSyncTransport,
     tenantId: string,
     deviceId: string,
     claimed: OutboxOperation[],
-  ): Promise<unknown> {
+  ): Promise<{ settled: number } | { failure: unknown }> {
     const reported = new Set<string>();
+    let settled = 0;
     try {
       const answer = await transport.push(tenantId, deviceId, claimed);
       const results: OfflinePushResultEntry[] = Array.isArray(answer?.results) ? answer.results : [];
       for (const operation of claimed) {
-        await this.report(operation, results.find((entry) => entry?.operationId === operation.id));
+        if (await this.report(tenantId, operation, results.find((entry) => entry?.operationId === operation.id))) settled += 1;
         reported.add(operation.id);
       }
     } catch (failure) {
@@ -209,37 +226,39 @@ export class SyncEngine {
       for (const operation of claimed) {
         if (!reported.has(operation.id)) await desktopOffline.retry({ error, operationId: operation.id });
       }
-      return failure;
+      return { failure };
     }
-    return undefined;
+    return { settled };
   }
 
-  private async report(operation: OutboxOperation, result: OfflinePushResultEntry | undefined): Promise<void> {
+  // Whether the server settled the operation, one way or the other.
+  private async report(tenantId: string, operation: OutboxOperation, result: OfflinePushResultEntry | undefined): Promise<boolean> {
     if (!result) {
       await desktopOffline.retry({ error: syncTexts.notConfirmed, operationId: operation.id });
-    } else if (result.status === 'applied' || result.status === 'duplicate') {
+      return false;
+    }
+    if (result.status === 'applied' || result.status === 'duplicate') {
       await desktopOffline.accept({
         cursor: result.cursor,
         operationId: operation.id,
         serverResult: result.serverResult,
         status: result.status,
       });
-    } else {
-      const fallback = result.status === 'conflict' ? syncTexts.conflictDefault : syncTexts.rejectedDefault;
-      await desktopOffline.conflict({
-        operationId: operation.id,
-        reason: result.message || fallback,
-        serverValue: result.serverResult,
-      });
+      return true;
     }
+    const fallback = result.status === 'conflict' ? syncTexts.conflictDefault : syncTexts.rejectedDefault;
+    const reason = result.message || fallback;
+    await desktopOffline.conflict({ operationId: operation.id, reason, serverValue: result.serverResult });
+    await recordConflict(tenantId, operation, reason);
+    return true;
   }
 
-  // An operation waiting for its retry may already be applied on the server
-  // (its answer was lost); its own change coming back in a pull would mark it
-  // as a conflict forever. So the pull waits until the retry is confirmed.
+  // The pull waits for every operation of this device to be settled: one
+  // waiting for its retry may already be applied on the server (its answer was
+  // lost), and a change pulled before it is confirmed would only be older news.
   private async pullAll(transport: CloudSyncTransport, tenantId: string): Promise<void> {
     const status = await desktopOffline.status();
-    if (status.inFlight + status.retryWait > 0) return;
+    if (status.pending + status.inFlight + status.retryWait > 0) return;
     let cursor = status.cursor;
     for (;;) {
       const page = await transport.pull(tenantId, cursor);

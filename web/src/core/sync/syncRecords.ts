@@ -46,6 +46,9 @@ export interface OfflinePullEvent {
   payload: JsonObject;
   aggregateVersion: number;
   serverResult?: JsonObject;
+  /** Which pushed operation, from which device, the server logged the change for. */
+  operationId?: string;
+  deviceId?: string;
 }
 
 export interface OfflinePullPage {
