@@ -2,6 +2,7 @@ import type { Browser, Page } from '@playwright/test';
 import { DesktopDriver, exposeDesktopBridge } from './support/desktopDriver';
 import { expect, test } from './support/desktopTest';
 import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
+import { remittanceSale } from './support/saleRequests';
 import { demoTenantId, standin } from './support/standin';
 
 // A busy day offline, more sales than several claims of the outbox hold,
@@ -9,19 +10,7 @@ import { demoTenantId, standin } from './support/standin';
 // is turned into a conflict by the echo of the device's own work or by the
 // sales another till of the branch pushed first.
 
-const saleWithNote = (notes: string) => ({
-  branchId: 'branch-centro',
-  customerId: 'customer-final',
-  locationId: 'location-bodega',
-  sellerId: 'seller-ana',
-  priceListId: 'list-general',
-  documentType: 'remittance',
-  invoiceDiscountPercent: 0,
-  lines: [{ discountPercent: 0, productId: 'product-arroz', quantity: 1, unitPriceCop: 2500 }],
-  paymentMethodId: 'pm-efectivo',
-  receivedCop: 2500,
-  notes,
-});
+const saleWithNote = (notes: string) => remittanceSale({ productId: 'product-arroz', quantity: 1, unitPriceCop: 2500 }, { notes });
 
 // Hundreds of sales through the real bridge take longer than a page check.
 test.describe.configure({ timeout: 240_000 });

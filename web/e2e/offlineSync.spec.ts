@@ -1,23 +1,15 @@
 import { exposeDesktopBridge } from './support/desktopDriver';
 import { expect, test } from './support/desktopTest';
 import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
+import { remittanceSale } from './support/saleRequests';
 import { demoTenantId, demoUser, standin } from './support/standin';
 
 test.beforeEach(({ page, desktop }) => exposeDesktopBridge(page, desktop));
 
-const sale = {
-  requestId: '3f0c5b2a-8d4e-4f6a-9b1c-7e2d5a8f9c01',
-  branchId: 'branch-centro',
-  customerId: 'customer-final',
-  locationId: 'location-bodega',
-  sellerId: 'seller-ana',
-  priceListId: 'list-general',
-  documentType: 'remittance',
-  invoiceDiscountPercent: 0,
-  lines: [{ discountPercent: 0, productId: 'product-cafe', quantity: 2, unitPriceCop: 21000 }],
-  paymentMethodId: 'pm-efectivo',
-  receivedCop: 42000,
-} as const;
+const sale = remittanceSale(
+  { productId: 'product-cafe', quantity: 2, unitPriceCop: 21000 },
+  { requestId: '3f0c5b2a-8d4e-4f6a-9b1c-7e2d5a8f9c01' },
+);
 const opening = {
   branchId: 'branch-centro',
   counts: { '100000': 2 },

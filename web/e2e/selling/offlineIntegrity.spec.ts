@@ -35,7 +35,8 @@ const bodega = 'location-bodega';
 const pushPath = '/v1/offline/push';
 const queuedText = 'Venta guardada en este equipo. Se sincronizará al recuperar conexión; la factura se habilitará cuando el servidor asigne su número.';
 
-const observationOf = (sale: number) => `caos-${String(sale).padStart(3, '0')}`;
+// Padded to the widest number of the run, so that the observations sort in sale order.
+const observationOf = (sale: number) => `caos-${String(sale).padStart(String(totalSales).length, '0')}`;
 
 type OutboxStatus = Record<'pending' | 'inFlight' | 'retryWait' | 'conflicts' | 'failed', number>;
 
