@@ -1,12 +1,8 @@
 import { bogotaDate } from '../core/dates/bogotaDate';
+import { bogotaCalendarParts } from '../core/dates/calendarParts';
+import { shortDateTimeText } from '../core/dates/spanishDateTexts';
 
 const dayMs = 86_400_000;
-
-const bogotaDateTimeFormat = new Intl.DateTimeFormat('es-CO', {
-  dateStyle: 'short',
-  timeStyle: 'short',
-  timeZone: 'America/Bogota',
-});
 
 function readableInstant(value: string): Date | undefined {
   const instant = new Date(value);
@@ -37,7 +33,7 @@ export function inDateRange(value: string | null | undefined, from?: string | nu
 /** es-CO short date and time in Bogota, e.g. "9/03/26, 11:30 p. m."; empty for a missing or unreadable instant. */
 export function reportDateTime(value: string | null | undefined): string {
   const instant = value ? readableInstant(value) : undefined;
-  return instant ? bogotaDateTimeFormat.format(instant) : '';
+  return instant ? shortDateTimeText(bogotaCalendarParts(instant)) : '';
 }
 
 function noonUtc(date: string | null | undefined): number {

@@ -62,8 +62,7 @@ describe('reportDateTime', () => {
     ['missing', undefined, ''],
     ['unreadable', 'ayer', ''],
   ])('%s', (_, value, text) => {
-    // Some ICU versions put a no-break space before "p. m."; both read the same.
-    expect(reportDateTime(value).replace(/[\u00a0\u202f]/g, ' ')).toBe(text);
+    expect(reportDateTime(value)).toBe(text);
   });
 });
 

@@ -21,12 +21,12 @@ export function xlsxSheetName(name: string, index: number, earlierNames: readonl
     maxSheetNameLength,
   );
   const base = cleaned === '' ? `Hoja ${index + 1}` : cleaned;
-  const taken = new Set(earlierNames.map((earlier) => earlier.toLocaleLowerCase()));
-  if (!taken.has(base.toLocaleLowerCase())) return base;
+  const taken = new Set(earlierNames.map((earlier) => earlier.toLocaleLowerCase('es-CO')));
+  if (!taken.has(base.toLocaleLowerCase('es-CO'))) return base;
   // The suffix is the sheet's position; should that name be taken too, the next free number.
   for (let number = index + 1; ; number += 1) {
     const suffix = ` ${number}`;
     const candidate = firstUnits(base, maxSheetNameLength - suffix.length) + suffix;
-    if (!taken.has(candidate.toLocaleLowerCase())) return candidate;
+    if (!taken.has(candidate.toLocaleLowerCase('es-CO'))) return candidate;
   }
 }

@@ -1,5 +1,7 @@
 // The latest entries and exits; each opens its numbered document.
 import { useState } from 'react';
+import { utcCalendarParts } from '../../core/dates/calendarParts';
+import { abbreviatedDateText } from '../../core/dates/spanishDateTexts';
 import { formatCop } from '../../core/money/copFormat';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { MovementDocumentDialog } from '../movements/documents/MovementDocumentDialog';
@@ -8,11 +10,9 @@ import type { InventoryMovement } from '../records/inventoryMovement';
 import { catalogueTexts } from './logic/catalogueTexts';
 import styles from './InventoryPage.module.css';
 
-const ledgerDate = new Intl.DateTimeFormat('es-CO', { day: '2-digit', month: 'short', year: 'numeric', timeZone: 'UTC' });
-
 function effectiveDateText(date: string): string {
   const instant = new Date(`${date}T00:00:00Z`);
-  return Number.isNaN(instant.getTime()) ? date : ledgerDate.format(instant);
+  return Number.isNaN(instant.getTime()) ? date : abbreviatedDateText(utcCalendarParts(instant), { twoDigitDay: true });
 }
 
 interface InventoryLedgerProps {

@@ -1,4 +1,6 @@
 // How urgent a supplier invoice is and how its due date reads.
+import { utcCalendarParts } from '../../core/dates/calendarParts';
+import { abbreviatedMonthName } from '../../core/dates/spanishDateTexts';
 import type { SupplierPayable } from './payableRecords';
 
 export type PayableUrgency = 'overdue' | 'soon' | 'later';
@@ -33,11 +35,8 @@ export function dueText(days: number): string {
   return `Vence en ${days} días`;
 }
 
-const dayAndMonth = new Intl.DateTimeFormat('es-CO', { day: 'numeric', month: 'short', timeZone: 'UTC' });
-
-/** "5 mar": Intl writes "5 de mar", so the day and month are taken from its parts. */
+/** "5 mar": the day and the abbreviated month of the calendar date. */
 export function shortDueDate(dueAt: string): string {
-  const parts = dayAndMonth.formatToParts(utcMidnight(dueAt));
-  const part = (type: Intl.DateTimeFormatPartTypes) => parts.find((item) => item.type === type)?.value ?? '';
-  return `${part('day')} ${part('month')}`;
+  const { month, day } = utcCalendarParts(new Date(utcMidnight(dueAt)));
+  return `${day} ${abbreviatedMonthName(month)}`;
 }

@@ -1,8 +1,8 @@
-// How a withholding's rate reads on screen and on paper: es-CO digits, at most 3 decimals.
-const percentageFormat = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 3 });
+import { formatDecimal } from '../../core/numbers/decimalText';
 
+/** How a withholding's rate reads on screen and on paper: es-CO digits, at most 3 decimals. */
 export function formatWithholdingPercentage(percentage: number): string {
-  return percentageFormat.format(percentage);
+  return formatDecimal(percentage, 3);
 }
 
 /** A withheld amount as it is taken off: a true minus sign before the money text. */

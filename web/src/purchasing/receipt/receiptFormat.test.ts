@@ -37,6 +37,6 @@ describe('the withholding lines of a purchase receipt', () => {
 describe('the moment of a purchase receipt', () => {
   it('is the Bogotá date and time in es-CO, whatever the zone of the device', () => {
     // 04:30 UTC is still the evening before in Bogotá.
-    expect(formatReceiptMoment('2026-03-10T04:30:00.000Z').replace(/\s/g, ' ')).toBe('9/03/2026, 11:30 p. m.');
+    expect(formatReceiptMoment('2026-03-10T04:30:00.000Z')).toBe('9/03/2026, 11:30 p. m.');
   });
 });

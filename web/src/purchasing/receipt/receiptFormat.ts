@@ -1,15 +1,15 @@
 // The parts of the purchase receipt that are worked out from the saved purchase.
+import { bogotaCalendarParts } from '../../core/dates/calendarParts';
+import { mediumDateTimeText } from '../../core/dates/spanishDateTexts';
 import { formatPurchaseCop } from '../logic/purchaseText';
 import { withholdingLabel } from '../logic/withholdings';
 import { formatWithholdingPercentage, withheldAmountText } from '../payment/withholdingText';
 import type { Purchase, StoredPurchaseWithholding } from '../records/purchase';
 import { receiptTexts as texts } from './receiptTexts';
 
-const createdAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeStyle: 'short', timeZone: 'America/Bogota' });
-
 export function formatReceiptMoment(timestamp: string): string {
   const instant = new Date(timestamp);
-  return Number.isNaN(instant.getTime()) ? timestamp : createdAtFormat.format(instant);
+  return Number.isNaN(instant.getTime()) ? timestamp : mediumDateTimeText(bogotaCalendarParts(instant));
 }
 
 /** "Crédito" with its due date, else the method's name, else a name for the payment type. */

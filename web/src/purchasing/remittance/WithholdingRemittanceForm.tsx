@@ -1,4 +1,6 @@
 import { useRef, useState, type FormEvent } from 'react';
+import { bogotaCalendarParts } from '../../core/dates/calendarParts';
+import { mediumDateTimeText } from '../../core/dates/spanishDateTexts';
 import { withholdingLabel } from '../logic/withholdings';
 import { formatPurchaseCop } from '../logic/purchaseText';
 import type { StoredPurchaseWithholding } from '../records/purchase';
@@ -20,8 +22,6 @@ export interface WithholdingRemittanceFormProps {
   tenantId: string;
   withholding: StoredPurchaseWithholding;
 }
-
-const recordedAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeStyle: 'short', timeZone: 'America/Bogota' });
 
 function draftFrom(withholding: StoredPurchaseWithholding): RemittanceDraft {
   const stored = storedRemittanceStatus(withholding);
@@ -76,7 +76,7 @@ export function WithholdingRemittanceForm({ isDirection, tenantId, withholding }
       <strong>{`${label} · ${formatPurchaseCop(shown.valueCop)}`}</strong>
       <p>{texts.storedStatus(remittanceStatusLabels[stored])}</p>
       {shown.remittanceReference ? <p>{texts.support(shown.remittanceReference)}</p> : null}
-      {shown.remittanceRecordedAt ? <p>{texts.recordedAt(recordedAtFormat.format(new Date(shown.remittanceRecordedAt)))}</p> : null}
+      {shown.remittanceRecordedAt ? <p>{texts.recordedAt(mediumDateTimeText(bogotaCalendarParts(new Date(shown.remittanceRecordedAt))))}</p> : null}
       {isDirection ? (
         <div className={styles.fields}>
           <label>

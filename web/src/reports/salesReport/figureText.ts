@@ -1,4 +1,5 @@
 import { formatCop } from '../../core/money/copFormat';
+import { formatDecimal } from '../../core/numbers/decimalText';
 import { salesReportTexts as texts } from './salesReportTexts';
 
 /** Whether the report is shown and whether its returns could be read: what every figure depends on. */
@@ -8,10 +9,8 @@ export interface FigureContext {
   returnsAvailable: boolean;
 }
 
-const countFormat = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 3 });
-
 export function formatCount(value: number): string {
-  return countFormat.format(value);
+  return formatDecimal(value, 3);
 }
 
 /**

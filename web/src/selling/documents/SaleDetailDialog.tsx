@@ -1,5 +1,8 @@
 import { useState } from 'react';
+import { bogotaCalendarParts } from '../../core/dates/calendarParts';
+import { longDateTimeText } from '../../core/dates/spanishDateTexts';
 import { formatCop } from '../../core/money/copFormat';
+import { formatQuantity } from '../../core/numbers/decimalText';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { Dialog } from '../../core/ui/Dialog';
 import type { BillingProfile } from '../../settings';
@@ -18,12 +21,9 @@ export interface SaleDetailDialogProps {
   sale: Sale;
 }
 
-const soldAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'long', timeStyle: 'short', timeZone: 'America/Bogota' });
-const quantityFormat = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 3 });
-
 function soldAtText(soldAt: string): string {
   const instant = new Date(soldAt);
-  return Number.isNaN(instant.getTime()) ? '' : soldAtFormat.format(instant);
+  return Number.isNaN(instant.getTime()) ? '' : longDateTimeText(bogotaCalendarParts(instant));
 }
 
 /** A saved sale read from a report or an account: who, when, where, its totals and lines; it can open the printable document. */
@@ -99,7 +99,7 @@ export function SaleDetailDialog({ billingProfile, branding, customer, onClose, 
               <strong>{line.productName}</strong>
               <span>{texts.pair(line.productReference, line.barcode)}</span>
             </div>
-            <span>{texts.quantityTimesPrice(quantityFormat.format(line.quantity), formatCop(line.unitPriceCop))}</span>
+            <span>{texts.quantityTimesPrice(formatQuantity(line.quantity), formatCop(line.unitPriceCop))}</span>
             <strong>{formatCop(line.lineTotalCop)}</strong>
           </li>
         ))}

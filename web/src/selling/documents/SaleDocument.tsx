@@ -1,12 +1,12 @@
 import { formatCop } from '../../core/money/copFormat';
+import { formatQuantity } from '../../core/numbers/decimalText';
 import { PrintPageStyle } from '../../core/print/PrintPageStyle';
 import { TendralPrintFooter } from '../../core/print/TendralPrintFooter';
 import { withBillingProfileDefaults } from '../../settings';
 import { allocateSaleLines, effectiveTaxRate } from '../logic/saleAllocation';
-import { formatQuantity } from '../page/quantityText';
 import type { SaleDocumentInput } from './saleDocumentInput';
 import {
-  formatPercent,
+  formatDocumentPercent,
   formatSoldAt,
   issuerLines,
   joinPresent,
@@ -95,8 +95,8 @@ export function SaleDocument(input: SaleDocumentInput) {
               </td>
               <td>{formatQuantity(line.quantity)}</td>
               <td>{formatCop(line.unitPriceCop)}</td>
-              <td>{formatPercent(line.discountPercent)}</td>
-              <td>{formatPercent(effectiveTaxRate(invoiceType, line.product.taxRate))}</td>
+              <td>{formatDocumentPercent(line.discountPercent)}</td>
+              <td>{formatDocumentPercent(effectiveTaxRate(invoiceType, line.product.taxRate))}</td>
               <td className={styles.amount}>{formatCop(totalCop)}</td>
             </tr>
           ))}

@@ -1,5 +1,8 @@
 // The parts of a sale document worked out from its input, apart from how they are drawn.
+import { bogotaCalendarParts } from '../../core/dates/calendarParts';
+import { mediumDateTimeText } from '../../core/dates/spanishDateTexts';
 import { formatCop } from '../../core/money/copFormat';
+import { formatDecimal, formatPercent } from '../../core/numbers/decimalText';
 import { formatTaxId } from '../../core/theme/formatTaxId';
 import type { BillingProfile } from '../../settings';
 import { allocateSaleLines, effectiveTaxRate } from '../logic/saleAllocation';
@@ -9,8 +12,7 @@ import type { SaleDocumentLine } from './saleDocumentInput';
 import { saleDocumentTexts as texts } from './saleDocumentTexts';
 
 const separator = ' · ';
-const percentFormat = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 2 });
-const soldAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeStyle: 'short', timeZone: 'America/Bogota' });
+const percentFractionDigits = 2;
 
 function isBlank(value: string | null | undefined): boolean {
   return (value ?? '').trim() === '';
@@ -21,12 +23,12 @@ export function joinPresent(parts: ReadonlyArray<string | null | undefined>): st
   return parts.filter((part): part is string => !isBlank(part)).join(separator);
 }
 
-export function formatPercent(value: number): string {
-  return texts.percent(percentFormat.format(value));
+export function formatDocumentPercent(value: number): string {
+  return formatPercent(value, percentFractionDigits);
 }
 
 export function formatSoldAt(soldAt: string): string {
-  return soldAtFormat.format(new Date(soldAt));
+  return mediumDateTimeText(bogotaCalendarParts(new Date(soldAt)));
 }
 
 export interface LegalWarning {
@@ -90,7 +92,7 @@ export function vatSummaryRows(lines: readonly SaleDocumentLine[], invoiceType: 
 }
 
 export function vatSummaryText(row: VatSummaryRow): string {
-  return texts.vatRow(percentFormat.format(row.rate), formatCop(row.baseCop), formatCop(row.taxCop));
+  return texts.vatRow(formatDecimal(row.rate, percentFractionDigits), formatCop(row.baseCop), formatCop(row.taxCop));
 }
 
 /** The numbering lines of the electronic status block; missing authorization values read "pendiente". */

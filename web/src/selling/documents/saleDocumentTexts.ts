@@ -28,7 +28,6 @@ export const saleDocumentTexts = {
 
   columns: { product: 'Producto', quantity: 'Cant.', unitPrice: 'Vlr. unit.', discount: 'Dcto.', tax: 'IVA', total: 'Total' },
   productCodes: (reference: string, barcode: string) => `${reference} · ${barcode}`,
-  percent: (value: string) => `${value}%`,
 
   vatRow: (rate: string, base: string, tax: string) => `Base IVA ${rate}%: ${base} · IVA: ${tax}`,
   lineDiscount: 'Descuento productos',

@@ -1,11 +1,11 @@
 import type { Dispatch } from 'react';
 import { formatCop } from '../../core/money/copFormat';
+import { formatQuantity } from '../../core/numbers/decimalText';
 import { invoiceTexts } from '../invoiceTexts';
 import { availableStockReader } from '../logic/availableStock';
 import { cartLineTotal, effectiveTaxRate } from '../logic/saleAllocation';
 import type { InvoiceCartLine } from '../records/invoiceCartLine';
 import { LineNumberInput } from './LineNumberInput';
-import { formatQuantity } from './quantityText';
 import type { SaleAction, SaleState } from './saleState';
 import styles from './InvoicePage.module.css';
 

@@ -1,7 +1,7 @@
+import { bogotaCalendarParts } from '../../core/dates/calendarParts';
+import { mediumDateText } from '../../core/dates/spanishDateTexts';
 import { invoiceTexts } from '../invoiceTexts';
 import styles from './InvoicePage.module.css';
-
-const todayFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'America/Bogota' });
 
 /** The page's header; while the data is missing only its kicker and title show. An order names itself. */
 export function InvoiceHeader({ full, orderNumber }: { full: boolean; orderNumber?: string }) {
@@ -15,7 +15,7 @@ export function InvoiceHeader({ full, orderNumber }: { full: boolean; orderNumbe
       {full ? (
         <div className={styles.headerDate}>
           <span>{invoiceTexts.dateLabel}</span>
-          <strong>{todayFormat.format(new Date())}</strong>
+          <strong>{mediumDateText(bogotaCalendarParts(new Date()))}</strong>
         </div>
       ) : null}
     </header>

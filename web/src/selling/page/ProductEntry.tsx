@@ -1,5 +1,6 @@
 import { useEffect, useMemo, useRef, useState, type Dispatch, type KeyboardEvent, type RefObject } from 'react';
 import { formatCop, copFormatter } from '../../core/money/copFormat';
+import { formatQuantity } from '../../core/numbers/decimalText';
 import { SearchIcon } from '../../core/theme/icons';
 import { Field } from '../../core/ui/Field';
 import { invoiceTexts } from '../invoiceTexts';
@@ -28,7 +29,6 @@ import { buildProductSearchIndex, findExactProductMatch, productSearchMinimumLen
 import { addProductToCart, type ProductAddition } from '../logic/saleCart';
 import type { Product } from '../../inventory';
 import { SearchResults } from './SearchResults';
-import { formatQuantity } from './quantityText';
 import type { SaleAction, SaleState } from './saleState';
 import styles from './InvoicePage.module.css';
 

@@ -1,8 +1,8 @@
 import { bogotaDate } from '../../../core/dates/bogotaDate';
+import { bogotaCalendarParts, utcCalendarParts } from '../../../core/dates/calendarParts';
+import { mediumDateText } from '../../../core/dates/spanishDateTexts';
 
 const bareDate = /^\d{4}-\d{2}-\d{2}$/;
-const utcMediumDate = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'UTC' });
-const bogotaMediumDate = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'America/Bogota' });
 
 /**
  * A date of the portfolio as an es-CO medium date. A bare calendar date is already the business
@@ -14,7 +14,7 @@ export function portfolioDateText(value: string): string {
   const instant = new Date(bare ? `${value}T12:00:00Z` : value);
   if (Number.isNaN(instant.getTime())) return value;
   if (bare && instant.toISOString().slice(0, 10) !== value) return value;
-  return (bare ? utcMediumDate : bogotaMediumDate).format(instant);
+  return mediumDateText(bare ? utcCalendarParts(instant) : bogotaCalendarParts(instant));
 }
 
 /** The report's first period: from the first day of the Bogotá month to the Bogotá today. */

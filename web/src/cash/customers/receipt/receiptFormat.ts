@@ -1,16 +1,16 @@
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { mediumDateTimeText } from '../../../core/dates/spanishDateTexts';
 import type { BillingProfile } from '../../../core/records/billingProfile';
 import type { PortfolioPayment } from '../portfolioRecords';
 import { receiptTexts as texts } from './receiptTexts';
 
 const voidedStatus = 'voided';
 
-const receivedAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeStyle: 'short', timeZone: 'America/Bogota' });
-
 /** A receipt's date and time as Colombia reads it; empty when there is none or it is unreadable. */
 export function formatReceiptDateTime(value: string | null | undefined): string {
   if (!value) return '';
   const instant = new Date(value);
-  return Number.isNaN(instant.getTime()) ? '' : receivedAtFormat.format(instant);
+  return Number.isNaN(instant.getTime()) ? '' : mediumDateTimeText(bogotaCalendarParts(instant));
 }
 
 /** How an allocation met its invoice's due date; without a known timing it was only applied oldest first. */

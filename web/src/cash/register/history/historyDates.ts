@@ -1,5 +1,7 @@
 // Calendar dates of the closure history: business dates are YYYY-MM-DD days of Colombia.
 import { bogotaDate } from '../../../core/dates/bogotaDate';
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { mediumDateText, monthAndYearText, shortTimeText } from '../../../core/dates/spanishDateTexts';
 import type { HistoryAdjustmentRow } from './cashHistoryRecords';
 
 /** The last day of the month of a YYYY-MM or YYYY-MM-DD text. */
@@ -19,24 +21,20 @@ export function adjustmentDate(row: Pick<HistoryAdjustmentRow, 'business_date' |
   return row.business_date || bogotaDate(new Date(row.created_at));
 }
 
-const mediumDate = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'America/Bogota' });
-const shortTime = new Intl.DateTimeFormat('es-CO', { hour: 'numeric', minute: '2-digit', timeZone: 'America/Bogota' });
-const monthLabel = new Intl.DateTimeFormat('es-CO', { month: 'long', year: 'numeric', timeZone: 'America/Bogota' });
-
 /** A business day as a medium es-CO date; read at noon in Bogota so no device zone shifts it. */
 export function formatBusinessDate(date: string): string {
   const instant = new Date(`${date}T12:00:00-05:00`);
-  return Number.isNaN(instant.getTime()) ? date : mediumDate.format(instant);
+  return Number.isNaN(instant.getTime()) ? date : mediumDateText(bogotaCalendarParts(instant));
 }
 
 /** Hour and two-digit minute of an instant in Bogota; empty for a missing one. */
 export function formatShortTime(instant: string | null | undefined): string {
   if (!instant) return '';
   const parsed = new Date(instant);
-  return Number.isNaN(parsed.getTime()) ? '' : shortTime.format(parsed);
+  return Number.isNaN(parsed.getTime()) ? '' : shortTimeText(bogotaCalendarParts(parsed));
 }
 
 /** The long es-CO month and year of a YYYY-MM or YYYY-MM-DD text, e.g. "diciembre de 2026". */
 export function formatMonthLabel(monthOrDate: string): string {
-  return monthLabel.format(new Date(`${monthStartDate(monthOrDate)}T12:00:00-05:00`));
+  return monthAndYearText(bogotaCalendarParts(new Date(`${monthStartDate(monthOrDate)}T12:00:00-05:00`)));
 }

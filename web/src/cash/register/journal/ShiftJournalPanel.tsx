@@ -1,5 +1,7 @@
 import { useRef, useState, type FormEvent } from 'react';
 import { publishDataChange } from '../../../core/bus/dataChangeBus';
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { shortDateTimeText } from '../../../core/dates/spanishDateTexts';
 import { formatCop } from '../../../core/money/copFormat';
 import { Field, FormMessage, TextField, type FormNotice } from '../../../core/ui';
 import { saveCashTurnNote, voidCashTurnNote } from './cashTurnNoteWrites';
@@ -16,8 +18,6 @@ export interface ShiftJournalPanelProps {
   open: boolean;
   journal: ShiftJournal;
 }
-
-const storedAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'short', timeStyle: 'short', timeZone: 'America/Bogota' });
 
 const messageOf = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
 
@@ -177,7 +177,7 @@ function JournalEntryItem({ entry, canVoid, confirming, busy, onAskVoid, onCance
         <div>
           <strong>{entry.concept}</strong>
           <p className={styles.entryMeta}>
-            {storedAtFormat.format(new Date(entry.created_at))} · {journalTexts.entryKind(entry.kind)}
+            {shortDateTimeText(bogotaCalendarParts(new Date(entry.created_at)))} · {journalTexts.entryKind(entry.kind)}
             {voided ? journalTexts.voidedMark : ''}
           </p>
         </div>

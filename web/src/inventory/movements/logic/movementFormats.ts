@@ -1,17 +1,14 @@
 // How the movement pages write quantities and calendar dates.
-
-const quantityFormat = new Intl.NumberFormat('es-CO', { maximumFractionDigits: 3 });
-const dateOnlyFormat = new Intl.DateTimeFormat('es-CO', { day: '2-digit', month: '2-digit', year: 'numeric', timeZone: 'UTC' });
+import { utcCalendarParts } from '../../../core/dates/calendarParts';
+import { twoDigitDateText } from '../../../core/dates/spanishDateTexts';
 
 /** Units with up to 3 decimals, written es-CO ("1.234,5"). */
-export function formatQuantity(quantity: number): string {
-  return quantityFormat.format(quantity);
-}
+export { formatQuantity } from '../../../core/numbers/decimalText';
 
 /** A YYYY-MM-DD date as "dd/mm/yyyy", read in UTC so that no zone moves it to another day. */
 export function formatDateOnly(date: string): string {
   const instant = new Date(`${date}T00:00:00Z`);
-  return Number.isNaN(instant.getTime()) ? date : dateOnlyFormat.format(instant);
+  return Number.isNaN(instant.getTime()) ? date : twoDigitDateText(utcCalendarParts(instant));
 }
 
 function isoDateOf(day: Date): string {

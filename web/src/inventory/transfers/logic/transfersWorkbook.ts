@@ -1,14 +1,14 @@
 // The transfers report as a workbook: a summary, one row per transfer and one per line.
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { twoDigitDateText } from '../../../core/dates/spanishDateTexts';
 import type { WorkbookSheet } from '../../../core/spreadsheet/workbookSheet';
 import type { TransferFilter } from './transferFilters';
 import { formatTransferNumber, transferUnits, type InventoryTransfer } from './transferRecords';
 
-const bogotaDayFormat = new Intl.DateTimeFormat('es-CO', { day: '2-digit', month: '2-digit', year: 'numeric', timeZone: 'America/Bogota' });
-
 /** dd/mm/yyyy of the Bogota calendar; an unreadable timestamp is kept as it came. */
 export function transferDay(createdAt: string): string {
   const instant = new Date(createdAt);
-  return Number.isNaN(instant.getTime()) ? createdAt : bogotaDayFormat.format(instant);
+  return Number.isNaN(instant.getTime()) ? createdAt : twoDigitDateText(bogotaCalendarParts(instant));
 }
 
 /** `transfers` are already filtered by the caller. */

@@ -1,12 +1,12 @@
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { shortDateTimeText } from '../../../core/dates/spanishDateTexts';
 import type { SaleCorrection } from '../api/correctionRecords';
 import { correctionEditorTexts as texts } from './correctionEditorTexts';
 import styles from './CorrectionEditor.module.css';
 
-const correctedAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'short', timeStyle: 'short', timeZone: 'America/Bogota' });
-
 function correctedAtText(correctedAt: string): string {
   const instant = new Date(correctedAt);
-  return Number.isNaN(instant.getTime()) ? correctedAt : correctedAtFormat.format(instant);
+  return Number.isNaN(instant.getTime()) ? correctedAt : shortDateTimeText(bogotaCalendarParts(instant));
 }
 
 /** The corrections already saved on this remittance, oldest first as the server lists them. */

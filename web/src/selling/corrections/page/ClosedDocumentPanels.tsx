@@ -1,12 +1,12 @@
 // The panels of documents that this page never changes: electronic invoices, voided documents
 // and remittances whose related documents must be reconciled first.
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { mediumDateTimeText } from '../../../core/dates/spanishDateTexts';
 import { formatCop } from '../../../core/money/copFormat';
 import type { Sale } from '../../records/sale';
 import type { CorrectionContext, SaleCancellationEntry } from '../api/correctionRecords';
 import { correctionsPageTexts as texts } from './correctionsPageTexts';
 import styles from './RemittanceCorrectionsPage.module.css';
-
-const voidedAtFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeStyle: 'short', timeZone: 'America/Bogota' });
 
 export function ElectronicInvoicePanel({ sale, onOpenReturns }: { sale: Sale; onOpenReturns(): void }) {
   return (
@@ -31,7 +31,7 @@ export function VoidedDocumentPanel({ sale, entry }: { sale: Sale; entry: SaleCa
       <strong className={styles.voidStatus}>{sale.status === 'cancelled' ? texts.voided : texts.historicalVoid}</strong>
       {entry?.created_at ? (
         <p>
-          {texts.voidedOn} {voidedAtFormat.format(new Date(entry.created_at))} {texts.voidedBy} {entry.created_by}
+          {texts.voidedOn} {mediumDateTimeText(bogotaCalendarParts(new Date(entry.created_at)))} {texts.voidedBy} {entry.created_by}
         </p>
       ) : null}
       {entry?.internal_note ? <p>{entry.internal_note}</p> : null}

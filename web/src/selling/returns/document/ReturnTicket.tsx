@@ -1,10 +1,10 @@
 import { formatCop } from '../../../core/money/copFormat';
+import { formatQuantity } from '../../../core/numbers/decimalText';
 import { PrintPageStyle } from '../../../core/print/PrintPageStyle';
 import { TendralPrintFooter } from '../../../core/print/TendralPrintFooter';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import type { BillingProfile } from '../../../settings';
 import { formatSoldAt } from '../../documents/saleDocumentBlocks';
-import { formatQuantity } from '../../page/quantityText';
 import { returnReasonLabels } from '../returnReasonLabels';
 import type { SalesReturn } from '../salesReturnRecords';
 import { returnDocumentTexts as texts } from './returnDocumentTexts';

@@ -1,7 +1,7 @@
 import { useRef, useState } from 'react';
 import { formatCop } from '../../../core/money/copFormat';
+import { formatQuantity } from '../../../core/numbers/decimalText';
 import { Dialog, DialogSaveShortcut, Field } from '../../../core/ui';
-import { formatQuantity } from '../../page/quantityText';
 import { createSalesReturnRequestOf, type ReturnRequestDraft } from '../logic/returnRequest';
 import { returnLineTotal, returnSummary } from '../logic/returnLineTotal';
 import { returnReasonCodes, returnReasonLabels } from '../returnReasonLabels';

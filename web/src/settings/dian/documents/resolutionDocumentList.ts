@@ -1,8 +1,9 @@
+import { bogotaCalendarParts } from '../../../core/dates/calendarParts';
+import { mediumDateText } from '../../../core/dates/spanishDateTexts';
 import type { ResolutionDocument } from './resolutionDocumentRecord';
 import { resolutionStatusLabels } from './resolutionDocumentTexts';
 
 const megabyte = 1024 * 1024;
-const createdDateFormat = new Intl.DateTimeFormat('es-CO', { dateStyle: 'medium', timeZone: 'America/Bogota' });
 
 export function resolutionSizeText(bytes: number): string {
   return bytes < megabyte ? `${Math.ceil(bytes / 1024)} KB` : `${(bytes / megabyte).toFixed(1)} MB`;
@@ -11,7 +12,7 @@ export function resolutionSizeText(bytes: number): string {
 /** Size and upload day, as the list shows them under the file name. */
 export function resolutionDetailText(document: ResolutionDocument): string {
   const created = new Date(document.createdAt);
-  const day = Number.isNaN(created.getTime()) ? '' : createdDateFormat.format(created);
+  const day = Number.isNaN(created.getTime()) ? '' : mediumDateText(bogotaCalendarParts(created));
   return `${resolutionSizeText(document.fileSizeBytes)} · ${day}`;
 }
 
