@@ -23,6 +23,26 @@ export default defineConfig(
     },
   },
   {
+    // The desktop window's engine (JavaScriptCore with Debian's ICU) orders and spaces dates and
+    // percentages unlike Chromium, so dates, times and numbers are written by the few helpers
+    // that pick the engine's parts by type or use only what both engines write alike.
+    files: ['src/**/*.{ts,tsx}'],
+    ignores: ['src/core/dates/**', 'src/core/numbers/**', 'src/core/money/**', 'src/purchasing/logic/purchaseText.ts', '**/*.test.{ts,tsx}'],
+    rules: {
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "NewExpression[callee.object.name='Intl'][callee.property.name=/^(DateTimeFormat|NumberFormat|RelativeTimeFormat)$/]",
+          message: 'Write dates with core/dates and numbers with core/numbers or core/money: the window formats them unlike Chromium.',
+        },
+        {
+          selector: "CallExpression[callee.property.name=/^toLocale(Date|Time)?String$/]",
+          message: 'Write dates with core/dates and numbers with core/numbers or core/money: the window formats them unlike Chromium.',
+        },
+      ],
+    },
+  },
+  {
     // Playwright hands each fixture a `use` callback, which is not React's hook.
     files: ['e2e/support/**'],
     rules: { 'react-hooks/rules-of-hooks': 'off' },
