@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "bridge_types/invocation.hpp"
 #include "bridge_types/shell_platform.hpp"
@@ -29,6 +30,10 @@ struct DesktopShellOptions {
   int window_icon_size = 0;
   std::string app_identifier;
   config::PackageInfo package_info;
+  // Whether the page's request for a new window (a link with target=_blank,
+  // window.open) at this address goes to the default browser; the window never
+  // opens a second one, and without this every such request is refused.
+  std::function<bool(std::string_view address)> opens_in_default_browser;
 };
 
 class DesktopShell {

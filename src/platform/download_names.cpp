@@ -2,7 +2,7 @@
 
 namespace tendral::platform {
 
-std::string safe_download_name(std::string_view suggested) {
+std::string safe_file_name(std::string_view suggested, std::string_view fallback) {
   std::size_t last_separator = suggested.find_last_of("/\\");
   if (last_separator != std::string_view::npos) suggested.remove_prefix(last_separator + 1);
   std::string name;
@@ -11,9 +11,11 @@ std::string safe_download_name(std::string_view suggested) {
     if (byte >= 0x20 && byte != 0x7f) name.push_back(c);
   }
   while (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.erase(0, 1);
-  if (name.empty()) name = "descarga";
+  if (name.empty()) name = fallback;
   return name;
 }
+
+std::string safe_download_name(std::string_view suggested) { return safe_file_name(suggested, "descarga"); }
 
 std::filesystem::path unique_download_path(const std::filesystem::path& folder, const std::string& name) {
   std::filesystem::path candidate = folder / name;

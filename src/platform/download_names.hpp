@@ -11,7 +11,10 @@ namespace tendral::platform {
 
 // The last path component of the suggestion without control characters and
 // without leading dots or blanks (never a hidden file, never "." or ".."); an
-// empty result becomes "descarga".
+// empty result becomes `fallback`.
+std::string safe_file_name(std::string_view suggested, std::string_view fallback);
+
+// safe_file_name with the fallback "descarga".
 std::string safe_download_name(std::string_view suggested);
 
 // `folder/name`, or `folder/stem (n)ext` with the smallest n from 1 that names no existing entry.

@@ -11,11 +11,6 @@
 namespace tendral::platform {
 namespace {
 
-std::filesystem::path download_folder() {
-  if (const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) return folder;
-  return std::filesystem::path(g_get_home_dir()) / "Downloads";
-}
-
 gboolean on_decide_destination(WebKitDownload* download, const char* suggested, gpointer) {
   std::filesystem::path folder = download_folder();
   std::error_code ignored;
@@ -40,6 +35,11 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 }
 
 }  // namespace
+
+std::filesystem::path download_folder() {
+  if (const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) return folder;
+  return std::filesystem::path(g_get_home_dir()) / "Downloads";
+}
 
 void save_downloads_in_download_folder(DesktopShell::State& state) {
   g_signal_connect(state.context.get(), "download-started", G_CALLBACK(on_download_started), nullptr);

@@ -3,6 +3,7 @@
 // sources include this header.
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,8 @@ Status prepare_web_context(DesktopShell::State& state);
 void install_page_bridge(DesktopShell::State& state);
 void guard_navigation(DesktopShell::State& state);
 void save_downloads_in_download_folder(DesktopShell::State& state);
+// The user's download folder (XDG), where "Print to File" offers to save as well.
+std::filesystem::path download_folder();
 void allow_voice_capture(DesktopShell::State& state);
 
 // Whether the view's main frame shows a page of the application's own origin.

@@ -108,6 +108,10 @@ Status prepare_web_context(DesktopShell::State& state) {
       GObjectRef<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager->get()));
   WebKitWebContext* context = state.context.get();
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // The window speaks Colombian Spanish whatever the machine's locale: navigator.language,
+  // Accept-Language and the native controls (a date field's day/month order) follow this.
+  const char* const languages[] = {"es-CO", "es", nullptr};
+  webkit_web_context_set_preferred_languages(context, languages);
 
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, app_scheme);

@@ -9,6 +9,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
 import { checkReport, freshHome, keepScreenshot, openSession as openDriverSession, readOptions, startStandIn, waitFor, withDriver } from './webdriver_harness.mjs';
 
@@ -42,6 +43,35 @@ fs.writeFileSync(
 fs.writeFileSync(path.join(dirs.config, 'mimeapps.list'), '[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n');
 
 const programEnv = { ...fresh.env, TENDRAL_TEST_PRINT_TO: dirs.printed };
+
+const pointsPerMm = 72 / 25.4;
+
+// The PDF the test flavour printed last (kept among the artifacts as `keptAs`): its pages, the
+// first page's size and its text.
+function printedPdf(keptAs) {
+  if (keptAs) fs.copyFileSync(dirs.printed, path.join(artifacts, keptAs));
+  const info = execFileSync('pdfinfo', [dirs.printed], { encoding: 'utf8' });
+  const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info);
+  return {
+    pages: Number(/Pages:\s+(\d+)/.exec(info)[1]),
+    widthPt: Math.round(Number(width)),
+    heightPt: Math.round(Number(height)),
+    widthMm: Number(width) / pointsPerMm,
+    heightMm: Number(height) / pointsPerMm,
+    text: execFileSync('pdftotext', [dirs.printed, '-'], { encoding: 'utf8' }),
+  };
+}
+
+// A listener on a free loopback port that counts the connections made to it.
+async function connectionCounter() {
+  let count = 0;
+  const server = net.createServer((socket) => {
+    count += 1;
+    socket.destroy();
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { address: `http://127.0.0.1:${server.address().port}/fuera`, connections: () => count, close: () => server.close() };
+}
 
 const openSession = (base) => openDriverSession(base, program, 'return typeof window.probe === "object";');
 
@@ -205,14 +235,58 @@ async function firstRun(base) {
       assert.match(opened, /^https:\/\/[^/]+\/User\/Login\n$/);
     });
 
+    await check('a new window for a table address goes to the default browser; any other opens nothing and is never contacted', async () => {
+      // The address the official-link command has just opened is one of the table's, in this build's hosts.
+      const openedAddresses = () => fs.readFileSync(dirs.opened, 'utf8').split('\n').filter(Boolean);
+      const [tableAddress] = openedAddresses();
+      const outside = await connectionCounter();
+      try {
+        await page.run('probe.aimNewWindows(arguments[0], arguments[1]);', tableAddress, outside.address);
+        // The outside ones go first: once the table address has reached the browser, they were decided.
+        for (const id of ['outside-new-window', 'open-outside-window', 'official-new-window', 'open-official-window']) {
+          await (await page.find(`#${id}`)).click();
+        }
+        await waitFor(() => openedAddresses().length === 3, 'the table address to reach the browser from the link and window.open');
+        assert.deepEqual(openedAddresses(), [tableAddress, tableAddress, tableAddress]);
+        assert.equal(outside.connections(), 0, 'the outside address was contacted');
+        assert.deepEqual(await page.run('return probe.openedWindows();'), [false, false]);
+        assert.match(await page.run('return location.href;'), /^tendral:\/\/localhost\//);
+      } finally {
+        outside.close();
+      }
+    });
+
+    await check('the window tells the page it speaks Colombian Spanish', async () => {
+      const facts = await page.run(`return { language: navigator.language, dateText: new Date(2026, 11, 17).toLocaleDateString(),
+        locale: new Intl.DateTimeFormat().resolvedOptions().locale };`);
+      assert.deepEqual(facts, { language: 'es-CO', dateText: '17/12/2026', locale: 'es-CO' });
+      // The date field's own text (day first) is drawn by the engine: see it in desktop-window.png.
+    });
+
     await check('printing answers after the job has taken the page, which holds only the print scope', async () => {
       const reply = await page.run('return probe.printTicket("TIQUETE-SONDA-4821");');
       assert.deepEqual(reply, { ok: null });
       assert.ok(fs.existsSync(dirs.printed), 'no PDF was written before the command answered');
-      const text = execFileSync('pdftotext', [dirs.printed, '-'], { encoding: 'utf8' });
+      const { text } = printedPdf();
       assert.match(text, /TIQUETE-SONDA-4821/);
       assert.doesNotMatch(text, /Sonda del shell de escritorio/);
       assert.equal(await page.run('return document.getElementById("print-scope").textContent;'), '');
+    });
+
+    // WebKitGTK's print ignores the CSS page size: the shell sets the paper the page wrote down.
+    await check('printing puts the page on the paper it prepared: an 80 mm ticket of its height, a letter page', async () => {
+      const ticket = { title: 'Tiquete 4821', paper: { widthMm: 80, heightMm: 120, marginMm: 3 } };
+      assert.deepEqual(await page.run('return probe.printTicket("ROLLO-4821", arguments[0]);', ticket), { ok: null });
+      const roll = printedPdf('printed-ticket.pdf');
+      assert.deepEqual([roll.pages, Math.round(roll.widthMm), Math.round(roll.heightMm)], [1, 80, 120]);
+      assert.match(roll.text, /ROLLO-4821/);
+
+      const letter = { title: 'Carta 4821', paper: { widthMm: 215.9, heightMm: 279.4, marginMm: 12 } };
+      assert.deepEqual(await page.run('return probe.printTicket("CARTA-SONDA-4821", arguments[0]);', letter), { ok: null });
+      const sheet = printedPdf('printed-letter.pdf');
+      assert.deepEqual([sheet.pages, sheet.widthPt, sheet.heightPt], [1, 612, 792]);
+      assert.match(sheet.text, /CARTA-SONDA-4821/);
+      assert.equal(await page.run('return document.body.hasAttribute("data-tendral-print-job");'), false);
     });
 
     await check('downloads land in the download folder without overwriting', async () => {

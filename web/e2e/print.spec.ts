@@ -29,6 +29,11 @@ async function openFixtureInDesktopShell(page: Page): Promise<void> {
   await expect(page.locator('body[data-ready="true"]')).toBeAttached();
 }
 
+/** What the page wrote down for the desktop shell's print job (gone once the page has printed). */
+async function desktopPrintJob(page: Page): Promise<{ title?: string; paper?: object }> {
+  return JSON.parse((await page.locator('body').getAttribute('data-tendral-print-job')) ?? 'null');
+}
+
 function printToPdf(page: Page, name: string): Promise<PrintedPdf> {
   return printFileToPdf(page, join(folder(), `${name}.pdf`));
 }
@@ -46,11 +51,17 @@ test('a long ticket prints as one page 80 mm wide, alone', async ({ page }) => {
     'desktop_print_inventory_ticket',
   ]);
 
+  const job = await desktopPrintJob(page);
   const pdf = await printToPdf(page, 'ticket');
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(80, 0);
   // Sixty lines need far more than an A4 length: the page took the ticket's own height.
   expect(pdf.heightMm).toBeGreaterThan(297);
+  // The desktop shell sets the same paper on its print job (WebKitGTK ignores the page rule).
+  expect(job).toEqual({
+    title: 'Salida de inventario SAL-000123',
+    paper: { widthMm: 80, heightMm: Math.round(pdf.heightMm), marginMm: 3 },
+  });
   expect(pdf.text).toContain('Ferretería Central');
   expect(pdf.text).toContain('Línea de ticket 1 ');
   expect(pdf.text).toContain('Línea de ticket 60');
@@ -72,10 +83,12 @@ test('a letter document prints on letter paper, alone', async ({ page }) => {
   await letterBar.getByRole('button', { name: 'Imprimir carta' }).click();
   await expect(page.locator('#letter[data-tendral-print-target="true"]')).toBeAttached();
 
+  const job = await desktopPrintJob(page);
   const pdf = await printToPdf(page, 'letter');
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(215.9, 1);
   expect(pdf.heightMm).toBeCloseTo(279.4, 1);
+  expect(job.paper).toEqual({ widthMm: 215.9, heightMm: 279.4, marginMm: 12 });
   expect(pdf.text).toContain('Carta de cobro');
   for (const absent of ['Línea de ticket', 'Barra lateral', 'Contenido de la página', 'listo para imprimir']) {
     expect(pdf.text).not.toContain(absent);

@@ -12,6 +12,7 @@
 #include "shell/app/context_thread.hpp"
 #include "shell/app/setup_offline_store.hpp"
 #include "shell/bridge/page_invoke.hpp"
+#include "shell/links/official_link_table.hpp"
 
 namespace tendral::shell::app {
 namespace {
@@ -37,6 +38,7 @@ platform::DesktopShellOptions shell_options(const config::AppContext& context) {
   options.window_icon_size = static_cast<int>(config::default_window_icon_size);
   options.app_identifier = context.config.identifier;
   options.package_info = context.package_info;
+  options.opens_in_default_browser = links::is_official_link_url;
   return options;
 }
 

@@ -27,4 +27,11 @@ std::optional<std::string> official_link_url(std::string_view key) {
   return std::nullopt;
 }
 
+bool is_official_link_url(std::string_view address) {
+  for (const auto& link : official_link_table) {
+    if (link.url() == address) return true;
+  }
+  return false;
+}
+
 }  // namespace tendral::shell::links

@@ -274,19 +274,27 @@ desktopTest('in the desktop shell the keyed links open through the real bridge, 
     await expect.poll(() => desktop.openedAddresses().slice(before)).toEqual([address]);
   };
 
+  await card.goToStep(1, 'Requisitos');
+  await clickAndExpectOpened(card.card.getByRole('link', { name: 'Ver requisitos oficiales' }));
+  await clickAndExpectOpened(card.card.getByRole('link', { name: 'Ver guía DIAN' }));
   await card.goToStep(2, 'Portal DIAN');
   await clickAndExpectOpened(card.card.getByRole('link', { name: 'Abrir portal DIAN en el navegador' }));
   await card.goToStep(3, 'Datos seguros');
   await card.card.getByText('No tengo el certificado: cómo conseguirlo').click();
   await clickAndExpectOpened(card.card.getByRole('link', { name: 'Solicitar certificado en Andes SCD' }));
+  await clickAndExpectOpened(card.card.getByRole('link', { name: 'Ver requisito oficial DIAN' }));
   await card.goToStep(5, 'Numeración');
   const numbering = card.numbering();
   await clickAndExpectOpened(numbering.getByRole('link', { name: 'DIAN · Facturando electrónicamente' }));
   await clickAndExpectOpened(numbering.getByRole('link', { name: 'Ver guía DIAN' }));
 
+  const requirements = 'https://micrositios.dian.gov.co/sistema-de-facturacion-electronica/que-requieres-para-factura-electronicamente/';
   expect(desktop.openedAddresses()).toEqual([
+    requirements,
+    'https://micrositios.dian.gov.co/sistema-de-facturacion-electronica/instructivo-de-registro-y-habilitacion-en-factura-electronica-dian/',
     'https://catalogo-vpfe-hab.dian.gov.co/User/Login',
     'https://tiendaweb.andesscd.com.co/auth/login',
+    requirements,
     'https://catalogo-vpfe.dian.gov.co/User/Login',
     'https://www.dian.gov.co/impuestos/factura-electronica/como-hacerlo/Paginas/ser-facturador-electronico.aspx',
   ]);

@@ -3,7 +3,7 @@ import './PrintToolbar.css';
 import { PrinterIcon } from '../theme/icons';
 import { LocalViewSelector } from '../views/LocalViewSelector';
 import type { PrintFormat } from './printFormat';
-import { printScoped } from './printScope';
+import { printScoped } from './printInventoryTicket';
 
 interface PrintToolbarProps {
   format?: PrintFormat;

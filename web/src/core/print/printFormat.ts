@@ -7,6 +7,14 @@ export const printableDocumentSelector = '.print-document, .cash-daily-document,
 export const ticketPaperWidthMm = 80;
 export const ticketMarginMm = 3;
 export const letterMarginMm = 12;
+const letterPaper = { widthMm: 215.9, heightMm: 279.4 };
+
+/** The sheet of a print in millimetres, with the same margin on every side. */
+export interface PrintPaper {
+  widthMm: number;
+  heightMm: number;
+  marginMm: number;
+}
 
 // A page rule needs a definite height: "80mm auto" is invalid and dropped, "80mm" alone gives
 // square pages. Until the document is measured at print time a ticket uses an A4-long roll piece.
@@ -21,6 +29,18 @@ export function printPageRule(format: PrintFormat, ticketHeightMm = unmeasuredTi
       return `@page{size:letter;margin:${letterMarginMm}mm}`;
     case 'label':
       return '@page{size:auto}';
+  }
+}
+
+/** The paper that the page rule of a format asks for; a label asks for none. */
+export function printPaper(format: PrintFormat, ticketHeightMm = unmeasuredTicketHeightMm): PrintPaper | undefined {
+  switch (format) {
+    case 'ticket':
+      return { widthMm: ticketPaperWidthMm, heightMm: ticketHeightMm, marginMm: ticketMarginMm };
+    case 'letter':
+      return { ...letterPaper, marginMm: letterMarginMm };
+    case 'label':
+      return undefined;
   }
 }
 

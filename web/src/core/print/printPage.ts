@@ -1,4 +1,5 @@
-import { isPrintFormat, printPageRule, ticketMarginMm } from './printFormat';
+import { desktopPrintJobAttribute, printableTitle, type DesktopPrintJob } from './desktopPrintJob';
+import { isPrintFormat, printPageRule, printPaper, ticketMarginMm } from './printFormat';
 
 // Room for rounding between the measured box and the printed one, so a ticket never spills
 // onto a second page.
@@ -20,16 +21,23 @@ function measuredTicketHeightMm(printable: HTMLElement): number {
 
 /**
  * Sets the page of the next print to the format of `printable`, after every page rule that other
- * documents embed; a ticket gets the height of its content so that it prints as one page.
- * Returns the operation that removes the rule again.
+ * documents embed, and writes the same paper and the document's title down for the desktop shell;
+ * a ticket gets the height of its content so that it prints as one page. Returns the operation
+ * that removes both again.
  */
 export function pinPrintPage(printable: HTMLElement): () => void {
   const format = printable.getAttribute('data-format');
   if (!isPrintFormat(format)) return () => {};
-  const rule = format === 'ticket' ? printPageRule(format, measuredTicketHeightMm(printable)) : printPageRule(format);
-  const style = printable.ownerDocument.createElement('style');
+  const ticketHeightMm = format === 'ticket' ? measuredTicketHeightMm(printable) : undefined;
+  const page = printable.ownerDocument;
+  const style = page.createElement('style');
   style.setAttribute('data-tendral-print-page', format);
-  style.textContent = `@media print{${rule}}`;
-  printable.ownerDocument.body.append(style);
-  return () => style.remove();
+  style.textContent = `@media print{${printPageRule(format, ticketHeightMm)}}`;
+  page.body.append(style);
+  const job: DesktopPrintJob = { title: printableTitle(printable), paper: printPaper(format, ticketHeightMm) };
+  page.body.setAttribute(desktopPrintJobAttribute, JSON.stringify(job));
+  return () => {
+    style.remove();
+    page.body.removeAttribute(desktopPrintJobAttribute);
+  };
 }

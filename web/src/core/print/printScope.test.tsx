@@ -8,6 +8,7 @@ interface PrintMoment {
   scope: string | null;
   targets: string[];
   pageRule: string | null;
+  job: unknown;
 }
 
 function printMoment(): PrintMoment {
@@ -15,10 +16,11 @@ function printMoment(): PrintMoment {
     scope: document.body.getAttribute('data-tendral-print-scope'),
     targets: [...document.querySelectorAll('[data-tendral-print-target="true"]')].map((element) => element.id),
     pageRule: document.querySelector('style[data-tendral-print-page]')?.textContent ?? null,
+    job: JSON.parse(document.body.getAttribute('data-tendral-print-job') ?? 'null'),
   };
 }
 
-const released: PrintMoment = { scope: null, targets: [], pageRule: null };
+const released: PrintMoment = { scope: null, targets: [], pageRule: null, job: null };
 
 function DialogWithTwoPreviews() {
   return (
@@ -26,13 +28,16 @@ function DialogWithTwoPreviews() {
       <p id="outside">Texto del diálogo</p>
       <section className="tendral-print-inline">
         <PrintToolbar format="ticket" printLabel="Imprimir el ticket" />
-        <article id="ticket" className="print-document" data-format="ticket">
+        <article id="ticket" className="print-document" data-format="ticket" aria-label="Ticket T-0001">
           Ticket
         </article>
       </section>
       <section className="tendral-print-inline">
         <PrintToolbar format="letter" printLabel="Imprimir la carta" />
         <article id="letter" className="print-document" data-format="letter">
+          <header className="print-document-identity">
+            <strong>REMISIÓN</strong> <strong>R-0001</strong> <span>9/03/2026</span>
+          </header>
           Carta
         </article>
       </section>
@@ -56,12 +61,22 @@ afterEach(() => {
 
 describe('printing exactly one document', () => {
   it.each([
-    ['Imprimir el ticket', 'ticket', /^@media print\{@page\{size:80mm \d+mm;margin:3mm\}\}$/],
-    ['Imprimir la carta', 'letter', /^@media print\{@page\{size:letter;margin:12mm\}\}$/],
-  ])('the toolbar "%s" prints only its own document', (button, target, pageRule) => {
+    [
+      'Imprimir el ticket',
+      'ticket',
+      /^@media print\{@page\{size:80mm \d+mm;margin:3mm\}\}$/,
+      { title: 'Ticket T-0001', paper: { widthMm: 80, heightMm: expect.any(Number), marginMm: 3 } },
+    ],
+    [
+      'Imprimir la carta',
+      'letter',
+      /^@media print\{@page\{size:letter;margin:12mm\}\}$/,
+      { title: 'REMISIÓN R-0001', paper: { widthMm: 215.9, heightMm: 279.4, marginMm: 12 } },
+    ],
+  ])('the toolbar "%s" prints only its own document, on its own paper', (button, target, pageRule, job) => {
     render(<DialogWithTwoPreviews />);
     fireEvent.click(screen.getByRole('button', { name: button }));
-    expect(moments).toEqual([{ scope: 'single', targets: [target], pageRule: expect.stringMatching(pageRule) }]);
+    expect(moments).toEqual([{ scope: 'single', targets: [target], pageRule: expect.stringMatching(pageRule), job }]);
     expect(printMoment()).toEqual(released);
   });
 
@@ -76,6 +91,7 @@ describe('printing exactly one document', () => {
     const release = scopePrintTo(ticket);
     // 406.4 mm of content, 3 mm margins above and below and 2 mm of slack, rounded up.
     expect(printMoment().pageRule).toBe('@media print{@page{size:80mm 415mm;margin:3mm}}');
+    expect(printMoment().job).toEqual({ title: 'Ticket T-0001', paper: { widthMm: 80, heightMm: 415, marginMm: 3 } });
     expect(measuredWith).toEqual(['']);
     expect(ticket.hasAttribute('data-tendral-print-measure')).toBe(false);
     release();
@@ -104,16 +120,27 @@ describe('printInventoryTicket', () => {
   it('uses the browser print outside the desktop shell', async () => {
     render(<DialogWithTwoPreviews />);
     await printInventoryTicket(document.getElementById('letter')!);
-    expect(moments).toEqual([{ scope: 'single', targets: ['letter'], pageRule: expect.any(String) }]);
+    expect(moments).toEqual([{ scope: 'single', targets: ['letter'], pageRule: expect.any(String), job: expect.any(Object) }]);
     expect(printMoment()).toEqual(released);
   });
 
-  it('asks the desktop shell, never the browser, and keeps the scope until the page has printed', async () => {
-    const invoke = vi.fn().mockResolvedValue(null);
+  it('asks the desktop shell, never the browser, with the job written down, and keeps the scope until the page has printed', async () => {
+    const invoke = vi.fn().mockImplementation(() => {
+      moments.push(printMoment());
+      return Promise.resolve(null);
+    });
     window.__TENDRAL_IPC__ = { invoke };
     render(<DialogWithTwoPreviews />);
     await printInventoryTicket(document.getElementById('ticket')!);
     expect(invoke).toHaveBeenCalledWith('desktop_print_inventory_ticket', {});
+    expect(moments).toEqual([
+      {
+        scope: 'single',
+        targets: ['ticket'],
+        pageRule: expect.any(String),
+        job: { title: 'Ticket T-0001', paper: { widthMm: 80, heightMm: expect.any(Number), marginMm: 3 } },
+      },
+    ]);
     expect(window.print).not.toHaveBeenCalled();
     expect(printMoment()).toMatchObject({ scope: 'single', targets: ['ticket'] });
     window.dispatchEvent(new Event('afterprint'));
@@ -134,9 +161,51 @@ describe('printInventoryTicket', () => {
     render(<DialogWithTwoPreviews />);
     await printInventoryTicket(document.getElementById('ticket')!);
     await printInventoryTicket(document.getElementById('letter')!);
-    expect(printMoment()).toMatchObject({ targets: ['letter'], pageRule: expect.stringContaining('letter') });
+    expect(printMoment()).toMatchObject({
+      targets: ['letter'],
+      pageRule: expect.stringContaining('letter'),
+      job: { title: 'REMISIÓN R-0001' },
+    });
     expect(document.querySelectorAll('style[data-tendral-print-page]')).toHaveLength(1);
     window.dispatchEvent(new Event('afterprint'));
+    expect(printMoment()).toEqual(released);
+  });
+
+  it('releases the scope when the page prints while the shell still waits for the job', async () => {
+    window.__TENDRAL_IPC__ = {
+      invoke: vi.fn().mockImplementation(() => {
+        window.dispatchEvent(new Event('afterprint'));
+        return Promise.resolve(null);
+      }),
+    };
+    render(<DialogWithTwoPreviews />);
+    await printInventoryTicket(document.getElementById('ticket')!);
+    expect(printMoment()).toEqual(released);
+  });
+});
+
+describe('the print toolbar in the desktop shell', () => {
+  it('prints through the shell\'s command, so that the shell can set the paper', async () => {
+    const invoke = vi.fn().mockImplementation(() => {
+      moments.push(printMoment());
+      return Promise.resolve(null);
+    });
+    window.__TENDRAL_IPC__ = { invoke };
+    render(<DialogWithTwoPreviews />);
+    fireEvent.click(screen.getByRole('button', { name: 'Imprimir la carta' }));
+    await vi.waitFor(() => expect(invoke).toHaveBeenCalledWith('desktop_print_inventory_ticket', {}));
+    expect(moments).toEqual([
+      expect.objectContaining({ targets: ['letter'], job: expect.objectContaining({ title: 'REMISIÓN R-0001' }) }),
+    ]);
+    expect(window.print).not.toHaveBeenCalled();
+  });
+
+  it('falls back to the web view\'s own print of the document when the command is refused', async () => {
+    window.__TENDRAL_IPC__ = { invoke: vi.fn().mockRejectedValue('No pudimos abrir la impresión: sin impresoras') };
+    render(<DialogWithTwoPreviews />);
+    fireEvent.click(screen.getByRole('button', { name: 'Imprimir el ticket' }));
+    await vi.waitFor(() => expect(window.print).toHaveBeenCalled());
+    expect(moments).toEqual([expect.objectContaining({ scope: 'single', targets: ['ticket'] })]);
     expect(printMoment()).toEqual(released);
   });
 });

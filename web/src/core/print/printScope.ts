@@ -38,13 +38,3 @@ export function scopePrintTo(element: Element): () => void {
   releaseCurrentScope = release;
   return release;
 }
-
-/** Prints only the document that goes with `element` through the browser's print. */
-export function printScoped(element: Element): void {
-  const release = scopePrintTo(element);
-  try {
-    window.print();
-  } finally {
-    release();
-  }
-}

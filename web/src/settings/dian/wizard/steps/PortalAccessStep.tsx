@@ -1,5 +1,5 @@
 // Step 1: what the business needs before it enters the authority's portal.
-import { officialLinkAddresses } from '../../links/officialLinkAddresses';
+import { OfficialLink } from '../../links/OfficialLink';
 import { DianNotice } from '../DianNotice';
 import type { DianActivation } from '../useDianActivation';
 import { SaveButton } from './SaveButton';
@@ -23,12 +23,8 @@ export function PortalAccessStep({ card }: { card: DianActivation }) {
       </ul>
       <DianNotice title="Antes de continuar">Si DIAN muestra otra empresa, detente. No asocies Tendral POS ni copies datos entre tenants.</DianNotice>
       <p className={styles.links}>
-        <a href={officialLinkAddresses['dian-requirements']} target="_blank" rel="noopener noreferrer">
-          Ver requisitos oficiales
-        </a>
-        <a href={officialLinkAddresses['dian-guide']} target="_blank" rel="noopener noreferrer">
-          Ver guía DIAN
-        </a>
+        <OfficialLink linkKey="dian-requirements">Ver requisitos oficiales</OfficialLink>
+        <OfficialLink linkKey="dian-guide">Ver guía DIAN</OfficialLink>
       </p>
       <label className={styles.check}>
         <input

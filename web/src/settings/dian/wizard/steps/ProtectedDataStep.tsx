@@ -3,7 +3,7 @@ import { Field } from '../../../../core/ui/Field';
 import { TextField } from '../../../../core/ui/TextField';
 import { ResolutionDocumentManager } from '../../documents/ResolutionDocumentManager';
 import { OfficialLink } from '../../links/OfficialLink';
-import { certificateVendorRequirementsAddress, officialLinkAddresses } from '../../links/officialLinkAddresses';
+import { certificateVendorRequirementsAddress } from '../../links/officialLinkAddresses';
 import { DianNotice } from '../DianNotice';
 import { DianPortalLink } from '../DianPortalLink';
 import { DianSecretField } from '../DianSecretField';
@@ -147,9 +147,7 @@ export function ProtectedDataStep({ card }: { card: DianActivation }) {
             <a href={certificateVendorRequirementsAddress} target="_blank" rel="noopener noreferrer">
               Consultar requisitos en Andes SCD
             </a>
-            <a href={officialLinkAddresses['dian-requirements']} target="_blank" rel="noopener noreferrer">
-              Ver requisito oficial DIAN
-            </a>
+            <OfficialLink linkKey="dian-requirements">Ver requisito oficial DIAN</OfficialLink>
           </p>
           <p className={styles.muted}>
             Comprar el certificado no significa contratar un proveedor de facturación. El certificado gratuito DIAN es para su solución gratuita; no lo
