@@ -10,6 +10,7 @@ export const demoOwner = {
   email: 'direccion@demo.tendral.test',
   userId: '6f1d2c4e-8b7a-4c1e-9f3a-2d5b8e7c1a03',
   tenantName: 'Tienda Demo',
+  tenantId: '7c9e6679-7425-40de-944b-e07fc1f90ae7',
 };
 
 // Types the user's username and password on the sign-in screen and waits for the

@@ -141,6 +141,7 @@ export async function openSession(base, program, ready) {
   const route = `/session/${created.sessionId}`;
   const element = (id) => ({
     type: (text) => call(base, 'POST', `${route}/element/${id}/value`, { text }),
+    clear: () => call(base, 'POST', `${route}/element/${id}/clear`, {}),
     click: () => call(base, 'POST', `${route}/element/${id}/click`, {}),
     screenshot: () => call(base, 'GET', `${route}/element/${id}/screenshot`),
   });
@@ -153,6 +154,11 @@ export async function openSession(base, program, ready) {
         args: [command, args],
       }),
     find: async (selector) => element((await call(base, 'POST', `${route}/element`, { using: 'css selector', value: selector }))[elementKey]),
+    // The element a script answers, for what a selector cannot say (a button by its text); null for none.
+    pick: async (script, ...args) => {
+      const picked = await call(base, 'POST', `${route}/execute/sync`, { script, args });
+      return picked?.[elementKey] ? element(picked[elementKey]) : null;
+    },
     screenshot: () => call(base, 'GET', `${route}/screenshot`),
     close: () => call(base, 'DELETE', route),
   };

@@ -7,6 +7,7 @@ export { errorFor, type FieldProblem } from './fieldProblem';
 export { FormMessage, type FormNotice } from './FormMessage';
 export { MoneyField, type MoneyFieldProps } from './MoneyField';
 export { NoticeProvider } from './NoticeProvider';
+export { OutsideLink, type OutsideLinkProps } from './OutsideLink';
 export type { Notices } from './noticesContext';
 export { PageActivityProvider, usePageIsActive } from './pageActivity';
 export { SearchSelect, type SearchSelectProps } from './SearchSelect';

@@ -3,6 +3,7 @@
 import { useState } from 'react';
 import { buildSettings } from '../../core/config/buildSettings';
 import { Field } from '../../core/ui/Field';
+import { OutsideLink } from '../../core/ui/OutsideLink';
 import { formatPurchaseCop } from '../logic/purchaseText';
 import {
   applyWithholdingPreset,
@@ -61,9 +62,7 @@ export function WithholdingEditor({ withholdings, subtotalCop, taxCop, onChange 
         <div className={styles.withholdingBody}>
           <p>
             {texts.intro} {texts.optional}{' '}
-            <a href={buildSettings.dianWithholdingSourceUrl} target="_blank" rel="noreferrer">
-              {texts.source}
-            </a>
+            <OutsideLink href={buildSettings.dianWithholdingSourceUrl}>{texts.source}</OutsideLink>
           </p>
           <div className={styles.presets}>
             {withholdingPresets.map((preset) => (

@@ -1,5 +1,6 @@
 // Step 3: the tenant's protected values, its resolution documents, fiscal data and certificate.
 import { Field } from '../../../../core/ui/Field';
+import { OutsideLink } from '../../../../core/ui/OutsideLink';
 import { TextField } from '../../../../core/ui/TextField';
 import { ResolutionDocumentManager } from '../../documents/ResolutionDocumentManager';
 import { OfficialLink } from '../../links/OfficialLink';
@@ -144,9 +145,7 @@ export function ProtectedDataStep({ card }: { card: DianActivation }) {
           <CertificateGuide />
           <p className={styles.links}>
             <OfficialLink linkKey="andes-certificate">Solicitar certificado en Andes SCD</OfficialLink>
-            <a href={certificateVendorRequirementsAddress} target="_blank" rel="noopener noreferrer">
-              Consultar requisitos en Andes SCD
-            </a>
+            <OutsideLink href={certificateVendorRequirementsAddress}>Consultar requisitos en Andes SCD</OutsideLink>
             <OfficialLink linkKey="dian-requirements">Ver requisito oficial DIAN</OfficialLink>
           </p>
           <p className={styles.muted}>
