@@ -29,9 +29,17 @@ namespace {
 // of the file after a crash would find those frames whole and bring back the
 // change that was reported as failed (a sale queued twice once the page sends
 // it again). Checkpointing what is committed and truncating the log drops
-// them. Best effort: on a disk that keeps failing the checkpoint fails too.
+// them. SQLite does not sync the truncation, and its checkpoint has just
+// synced the log with those frames in it, so the log is synced once more:
+// otherwise a power cut after the answer would bring them back all the same.
+// Best effort: on a disk that keeps failing the checkpoint fails too.
 void drop_log_frames_of_failed_commit(sqlite3* db) {
-  if (sqlite3_get_autocommit(db)) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(db)) return;
+  if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) return;
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods) {
+    (void)log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+  }
 }
 
 bool failed_on_io(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_IOERR; }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace tendral::offline_store::testing {
 namespace {
@@ -15,6 +16,9 @@ std::atomic<DiskFault> armed_fault{DiskFault::write_io_error};
 std::atomic<int> target_call{0};
 std::atomic<int> calls_seen{0};
 std::atomic<bool> has_fired{false};
+// Where successful changes are recorded; null when nothing records.
+std::atomic<std::vector<FileChange>*> recording{nullptr};
+std::atomic<std::size_t> recorded_before_fault{0};
 
 sqlite3_vfs* real_vfs = nullptr;
 
@@ -22,6 +26,13 @@ sqlite3_vfs* real_vfs = nullptr;
 // allocation by the real VFS's file object.
 struct FaultFile {
   sqlite3_file base;
+  // SQLite keeps the name of a database, log or journal file unchanged
+  // until xClose; null for the other files, whose changes no cut keeps.
+  const char* recorded_path;
+  // The unix VFS syncs the folder once, at the first sync of a journal or
+  // log that it opened with the create flag, so that the new file survives
+  // a power cut; the record mirrors that.
+  bool directory_sync_pending;
   sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -36,8 +47,32 @@ bool should_fail(bool is_write) {
   if (!counts) return false;
   const int call = ++calls_seen;
   const bool fails = call == target_call.load() || (fault == DiskFault::disk_full && call > target_call.load());
-  if (fails) has_fired = true;
+  if (fails && !has_fired.exchange(true)) {
+    const std::vector<FileChange>* changes = recording.load();
+    recorded_before_fault = changes ? changes->size() : 0;
+  }
   return fails;
+}
+
+FileChange change_of(FileChange::Kind kind, std::int64_t offset = 0, std::string bytes = {},
+                     bool directory_synced = false) {
+  FileChange change;
+  change.kind = kind;
+  change.offset = offset;
+  change.bytes = std::move(bytes);
+  change.directory_synced = directory_synced;
+  return change;
+}
+
+void record(FileChange change) {
+  if (std::vector<FileChange>* changes = recording.load()) changes->push_back(std::move(change));
+}
+
+void record_for(sqlite3_file* file, FileChange change) {
+  if (const char* path = as_fault(file)->recorded_path) {
+    change.path = path;
+    record(std::move(change));
+  }
 }
 
 int fault_close(sqlite3_file* file) {
@@ -51,16 +86,29 @@ int fault_read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offse
 int fault_write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   if (should_fail(true)) return armed_fault.load() == DiskFault::disk_full ? SQLITE_FULL : SQLITE_IOERR_WRITE;
   sqlite3_file* real = real_of(file);
-  return real->pMethods->xWrite(real, buffer, amount, offset);
+  const int code = real->pMethods->xWrite(real, buffer, amount, offset);
+  if (code == SQLITE_OK) {
+    record_for(file, change_of(FileChange::Kind::write, offset,
+                               std::string(static_cast<const char*>(buffer), static_cast<std::size_t>(amount))));
+  }
+  return code;
 }
 int fault_truncate(sqlite3_file* file, sqlite3_int64 size) {
   sqlite3_file* real = real_of(file);
-  return real->pMethods->xTruncate(real, size);
+  const int code = real->pMethods->xTruncate(real, size);
+  if (code == SQLITE_OK) record_for(file, change_of(FileChange::Kind::truncate, size));
+  return code;
 }
 int fault_sync(sqlite3_file* file, int flags) {
   if (should_fail(false)) return SQLITE_IOERR_FSYNC;
   sqlite3_file* real = real_of(file);
-  return real->pMethods->xSync(real, flags);
+  const int code = real->pMethods->xSync(real, flags);
+  if (code == SQLITE_OK) {
+    FaultFile* fault_file = as_fault(file);
+    record_for(file, change_of(FileChange::Kind::sync, 0, {}, fault_file->directory_sync_pending));
+    fault_file->directory_sync_pending = false;
+  }
+  return code;
 }
 int fault_file_size(sqlite3_file* file, sqlite3_int64* size) {
   sqlite3_file* real = real_of(file);
@@ -149,6 +197,21 @@ int fault_open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flag
   const int code = real_vfs->xOpen(real_vfs, name, real, flags, out_flags);
   // SQLite calls xClose only on a file whose methods are set.
   fault_file->base.pMethods = real->pMethods ? &fault_io_methods : nullptr;
+  constexpr int journals = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
+  const bool kept_by_a_cut = name != nullptr && (flags & (SQLITE_OPEN_MAIN_DB | journals)) != 0;
+  fault_file->recorded_path = kept_by_a_cut ? name : nullptr;
+  fault_file->directory_sync_pending = (flags & SQLITE_OPEN_CREATE) != 0 && (flags & journals) != 0;
+  if (code == SQLITE_OK) record_for(file, change_of(FileChange::Kind::opened));
+  return code;
+}
+
+int fault_delete(sqlite3_vfs*, const char* name, int sync_directory) {
+  const int code = real_vfs->xDelete(real_vfs, name, sync_directory);
+  if (code == SQLITE_OK) {
+    FileChange change = change_of(FileChange::Kind::remove, 0, {}, (sync_directory & 1) != 0);
+    change.path = name;
+    record(std::move(change));
+  }
   return code;
 }
 
@@ -178,6 +241,7 @@ FaultVfs::FaultVfs() : name_("tendral-disk-faults") {
   fault_vfs.zName = name_.c_str();
   fault_vfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + real_vfs->szOsFile;
   fault_vfs.xOpen = fault_open;
+  fault_vfs.xDelete = fault_delete;
   if (sqlite3_vfs_register(&fault_vfs, 0) != SQLITE_OK) throw std::runtime_error("cannot register the fault VFS");
 }
 
@@ -197,5 +261,11 @@ void FaultVfs::arm(DiskFault fault, int k) {
 void FaultVfs::disarm() { armed = false; }
 
 bool FaultVfs::fired() const { return has_fired.load(); }
+
+void FaultVfs::record_changes(std::vector<FileChange>* changes) { recording = changes; }
+
+void FaultVfs::stop_recording() { recording = nullptr; }
+
+std::size_t FaultVfs::changes_before_fault() const { return recorded_before_fault.load(); }
 
 }  // namespace tendral::offline_store::testing
