@@ -22,7 +22,6 @@ const options = readOptions(process.argv.slice(2));
 const launches = Number(options.launches ?? 10);
 const program = path.resolve(options.program);
 const bare = path.resolve(options.bare);
-const windowTitle = 'Tendral POS';
 const signInMark = 'sign-in-drawn';
 
 const ticksPerSecond = 100; // USER_HZ, the unit of /proc/<pid>/stat's start time on Linux.
@@ -41,7 +40,8 @@ function childrenOf(pid) {
   }
 }
 
-// The program's process among the driver's descendants, by its executable.
+// The program's process among the driver's descendants, by its executable: the program of
+// an earlier launch, still ending, is no longer the driver's.
 function findProgramProcess(rootPid, executable) {
   const pending = [rootPid];
   while (pending.length > 0) {
@@ -62,22 +62,55 @@ function processStartEpochMs(pid) {
   return bootEpochMs() + (Number(fields[19]) / ticksPerSecond) * 1000;
 }
 
-async function windowIsViewable() {
+// The program's own windows are told apart by their _NET_WM_PID, which GTK sets
+// on every top-level window: a window of an earlier launch may still be open, and
+// bears the same title.
+async function topLevelWindows() {
   try {
-    const { stdout } = await run('xwininfo', ['-name', windowTitle]);
+    const { stdout } = await run('xwininfo', ['-root', '-children']);
+    return [...stdout.matchAll(/^\s+(0x[0-9a-f]+) /gm)].map((match) => match[1]);
+  } catch {
+    return [];
+  }
+}
+
+async function windowProcess(id) {
+  try {
+    const { stdout } = await run('xprop', ['-id', id, '_NET_WM_PID']);
+    const pid = /= (\d+)/.exec(stdout);
+    return pid ? Number(pid[1]) : null;
+  } catch {
+    return null;
+  }
+}
+
+async function isViewable(id) {
+  try {
+    const { stdout } = await run('xwininfo', ['-id', id]);
     return stdout.includes('Map State: IsViewable');
   } catch {
     return false;
   }
 }
 
-// Polls the X server until the window is viewable, and the driver until the program has started.
+// Polls the driver until the program has started, then the X server until one of its windows is viewable.
 function watchLaunch(driverPid, executable) {
   const seen = { mapped: null, pid: null, stop: false };
+  const owners = new Map(); // window id to the process that opened it, asked once per window
   const done = (async () => {
     while (!seen.stop && seen.mapped === null) {
       seen.pid ??= findProgramProcess(driverPid, executable);
-      if (await windowIsViewable()) seen.mapped = Date.now();
+      if (seen.pid === null) {
+        await new Promise((resolve) => setTimeout(resolve, 5));
+        continue;
+      }
+      for (const id of await topLevelWindows()) {
+        if (!owners.has(id)) owners.set(id, await windowProcess(id));
+        if (owners.get(id) === seen.pid && (await isViewable(id))) {
+          seen.mapped = Date.now();
+          break;
+        }
+      }
     }
   })();
   return { seen, finish: async () => { seen.stop = true; await done; } };

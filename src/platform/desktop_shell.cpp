@@ -1,7 +1,10 @@
 #include "platform/desktop_shell.hpp"
 
+#include <cstdio>
 #include <iostream>
+#include <optional>
 
+#include "config/web_manifest.hpp"
 #include "platform/flavour.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/shell_state.hpp"
@@ -15,6 +18,29 @@ GdkPixbuf* window_icon(const DesktopShellOptions& options) {
   // The pixels stay in the executable's constant data; the pixbuf only points at them.
   return gdk_pixbuf_new_from_data(options.window_icon_rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, side, side, side * 4,
                                   nullptr, nullptr);
+}
+
+// The colour the web application declares for the moment before its page
+// paints (its manifest's background colour, the sign-in's own). The window is
+// shown a few hundred milliseconds before the page paints; in GTK's and
+// WebKit's default colours it would flash before the first screen.
+std::optional<config::RgbColour> colour_before_first_paint(const DesktopShellOptions& options) {
+  if (options.assets == nullptr) return std::nullopt;
+  std::optional<std::string> manifest = config::lookup_asset(*options.assets, config::web_manifest_key);
+  return manifest ? config::manifest_background_colour(*manifest) : std::nullopt;
+}
+
+// Opaque, as the window is not transparent.
+void start_in_colour(GtkWidget* window, WebKitWebView* view, const config::RgbColour& colour) {
+  GdkRGBA rgba{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, 1.0};
+  webkit_web_view_set_background_color(view, &rgba);
+  char css[64];
+  std::snprintf(css, sizeof css, "window { background-color: #%02x%02x%02x; }", colour.red, colour.green, colour.blue);
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(provider),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
 }
 
 // Closing the one window ends the event loop, and with it the process.
@@ -54,6 +80,9 @@ void create_main_window(DesktopShell::State& state) {
   if (GdkPixbuf* icon = window_icon(state.options)) {
     gtk_window_set_icon(GTK_WINDOW(window), icon);
     g_object_unref(icon);
+  }
+  if (std::optional<config::RgbColour> colour = colour_before_first_paint(state.options)) {
+    start_in_colour(window, state.view, *colour);
   }
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(state.view));
   g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), &state);

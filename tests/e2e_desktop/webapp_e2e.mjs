@@ -58,6 +58,16 @@ async function signInAndReachWorkspace(base, logStart) {
       assert.deepEqual(screen.frame, { left: 0, top: 0, scrolls: false }, 'the screen does not fill the window');
     });
 
+    await check('the sign-in is drawn on the colour the window starts in', async () => {
+      // Until the page paints, the shell fills the window with the manifest's background colour.
+      const colours = await page.run(`return fetch('/manifest.webmanifest').then((answer) => answer.json()).then((manifest) => ({
+        manifest: manifest.background_color, page: getComputedStyle(document.documentElement).backgroundColor,
+        signIn: getComputedStyle(document.querySelector('.auth-layout')).backgroundColor }));`);
+      assert.match(colours.manifest, /^#[0-9a-f]{6}$/i, 'the shell takes only a colour written #rrggbb');
+      const rgb = `rgb(${[1, 3, 5].map((at) => parseInt(colours.manifest.slice(at, at + 2), 16)).join(', ')})`;
+      assert.deepEqual({ page: colours.page, signIn: colours.signIn }, { page: rgb, signIn: rgb });
+    });
+
     await check('the sign-in screen renders in the application\'s own typefaces', async () => {
       const faces = await page.run(facesOfPage);
       const loaded = new Set(faces.filter((face) => face.status === 'loaded').map((face) => face.family));

@@ -1,4 +1,5 @@
 import { lazy, StrictMode } from 'react';
+import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import './core/globalStyles';
 import { AppRoot } from './app/AppRoot';
@@ -17,8 +18,14 @@ const TenantSetupPage = lazy(() =>
 const rootElement = document.getElementById('root');
 if (!rootElement) throw new Error('Root element not found.');
 
-createRoot(rootElement).render(
-  <StrictMode>
-    <AppRoot setupPage={TenantSetupPage} />
-  </StrictMode>,
+// Rendered before the module returns, so that the engine's first frame holds the
+// first screen: a render left to React's scheduler came after an empty frame,
+// and the desktop window's WebKit drew the next one some 200 ms later.
+const root = createRoot(rootElement);
+flushSync(() =>
+  root.render(
+    <StrictMode>
+      <AppRoot setupPage={TenantSetupPage} />
+    </StrictMode>,
+  ),
 );
