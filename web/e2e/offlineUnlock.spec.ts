@@ -1,19 +1,27 @@
 import type { Page } from '@playwright/test';
+import { SettingsPage } from './settings/settingsPage';
 import { exposeDesktopBridge, type DesktopDriver } from './support/desktopDriver';
-import { cutRemoteServices, openOffline } from './support/offlineLaunch';
+import { cutRemoteServices, openOffline, unlockOffline } from './support/offlineLaunch';
 import { expect, test } from './support/desktopTest';
+import { openSignedIn } from './support/signedIn';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
 import { demoOwner, demoTenant, demoTenantId, demoUser, otherTenant, standin } from './support/standin';
 
 // The gate against the real desktop bridge, relayed through tendral-ipc.
 
-async function signInOnlineAndLeave(page: Page, driver: DesktopDriver, user: { username: string; password: string } = demoUser): Promise<void> {
+async function signInOnlineAndLeave(
+  page: Page,
+  driver: DesktopDriver,
+  user: { username: string; password: string } = demoUser,
+  whileOnline: () => Promise<void> = async () => {},
+): Promise<void> {
   await exposeDesktopBridge(page, driver);
   await page.goto('/');
   await signIn(page, user.username, user.password);
   await expectWorkspaceOf(page, demoTenant.name);
   // The grant is sent on the next turn; the active offline session it made answers the status.
   await expect.poll(async () => 'ok' in (await driver.call('desktop_offline_status', {}))).toBe(true);
+  await whileOnline();
   // Closing the window ends the launch; the grant stays on the device.
   expect(await driver.call('desktop_offline_logout', { revokeGrant: false })).toEqual({ ok: null });
   await page.close();
@@ -113,4 +121,31 @@ test('offline, choosing another tenant stays on the unlocked one and says why', 
   );
   await expect(page.getByLabel('Empresa activa')).toHaveValue(demoTenant.id);
   await expectWorkspaceOf(page, demoTenant.name);
+});
+
+test('offline an operator is offered the tasks of the switches last read online, not the defaults', async ({ context, desktop: driver }) => {
+  const owner = await context.newPage();
+  await openSignedIn(owner, demoOwner);
+  const settings = await SettingsPage.open(owner);
+  await settings.waitUntilLoaded();
+  const permissions = await settings.permissions();
+  await permissions.switch('Pedidos y rutas').uncheck();
+  await permissions.saveModules();
+  await owner.close();
+
+  const navigation = (page: Page) => page.getByRole('navigation', { name: 'Módulos del punto de venta' });
+  const online = await context.newPage();
+  await signInOnlineAndLeave(online, driver, demoUser, async () => {
+    await expect(navigation(online).getByRole('button', { name: 'Devoluciones' })).toBeVisible();
+    await expect(navigation(online).getByRole('button', { name: 'Pedidos y rutas' })).toHaveCount(0);
+    // Read again once the grant exists, the switches are kept on the device.
+    const kept = () => driver.call('desktop_offline_cache_get', { key: `${demoTenantId}:${demoUser.id}:operator-modules-v1` });
+    await expect.poll(async () => ((await kept()) as { ok: { orders?: boolean } | null }).ok?.orders).toBe(false);
+  });
+
+  const page = await context.newPage();
+  await openOffline(page, driver);
+  await unlockOffline(page);
+  await expect(navigation(page).getByRole('button', { name: 'Devoluciones' })).toBeVisible();
+  await expect(navigation(page).getByRole('button', { name: 'Pedidos y rutas' })).toHaveCount(0);
 });

@@ -89,21 +89,31 @@ test('the tab order runs user, password, show-password, remember, submit, then t
   await expectWorkspaceOf(page, demoTenant.name);
 });
 
-test('a new launch asks for a fresh sign-in although the session is stored; a reload within the launch resumes it', async ({ page, context }) => {
+test('a reload within the launch resumes the session, which lives in the window only; a new launch asks for a fresh sign-in', async ({ page, context }) => {
   await page.goto('/');
   await signIn(page, demoUser.email, demoUser.password);
   await expectWorkspaceOf(page, demoTenant.name);
+  const stored = (await page.evaluate(() => sessionStorage.getItem('tendral-pos:v1:hosted-session')))!;
+  const tokens = JSON.parse(stored) as { access_token: string; refresh_token: string };
 
   await page.reload();
   await expectWorkspaceOf(page, demoTenant.name);
+  // Nothing of the session is kept where it would outlive the window.
+  const kept = await page.evaluate(() => JSON.stringify({ ...localStorage }));
+  expect(kept).not.toContain(tokens.access_token);
+  expect(kept).not.toContain(tokens.refresh_token);
 
-  // A new window starts a new launch: its session storage holds no launch flag.
+  // A new window starts a new launch: its session storage holds no launch flag and no session.
   const relaunched = await context.newPage();
   await relaunched.goto('/');
   await expect(relaunched.getByRole('heading', { name: 'Abre tu caja' })).toBeVisible();
-  expect(await relaunched.evaluate(() => localStorage.getItem('tendral-pos:v1:hosted-session'))).not.toBeNull();
+  expect(await relaunched.evaluate(() => sessionStorage.getItem('tendral-pos:v1:hosted-session'))).toBeNull();
 
-  // The hosted client re-announces the stored session when a hidden window shows again: still no sign-in.
+  // A session stored in a window that has not signed in during its launch does not let it in, also
+  // when the hosted client re-announces it as the hidden window shows again.
+  await relaunched.evaluate((session) => sessionStorage.setItem('tendral-pos:v1:hosted-session', session), stored);
+  await relaunched.reload();
+  await expect(relaunched.getByRole('heading', { name: 'Abre tu caja' })).toBeVisible();
   await relaunched.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
@@ -131,7 +141,7 @@ test('sign-out with the hosted service unreachable still signs out', async ({ pa
   await page.route('**/auth/v1/logout**', (route) => route.abort('internetdisconnected'));
   await page.getByRole('button', { name: 'Cerrar sesión' }).click();
   await expect(page.getByRole('heading', { name: 'Abre tu caja' })).toBeVisible();
-  expect(await page.evaluate(() => localStorage.getItem('tendral-pos:v1:hosted-session'))).toBeNull();
+  expect(await page.evaluate(() => sessionStorage.getItem('tendral-pos:v1:hosted-session'))).toBeNull();
 });
 
 test('the recovery link from the mailbox leads to a new password and back to the sign-in', async ({ page }) => {

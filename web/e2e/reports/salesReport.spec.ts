@@ -3,7 +3,7 @@ import { join } from 'node:path';
 import { read, utils } from 'xlsx';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
-import { expect, test } from '../support/signedIn';
+import { expect, openSignedIn, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, otherTenant, standin } from '../support/standin';
 import { SalesReportPage } from './salesReportPage';
 import { daysAgo, heldSalesHistory, reportAnswer, resetToKnownRecords, type HeldReportSale } from './salesReportStandin';
@@ -209,10 +209,9 @@ test('a sale made on the sale screen shows in the open report without reloading 
 
   // The sale screen in a second window of the same browser, which announces the sale to the first.
   const seller = await page.context().newPage();
-  // The launch's unlock flag lives in each window's session storage.
-  await seller.addInitScript(() => sessionStorage.setItem('tendral-pos:v1:desktop-launch-unlocked', 'true'));
+  // The hosted session and the launch's unlock flag live in each window's session storage.
+  await openSignedIn(seller, demoOwner);
   const sale = new SalePage(seller);
-  await seller.goto('/');
   await sale.waitUntilReady();
   await sale.passGate();
   await sale.scan('7700000000750');

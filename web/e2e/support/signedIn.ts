@@ -6,7 +6,8 @@ import { standinOrigin, standinPublishableKey, type FixtureUser } from './standi
 // launch flag that a sign-in in this launch sets, so tests that only need a
 // signed-in workspace do not type the sign-in. Tests of the sign-in itself type it.
 
-// The storage keys of the hosted client (core/api/hostedSettings.ts) and the gate (core/auth/authStorage.ts).
+// The storage keys of the hosted client (core/api/hostedSessionStorage.ts) and the gate (core/auth/authStorage.ts),
+// both in the window's session storage.
 const hostedSessionKey = 'tendral-pos:v1:hosted-session';
 const launchFlagKey = 'tendral-pos:v1:desktop-launch-unlocked';
 
@@ -31,7 +32,7 @@ export async function openSignedIn(page: Page, user: FixtureUser, path = '/'): P
   await page.goto(blank);
   await page.evaluate(
     ({ keys, session }) => {
-      localStorage.setItem(keys.session, JSON.stringify(session));
+      sessionStorage.setItem(keys.session, JSON.stringify(session));
       sessionStorage.setItem(keys.launch, 'true');
     },
     { keys: { session: hostedSessionKey, launch: launchFlagKey }, session },

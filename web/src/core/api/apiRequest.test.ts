@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
 import { installFakeDesktop, removeFakeDesktop } from '../../test-support/fakeDesktop';
+import { setOfflineUnlocked } from '../desktop/desktopBridge';
 import { rememberGrantScope } from '../desktop/offlineGrantScope';
 import * as access from './apiAccess';
 import { ApiNetworkError, ApiResponseError, isRetryableApiError } from './apiErrors';
@@ -73,6 +74,20 @@ describe('apiRequest sending', () => {
     await expect(apiRequest('/v1/x', '', {})).rejects.toThrow('La conexión segura del negocio todavía no está configurada en este ambiente.');
     setHostedSession(null);
     await expect(apiRequest('/v1/x', tenantId, {})).rejects.toMatchObject({ status: 401, message: 'Inicia sesión antes de continuar.' });
+  });
+
+  it('says the server cannot be reached from a device unlocked offline, which has no hosted session', async () => {
+    const fetchMock = answer(200, '{}');
+    vi.stubGlobal('fetch', fetchMock);
+    setHostedSession(null);
+    installFakeDesktop({ tenantId, userId: 'user-1' });
+    setOfflineUnlocked(true);
+    try {
+      await expect(apiRequest('/v1/x', tenantId, {})).rejects.toThrow(new ApiNetworkError());
+    } finally {
+      setOfflineUnlocked(false);
+    }
+    expect(fetchMock).not.toHaveBeenCalled();
   });
 
   it('maps a network failure to ApiNetworkError and passes a cancellation through', async () => {

@@ -1,4 +1,5 @@
 import { buildSettings } from '../config/buildSettings';
+import { isOfflineDesktop } from '../desktop/desktopBridge';
 import { apiAccessGeneration, failIfAccessChanged, resetApiAccess } from './apiAccess';
 import { ApiNetworkError, ApiResponseError } from './apiErrors';
 import { apiHealthWatch } from './apiHealthWatch';
@@ -55,7 +56,9 @@ export async function apiRequest<T = unknown>(path: string, tenantId: string, op
   if (!client || !tenantId) throw new Error(apiTexts.notConfigured);
   const { data } = await client.auth.getSession();
   const session = data.session;
-  if (!session) throw new ApiResponseError(401, apiTexts.signInFirst);
+  // A device unlocked offline has no hosted session (it lives with the window that signed in):
+  // what needs the server cannot be reached from it, which is what the operator is told.
+  if (!session) throw isOfflineDesktop() ? new ApiNetworkError() : new ApiResponseError(401, apiTexts.signInFirst);
   const generation = apiAccessGeneration;
 
   const headers = new Headers(options.headers);

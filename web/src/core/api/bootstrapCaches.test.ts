@@ -1,5 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { setBrowserOnline } from '../../test-support/fakeDesktop';
 import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClient';
+import { installSignedInDesktop, removeSignedInDesktop, signedInScope } from '../../test-support/signedInDesktop';
 import { resetApiAccess } from './apiAccess';
 import {
   invalidateCommercialBootstrap,
@@ -131,5 +133,28 @@ describe('access reset', () => {
     await expect(straddling).rejects.toMatchObject({ status: 403, message: 'Los permisos cambiaron. Vuelve a consultar.' });
     void loadInventoryBootstrap(tenantId);
     await vi.waitFor(() => expect(fetchMock).toHaveBeenCalledTimes(2));
+  });
+});
+
+describe('a launch of the desktop without a connection', () => {
+  beforeEach(() => installSignedInDesktop(true));
+  afterEach(removeSignedInDesktop);
+
+  it('reads the bootstraps kept for the user the device was unlocked for, with no hosted session', async () => {
+    const { tenantId: unlockedTenant } = signedInScope;
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async (url: string) => new Response(JSON.stringify(url.includes('/v1/inventory/') ? { products: ['café'] } : { branches: ['centro'] }))),
+    );
+    await loadCommercialBootstrap(unlockedTenant);
+    await loadInventoryBootstrap(unlockedTenant);
+
+    // The hosted session lived in the last launch's window only.
+    setBrowserOnline(false);
+    setHostedSession(null);
+    invalidateCommercialBootstrap(unlockedTenant);
+    invalidateInventoryBootstrap(unlockedTenant);
+    await expect(loadCommercialBootstrap(unlockedTenant)).resolves.toEqual({ branches: ['centro'] });
+    await expect(loadInventoryBootstrap(unlockedTenant)).resolves.toEqual({ products: ['café'] });
   });
 });

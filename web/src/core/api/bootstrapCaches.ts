@@ -1,4 +1,3 @@
-import type { Session } from '@supabase/supabase-js';
 import type { CommercialBootstrap, InventoryBootstrap } from '../records/bootstrapRecords';
 import { apiAccessGeneration, failIfAccessChanged } from './apiAccess';
 import { ApiResponseError } from './apiErrors';
@@ -13,19 +12,11 @@ import {
   removeTenantEntries,
   type MemoryEntry,
 } from './bootstrapMemory';
-import { readHostedSession } from './hostedClient';
+import { currentCacheReader, readerCacheKey } from './cacheReader';
 import { readThroughCache } from './readThroughCache';
 
 const commercialLifetimeMs = 2_000;
 const inventoryLifetimeMs = 15_000;
-
-function desktopKey(tenantId: string, session: Session, name: string): string {
-  return [tenantId, session.user?.id || 'unidentified', name].join(':');
-}
-
-function sessionIdentity(session: Session): string {
-  return session.user?.id || session.access_token;
-}
 
 function freshData<T>(entry: MemoryEntry<unknown> | undefined): T | undefined {
   return entry && entry.expiresAt > Date.now() ? (entry.data as T) : undefined;
@@ -46,10 +37,10 @@ export async function loadInventoryBootstrap(
   tenantId: string,
   options: { force?: boolean } = {},
 ): Promise<InventoryBootstrap> {
-  const session = await readHostedSession();
-  if (!session) throw new Error(apiTexts.signInFirst);
+  const reader = await currentCacheReader();
+  if (!reader) throw new Error(apiTexts.signInFirst);
   // A renewed token starts a fresh entry, so the expiry is part of the key.
-  const memoryKey = [tenantId, sessionIdentity(session), session.expires_at ?? 0].join(':');
+  const memoryKey = [tenantId, reader.identity, reader.tokenExpiry].join(':');
   if (!options.force) {
     const fresh = freshData<InventoryBootstrap>(inventoryMemory.get(memoryKey));
     if (fresh !== undefined) return fresh;
@@ -59,7 +50,7 @@ export async function loadInventoryBootstrap(
 
   const generation = apiAccessGeneration;
   const request = readThroughCache(
-    desktopKey(tenantId, session, 'inventory-bootstrap-v2'),
+    readerCacheKey(tenantId, reader, 'inventory-bootstrap-v2'),
     () => apiRequest<InventoryBootstrap>('/v1/inventory/bootstrap', tenantId, {}),
     tenantId,
   ).then((data) => {
@@ -75,9 +66,9 @@ export function invalidateInventoryBootstrap(tenantId: string): void {
 }
 
 export async function loadCommercialBootstrap(tenantId: string): Promise<CommercialBootstrap> {
-  const session = await readHostedSession();
-  if (!session) throw new ApiResponseError(401, apiTexts.signInFirst);
-  const memoryKey = [tenantId, sessionIdentity(session)].join(':');
+  const reader = await currentCacheReader();
+  if (!reader) throw new ApiResponseError(401, apiTexts.signInFirst);
+  const memoryKey = [tenantId, reader.identity].join(':');
   const fresh = freshData<CommercialBootstrap>(commercialMemory.get(memoryKey));
   if (fresh !== undefined) return fresh;
   const running = commercialInFlight.get(memoryKey);
@@ -86,7 +77,7 @@ export async function loadCommercialBootstrap(tenantId: string): Promise<Commerc
   const invalidation = commercialInvalidations.get(tenantId) ?? 0;
   const generation = apiAccessGeneration;
   const request = readThroughCache(
-    desktopKey(tenantId, session, 'commercial-bootstrap-v2'),
+    readerCacheKey(tenantId, reader, 'commercial-bootstrap-v2'),
     () => apiRequest<CommercialBootstrap>('/v1/commercial/bootstrap', tenantId, { cache: 'no-store' }),
     tenantId,
   ).then((data) => {

@@ -1,6 +1,7 @@
 import type { AuthChangeEvent, Session, SupabaseClient } from '@supabase/supabase-js';
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { hostedServiceConfigured, hostedSessionStorageKey } from '../api/hostedSettings';
+import { dropHostedSession } from '../api/hostedSessionStorage';
+import { hostedServiceConfigured } from '../api/hostedSettings';
 import { isDesktopShell, isOfflineDesktop, setOfflineUnlocked } from '../desktop/desktopBridge';
 import { accessNotices, authTexts } from './authTexts';
 import { launchFlag, selectedTenantStore } from './authStorage';
@@ -51,7 +52,7 @@ const loadSessionAccess = () => import('./sessionAccess');
 async function signOutHosted(client: SupabaseClient, scope: 'global' | 'local'): Promise<void> {
   const result = await client.auth.signOut({ scope }).catch((error: unknown) => ({ error }));
   // Unreachable hosted service: drop the session on this device all the same.
-  if (result.error) localStorage.removeItem(hostedSessionStorageKey);
+  if (result.error) dropHostedSession();
 }
 
 export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: AuthGateProps) {

@@ -1,4 +1,9 @@
+import type { SupabaseClient } from '@supabase/supabase-js';
+import { ApiNetworkError, ApiResponseError } from '../api/apiErrors';
+import { apiTexts } from '../api/apiTexts';
+import { currentCacheReader, readerCacheKey } from '../api/cacheReader';
 import { getSupabaseClient } from '../api/hostedClient';
+import { readThroughCache } from '../api/readThroughCache';
 import type { TaskId } from './workspaceTasks';
 
 // The switches that decide which tasks the tenant's operators see.
@@ -79,12 +84,26 @@ export function isTaskVisibleToOperator(taskId: TaskId, modules: OperatorModules
 
 const table = 'tenant_operator_module_visibility';
 
+async function readStoredModules(client: SupabaseClient, tenantId: string): Promise<OperatorModules> {
+  const { data, error, status } = await client.from(table).select('visible_modules').eq('tenant_id', tenantId).maybeSingle();
+  // Status 0: the request got no answer, a passing failure after which the kept switches serve.
+  if (error) throw status === 0 ? new ApiNetworkError() : error;
+  return operatorModulesOver((data as { visible_modules?: unknown } | null)?.visible_modules);
+}
+
+/**
+ * The tenant's switches. The desktop keeps the last ones read online for this tenant and user, and
+ * offline answers with them: the defaults would show an operator tasks the owner switched off.
+ */
 export async function loadOperatorModules(tenantId: string): Promise<OperatorModules> {
   const client = getSupabaseClient();
   if (!client) throw new Error('Conéctate para consultar los módulos del equipo.');
-  const { data, error } = await client.from(table).select('visible_modules').eq('tenant_id', tenantId).maybeSingle();
-  if (error) throw error;
-  return operatorModulesOver((data as { visible_modules?: unknown } | null)?.visible_modules);
+  const reader = await currentCacheReader();
+  if (!reader) throw new ApiResponseError(401, apiTexts.signInFirst);
+  const key = readerCacheKey(tenantId, reader, 'operator-modules-v1');
+  const modules = await readThroughCache(key, () => readStoredModules(client, tenantId), tenantId);
+  // A kept copy is read like a stored one: switches it lacks take their defaults.
+  return operatorModulesOver(modules);
 }
 
 export async function saveOperatorModules(tenantId: string, modules: OperatorModules): Promise<OperatorModules> {
