@@ -4,8 +4,9 @@ import { getSupabaseClient } from '../../src/core/api/hostedClient';
 import { invalidateInventoryBootstrap, loadCommercialBootstrap, loadInventoryBootstrap } from '../../src/core/api/bootstrapCaches';
 import { publishDataChange, subscribeDataChange } from '../../src/core/bus/dataChangeBus';
 import { desktopOffline } from '../../src/core/desktop/desktopOffline';
-import { loadCashStatus } from '../../src/core/offline/cachedReads';
-import { createSale, openCashRegister } from '../../src/core/offline/offlineWrites';
+import { loadCashStatus, loadPortfolio } from '../../src/core/offline/cachedReads';
+import { refreshFiguresAfterConflicts } from '../../src/core/offline/conflictedFigures';
+import { createSale, openCashRegister, recordPortfolioPayment } from '../../src/core/offline/offlineWrites';
 import { syncEngine } from '../../src/core/sync/syncEngine';
 import { startSyncTriggers } from '../../src/core/sync/syncTriggers';
 import { attachWorkspaceSync } from '../../src/core/sync/workspaceSync';
@@ -20,8 +21,10 @@ const core = {
   loadCashStatus,
   loadCommercialBootstrap,
   loadInventoryBootstrap,
+  loadPortfolio,
   openCashRegister,
   publishDataChange,
+  recordPortfolioPayment,
   subscribeDataChange,
   syncEngine,
 };
@@ -33,5 +36,7 @@ declare global {
 }
 
 window.tendralCore = core;
+// As the workspace does, so that a refused operation has its cached figures read again.
+syncEngine.setConflictRefresh(refreshFiguresAfterConflicts);
 startSyncTriggers();
 document.body.dataset.ready = 'true';

@@ -1,14 +1,18 @@
 import type { ComponentProps } from 'react';
+import { refreshFiguresAfterConflicts } from '../core/offline/conflictedFigures';
 import { provideSaleTotal } from '../core/records/saleTotal';
 import { WorkspaceShell } from '../core/shell/WorkspaceShell';
+import { syncEngine } from '../core/sync/syncEngine';
 import { TenantSetupResumeBanner } from '../settings';
 import { assistantSlot } from './assistantSlot';
 import { saleRequestTotalCop } from './offlineSaleTotal';
 import { pageTable } from './pageTable';
 
 // Sales are queued offline only from the workspace, so its module hands core
-// the sale arithmetic the cash tally and the list of conflicts need.
+// the sale arithmetic the cash tally and the list of conflicts need, and has the
+// sync engine read again the cached figures of an operation the server refused.
 provideSaleTotal(saleRequestTotalCop);
+syncEngine.setConflictRefresh(refreshFiguresAfterConflicts);
 
 type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'> & { pages?: ComponentProps<typeof WorkspaceShell>['pages'] };
 

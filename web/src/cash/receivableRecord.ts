@@ -1,21 +1,2 @@
-export type ReceivableStatus = 'current' | 'due_soon' | 'overdue' | 'paid';
-
-// One credit invoice, or one imported legacy document (saleId empty).
-export interface Receivable {
-  id: string;
-  saleId: string;
-  saleNumber: string;
-  customerId: string;
-  customerName: string;
-  customerDocumentNumber: string;
-  issuedAt: string;
-  /** A calendar date YYYY-MM-DD, or empty. */
-  dueAt: string;
-  installmentCount: number;
-  principalCop: number;
-  interestCop: number;
-  totalDueCop: number;
-  paidCop: number;
-  balanceCop: number;
-  status: ReceivableStatus;
-}
+// The portfolio's receivable (declared in core, where offline writes change the cached portfolio).
+export type { Receivable, ReceivableStatus } from '../core/records/receivableRecord';

@@ -8,6 +8,7 @@ import { loadPortfolio } from '../../core/offline/cachedReads';
 import type { CommercialBootstrap } from '../../core/records/bootstrapRecords';
 import { defaultBrandTheme } from '../../core/theme/tenantBranding';
 import { PageActivityProvider } from '../../core/ui';
+import { setBrowserOnline } from '../../test-support/fakeDesktop';
 import { setFakeHostedTables } from '../../test-support/fakeHostedTables';
 import { legacyTenantCustomers, legacyTenantId, legacyTenantTables } from '../../test-support/legacyTenantData';
 import type { Receivable } from '../receivableRecord';
@@ -262,6 +263,24 @@ describe('loading and reloading', () => {
     await act(async () => publishDataChange(tenantId, ['sales']));
     screen.getByText('No pudimos actualizar la cartera.');
     expect(rows()).toHaveLength(1);
+  });
+
+  it('offline on the desktop reloads the cached figures without listing the sales, which cannot be read there', async () => {
+    const invoices = renderPage();
+    await screen.findByRole('heading', { name: 'Cartera' });
+    window.__TENDRAL_IPC__ = { invoke: async () => null };
+    setBrowserOnline(false);
+    try {
+      vi.mocked(invoices.listRecentSales).mockRejectedValue(new Error('offline'));
+      vi.mocked(loadPortfolio).mockResolvedValue(portfolio({ receivables: [receivable('R-000102', 'cust-lucia', 'Lucía Restrepo', 20_000, inDays(5))] }));
+      await act(async () => publishDataChange(tenantId, ['portfolio']));
+      expect(figure('Por cobrar').textContent).toBe('$ 20.0001 clientes con crédito');
+      expect(screen.queryByText('No pudimos actualizar la cartera.')).toBeNull();
+      expect(invoices.listRecentSales).toHaveBeenCalledOnce();
+    } finally {
+      delete window.__TENDRAL_IPC__;
+      setBrowserOnline(true);
+    }
   });
 
   it('drops the answer of a load that a later one overtook', async () => {

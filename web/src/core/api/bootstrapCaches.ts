@@ -12,7 +12,7 @@ import {
   removeTenantEntries,
   type MemoryEntry,
 } from './bootstrapMemory';
-import { currentCacheReader, readerCacheKey } from './cacheReader';
+import { commercialBootstrapName, currentCacheReader, inventoryBootstrapName, readerCacheKey } from './cacheReader';
 import { readThroughCache } from './readThroughCache';
 
 const commercialLifetimeMs = 2_000;
@@ -50,7 +50,7 @@ export async function loadInventoryBootstrap(
 
   const generation = apiAccessGeneration;
   const request = readThroughCache(
-    readerCacheKey(tenantId, reader, 'inventory-bootstrap-v2'),
+    readerCacheKey(tenantId, reader, inventoryBootstrapName),
     () => apiRequest<InventoryBootstrap>('/v1/inventory/bootstrap', tenantId, {}),
     tenantId,
   ).then((data) => {
@@ -77,7 +77,7 @@ export async function loadCommercialBootstrap(tenantId: string): Promise<Commerc
   const invalidation = commercialInvalidations.get(tenantId) ?? 0;
   const generation = apiAccessGeneration;
   const request = readThroughCache(
-    readerCacheKey(tenantId, reader, 'commercial-bootstrap-v2'),
+    readerCacheKey(tenantId, reader, commercialBootstrapName),
     () => apiRequest<CommercialBootstrap>('/v1/commercial/bootstrap', tenantId, { cache: 'no-store' }),
     tenantId,
   ).then((data) => {

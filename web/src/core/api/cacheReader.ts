@@ -30,7 +30,11 @@ export async function currentCacheReader(): Promise<CacheReader | null> {
   return session && readerOfSession(session);
 }
 
+// The names of the tenant's read models that offline writes also spend from.
+export const commercialBootstrapName = 'commercial-bootstrap-v2';
+export const inventoryBootstrapName = 'inventory-bootstrap-v2';
+
 /** The read cache's key of one of the reader's read models of the tenant. */
-export function readerCacheKey(tenantId: string, reader: CacheReader, name: string): string {
+export function readerCacheKey(tenantId: string, reader: Pick<CacheReader, 'userId'>, name: string): string {
   return [tenantId, reader.userId, name].join(':');
 }

@@ -4,6 +4,7 @@ import type { CashStatus } from '../records/cashRecords';
 import { saleTotalCop } from '../records/saleTotal';
 import type { CreateSaleRequest, PortfolioPaymentRequest } from '../records/writeRequests';
 import { cachedBranchCashStatus, cachedCurrentCashStatus, storeBranchCashStatus, storeCurrentCashStatus } from './cashStatusCache';
+import { methodRolesOf, paidWithMethod, type MethodRoles } from './saleMethodRoles';
 
 // Sales and portfolio payments queued offline add their money to the cached
 // status of their branch's open shift, so that an offline closing expects the
@@ -15,11 +16,6 @@ export interface QueuedSaleMoney {
   totalCop: number;
   cashCop: number;
   creditCop: number;
-}
-
-interface MethodRoles {
-  cashMethodId?: string;
-  creditMethodId?: string;
 }
 
 export function withSaleTallied(status: CashStatus, sale: QueuedSaleMoney): CashStatus {
@@ -58,25 +54,12 @@ export function withPaymentTallied(status: CashStatus, amountCop: number, inCash
 
 /** The cash part of a sale: its cash payments when split, else the whole sale when paid with the cash method. */
 export function queuedSaleMoney(request: CreateSaleRequest, totalCop: number, roles: MethodRoles): QueuedSaleMoney {
-  const paidWith = (methodId: string | undefined) => {
-    if (!methodId) return 0;
-    if (request.payments) {
-      return request.payments.filter((payment) => payment.paymentMethodId === methodId).reduce((sum, payment) => sum + payment.amountCop, 0);
-    }
-    return request.paymentMethodId === methodId ? totalCop : 0;
-  };
+  const paidWith = (methodId: string | undefined) => paidWithMethod(request, methodId, () => totalCop);
   return { documentType: request.documentType, totalCop, cashCop: paidWith(roles.cashMethodId), creditCop: paidWith(roles.creditMethodId) };
 }
 
-// The roles as the sale screen finds them: cash is the default method, else the first.
 async function methodRoles(tenantId: string): Promise<MethodRoles> {
-  const bootstrap = await loadCommercialBootstrap(tenantId);
-  const methods = bootstrap.paymentMethods ?? [];
-  const credit = bootstrap.creditSettings as { enabled?: boolean; paymentMethodId?: string } | undefined;
-  return {
-    cashMethodId: (methods.find((method) => method.isDefault) ?? methods[0])?.id,
-    creditMethodId: credit?.enabled && credit.paymentMethodId ? credit.paymentMethodId : undefined,
-  };
+  return methodRolesOf(await loadCommercialBootstrap(tenantId));
 }
 
 // One tally at a time, so two writes queued together both land in the cache.

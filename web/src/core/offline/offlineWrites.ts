@@ -12,6 +12,7 @@ import { cachedBranchCashStatus, cachedCurrentCashStatus, storeCashStatus } from
 import { tallyQueuedPortfolioPayment, tallyQueuedSale } from './offlineCashTally';
 import { offlineClosedStatus, offlineOpenedStatus } from './offlineCashStatus';
 import { offlineRouteScope, routesOffline } from './offlineRouting';
+import { queueMovementSpending, queuePaymentSpending, queueSaleSpending } from './queuedSpending';
 
 const saleTopics: DataChangeTopic[] = ['cash', 'sales', 'commercial', 'inventory', 'products'];
 const portfolioTopics: DataChangeTopic[] = ['cash', 'commercial', 'portfolio'];
@@ -28,11 +29,13 @@ export async function createSale(request: CreateSaleRequest, tenantId: string): 
   if (offlineScope) {
     if (request.orderId) throw new Error(syncTexts.orderNeedsConnection);
     if (request.advanceRequestId) throw new Error(syncTexts.advanceNeedsConnection);
-    const queued = await queueWithStoredFinancialIntent('sale', offlineScope, payloadOf(request), (payload) =>
-      syncEngine.enqueue(
-        { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload },
-        saleTopics,
-        request.documentType === 'electronic',
+    const queued = await queueSaleSpending(offlineScope, request, () =>
+      queueWithStoredFinancialIntent('sale', offlineScope, payloadOf(request), (payload) =>
+        syncEngine.enqueue(
+          { kind: 'sale.create', aggregateKey: `branch:${request.branchId}:sales`, payload },
+          saleTopics,
+          request.documentType === 'electronic',
+        ),
       ),
     );
     await tallyQueuedSale(tenantId, request);
@@ -56,11 +59,13 @@ export async function recordPortfolioPayment(
 ): Promise<unknown> {
   const offlineScope = offlineRouteScope(tenantId);
   if (offlineScope) {
-    const queued = await queueWithStoredFinancialIntent('portfolio', offlineScope, payloadOf(request), (payload) =>
-      syncEngine.enqueue(
-        { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload },
-        portfolioTopics,
-        false,
+    const queued = await queuePaymentSpending(offlineScope, request, () =>
+      queueWithStoredFinancialIntent('portfolio', offlineScope, payloadOf(request), (payload) =>
+        syncEngine.enqueue(
+          { kind: 'portfolio.payment', aggregateKey: `customer:${request.customerId}:portfolio`, payload },
+          portfolioTopics,
+          false,
+        ),
       ),
     );
     await tallyQueuedPortfolioPayment(tenantId, request);
@@ -117,11 +122,14 @@ export async function createInventoryMovement(
   request: InventoryMovementRequest,
   tenantId: string,
 ): Promise<unknown> {
-  if (routesOffline(tenantId)) {
-    return syncEngine.enqueue(
-      { kind: 'inventory.movement', aggregateKey: `location:${request.locationId}:inventory`, payload: payloadOf(request) },
-      inventoryTopics,
-      false,
+  const offlineScope = offlineRouteScope(tenantId);
+  if (offlineScope) {
+    return queueMovementSpending(offlineScope, request, () =>
+      syncEngine.enqueue(
+        { kind: 'inventory.movement', aggregateKey: `location:${request.locationId}:inventory`, payload: payloadOf(request) },
+        inventoryTopics,
+        false,
+      ),
     );
   }
   const answer = await apiWrite('POST', '/v1/inventory/movements', tenantId, request);

@@ -4,6 +4,7 @@ import { fakeSession, setHostedSession } from '../../test-support/fakeHostedClie
 import { installSignedInDesktop, removeSignedInDesktop } from '../../test-support/signedInDesktop';
 import { ApiNetworkError, ApiResponseError } from '../api/apiErrors';
 import { subscribeDataChange } from '../bus/dataChangeBus';
+import type { OutboxOperation } from '../desktop/desktopRecords';
 import { SyncEngine } from './syncEngine';
 import type { CloudSyncTransport, OfflinePullPage, OfflinePushResult } from './syncRecords';
 
@@ -250,5 +251,31 @@ describe('when a run pushes at all', () => {
     engine.configureCloudTransport(cloud);
     await engine.flush();
     expect(cloud.registerDevice).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe('the cached figures of operations the server refused', () => {
+  it('are read again once nothing waits in the outbox, for every operation refused since', async () => {
+    desktop.addPending(3);
+    const answers: OfflinePushResult[] = [
+      { results: [{ operationId: 'op-1', status: 'rejected', message: 'El abono supera el saldo pendiente del cliente.' }, { operationId: 'op-2', status: 'applied' }] },
+      { results: [{ operationId: 'op-3', status: 'conflict' }] },
+    ];
+    const refresh = vi.fn(async (_tenantId: string, _refused: readonly OutboxOperation[]) => undefined);
+    const engine = engineWith(transport(async () => answers.shift() ?? { results: [] }));
+    engine.setConflictRefresh(refresh);
+    await engine.flush();
+    // op-3 got no answer: the server's figures would not count it yet.
+    expect(states()).toMatchObject({ 'op-1': 'conflict', 'op-3': 'retry_wait' });
+    expect(refresh).not.toHaveBeenCalled();
+
+    desktop.operations.get('op-3')!.state = 'pending'; // its retry is due
+    await engine.flush();
+    expect(refresh).toHaveBeenCalledOnce();
+    expect(refresh.mock.calls[0]![0]).toBe('t1');
+    expect(refresh.mock.calls[0]![1].map((operation) => operation.id)).toEqual(['op-1', 'op-3']);
+
+    await engine.flush();
+    expect(refresh).toHaveBeenCalledOnce();
   });
 });

@@ -50,6 +50,9 @@ function cursorAdvanced(previous: number, next: number): boolean {
   return typeof next === 'number' && next > previous;
 }
 
+/** Reads again what operations the server refused had changed in the read cache. */
+export type ConflictRefresh = (tenantId: string, refused: readonly OutboxOperation[]) => Promise<void>;
+
 // Drains the desktop outbox to the remote API server and pulls remote changes.
 export class SyncEngine {
   private tenantId: string | undefined;
@@ -58,6 +61,9 @@ export class SyncEngine {
   private registeredTenant: string | null = null;
   private snapshot: SyncSnapshot;
   private running: Promise<void> | null = null;
+  private conflictRefresh: ConflictRefresh | null = null;
+  // Refused operations whose cached figures are still to be read again, by tenant.
+  private readonly refused = new Map<string, OutboxOperation[]>();
 
   constructor() {
     this.snapshot = { conflictCount: 0, errorCount: 0, pendingCount: 0, phase: isWorkingOnline() ? 'synced' : 'offline' };
@@ -75,6 +81,11 @@ export class SyncEngine {
     this.registeredTenant = null;
     this.refreshStatus().catch((failure: unknown) => this.markFailed(failure));
     if (isWorkingOnline()) void this.flush();
+  }
+
+  /** Called after a run that leaves nothing waiting in the outbox, with the operations refused since the last call. */
+  setConflictRefresh(refresh: ConflictRefresh | null): void {
+    this.conflictRefresh = refresh;
   }
 
   configureCloudTransport(transport: CloudSyncTransport | null): void {
@@ -183,7 +194,7 @@ export class SyncEngine {
     }
 
     const pushFailure = await this.pushAllDue(transport, tenantId, deviceId);
-    await this.pullAll(transport, tenantId);
+    if (await this.pullAll(transport, tenantId)) await this.refreshAfterConflicts(tenantId);
 
     publishDataChange(tenantId, topics);
     await this.refreshStatus();
@@ -250,20 +261,30 @@ export class SyncEngine {
     const reason = result.message || fallback;
     await desktopOffline.conflict({ operationId: operation.id, reason, serverValue: result.serverResult });
     await recordConflict(tenantId, operation, reason);
+    this.refused.set(tenantId, [...(this.refused.get(tenantId) ?? []), operation]);
     return true;
+  }
+
+  // Only once nothing waits: the server's figures would not yet count what is still to be pushed.
+  private async refreshAfterConflicts(tenantId: string): Promise<void> {
+    const refused = this.refused.get(tenantId);
+    if (!refused || !this.conflictRefresh) return;
+    this.refused.delete(tenantId);
+    await this.conflictRefresh(tenantId, refused).catch((failure: unknown) => console.warn('sync: cached figures not read again:', failure));
   }
 
   // The pull waits for every operation of this device to be settled: one
   // waiting for its retry may already be applied on the server (its answer was
   // lost), and a change pulled before it is confirmed would only be older news.
-  private async pullAll(transport: CloudSyncTransport, tenantId: string): Promise<void> {
+  // Answers whether it pulled.
+  private async pullAll(transport: CloudSyncTransport, tenantId: string): Promise<boolean> {
     const status = await desktopOffline.status();
-    if (status.pending + status.inFlight + status.retryWait > 0) return;
+    if (status.pending + status.inFlight + status.retryWait > 0) return false;
     let cursor = status.cursor;
     for (;;) {
       const page = await transport.pull(tenantId, cursor);
       await desktopOffline.applyPull(pullBatchOf(page));
-      if (!page.hasMore || !cursorAdvanced(cursor, page.nextCursor)) return;
+      if (!page.hasMore || !cursorAdvanced(cursor, page.nextCursor)) return true;
       cursor = page.nextCursor;
     }
   }

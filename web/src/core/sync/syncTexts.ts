@@ -9,6 +9,13 @@ export const syncTexts = {
   advanceNeedsConnection: 'Conéctate para usar un anticipo. El saldo debe verificarse antes de guardar la venta.',
   cashNeverOpenedOnline: 'Abre esta caja una vez con conexión antes de usarla offline.',
   cashNotOpenHere: 'No encontramos esta caja abierta en este equipo.',
+  paymentExceedsBalance: 'El abono supera el saldo de las facturas elegidas.',
+  creditOverdue: 'El cliente tiene facturas vencidas: no puede recibir otro crédito. Cobra con otro medio de pago.',
+  creditLimitReached: (count: number) =>
+    `El cliente ya tiene ${count} ${count === 1 ? 'factura a crédito pendiente' : 'facturas a crédito pendientes'}: no puede recibir otro crédito. Cobra con otro medio de pago.`,
+  creditNeedsConnection: 'Conéctate para vender a crédito a este cliente. Su cartera debe verificarse antes de guardar la venta.',
+  // The sale number of a credit invoice queued on this device, until the server numbers it.
+  queuedSaleNumber: 'Por sincronizar',
   // The desktop store's own refusal when this launch holds no offline session yet.
   noActiveOfflineSession: 'no active offline session',
 } as const;

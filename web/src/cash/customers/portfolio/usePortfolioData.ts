@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { loadCommercialBootstrap } from '../../../core/api/bootstrapCaches';
 import { subscribeDataChange, type DataChangeTopic } from '../../../core/bus/dataChangeBus';
+import { isOfflineDesktop } from '../../../core/desktop/desktopBridge';
 import { loadPortfolio } from '../../../core/offline/cachedReads';
 import type { CommercialBootstrap } from '../../../core/records/bootstrapRecords';
 import type { Customer } from '../../customerRecord';
@@ -86,7 +87,8 @@ export function usePortfolioData<Sale extends PortfolioSale>(tenantId: string, i
       try {
         const [freshBootstrap, freshSales, freshPortfolio] = await Promise.all([
           loadCommercialBootstrap(tenantId),
-          invoices.listRecentSales(tenantId),
+          // Offline the sales cannot be listed (they are not cached): the page keeps those it has and still reads the cached figures.
+          isOfflineDesktop() ? null : invoices.listRecentSales(tenantId),
           // Without a portfolio the page still shows its customers.
           loadPortfolio<Portfolio>(tenantId).catch(() => null),
         ]);
@@ -94,7 +96,7 @@ export function usePortfolioData<Sale extends PortfolioSale>(tenantId: string, i
         const ownCustomers = ownCustomersOf(freshBootstrap);
         setBootstrap(freshBootstrap);
         setCustomers(ownCustomers);
-        setSales(freshSales);
+        if (freshSales) setSales(freshSales);
         if (freshPortfolio) setPortfolio(freshPortfolio);
         // A quiet reload follows every payment (its own announcement): the confirmation stays.
         setMessage((current) => (!withCard && current?.source === 'payment' ? current : null));

@@ -1,5 +1,5 @@
 // The report's filter and its totals over the movements that pass.
-import { addQuantities } from '../../logic/stockQuantity';
+import { addQuantities } from '../../../core/records/stockQuantity';
 import type { InventoryMovement } from '../../records/inventoryMovement';
 import { normalizeSearchText } from './searchText';
 

@@ -2,7 +2,7 @@
 // ones cannot be saved, the form's totals and the request that a confirmed movement sends.
 import { formatMoneyInput, parseMoneyInput } from '../../../core/money/moneyInput';
 import type { InventoryMovementLineRequest, InventoryMovementRequest } from '../../../core/records/writeRequests';
-import { addQuantities, lineTotalCop, subtractQuantity, toThousandths } from '../../logic/stockQuantity';
+import { addQuantities, lineTotalCop, subtractQuantity, toThousandths } from '../../../core/records/stockQuantity';
 import type { InventoryMovementKind } from '../../records/inventoryMovement';
 import type { Product } from '../../records/product';
 
