@@ -1,7 +1,7 @@
 import type { Browser, Page } from '@playwright/test';
 import { DesktopDriver, exposeDesktopBridge } from './support/desktopDriver';
 import { expect, test } from './support/desktopTest';
-import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
+import { flushUntilNothingWaits, grantDemoOffline, openSignedInHarness } from './support/harnessPage';
 import { remittanceSale } from './support/saleRequests';
 import { demoTenantId, standin } from './support/standin';
 
@@ -43,18 +43,7 @@ async function sellOffline(page: Page, notes: string[]): Promise<void> {
 /** Back online, the engine's runs until nothing of the till waits; gives the outbox's counts. */
 async function drain(page: Page) {
   await page.context().setOffline(false);
-  await expect
-    .poll(
-      () =>
-        page.evaluate(async () => {
-          await window.tendralCore.syncEngine.flush();
-          const status = await window.tendralCore.desktopOffline.status();
-          return status.pending + status.inFlight + status.retryWait;
-        }),
-      { timeout: 120_000, intervals: [500] },
-    )
-    .toBe(0);
-  return page.evaluate(() => window.tendralCore.desktopOffline.status());
+  return flushUntilNothingWaits(page, 120_000);
 }
 
 async function secondTill(browser: Browser) {

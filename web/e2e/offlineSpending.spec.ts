@@ -2,7 +2,7 @@ import type { Page } from '@playwright/test';
 import { heldPortfolioPayments } from './cash/portfolioPage';
 import { exposeDesktopBridge } from './support/desktopDriver';
 import { expect, test } from './support/desktopTest';
-import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
+import { flushUntilNothingWaits, grantDemoOffline, openSignedInHarness } from './support/harnessPage';
 import { demoTenantId, demoUser } from './support/standin';
 
 // A payment queued offline spends the customer's cached debt once, through the real bridge
@@ -82,17 +82,7 @@ test('the second payment of a debt is refused offline; a first one the server re
 
   // Back online the server refuses the queued 100,000: only 70,000 was still owed.
   await context.setOffline(false);
-  await expect
-    .poll(
-      () =>
-        page.evaluate(async () => {
-          await window.tendralCore.syncEngine.flush();
-          const status = await window.tendralCore.desktopOffline.status();
-          return { waiting: status.pending + status.inFlight + status.retryWait, conflicts: status.conflicts };
-        }),
-      { timeout: 30_000, intervals: [500] },
-    )
-    .toEqual({ waiting: 0, conflicts: 1 });
+  expect(await flushUntilNothingWaits(page)).toMatchObject({ conflicts: 1 });
   expect((await heldPortfolioPayments(demoTenantId)).filter((held) => held.customerId === 'customer-lucia').map((held) => held.amountCop)).toEqual([50_000]);
   // What the device would work from offline again is the server's debt, not the lowered one.
   expect(await luciaBalances(page)).toEqual({ receivables: { 'receivable-r-000101': 30_000, 'receivable-r-000102': 40_000 }, owed: 70_000 });

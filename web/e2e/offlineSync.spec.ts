@@ -1,6 +1,6 @@
 import { exposeDesktopBridge } from './support/desktopDriver';
 import { expect, test } from './support/desktopTest';
-import { grantDemoOffline, openSignedInHarness } from './support/harnessPage';
+import { flushUntilNothingWaits, grantDemoOffline, openSignedInHarness } from './support/harnessPage';
 import { remittanceSale } from './support/saleRequests';
 import { demoTenantId, demoUser, standin } from './support/standin';
 
@@ -59,17 +59,7 @@ test('writes queued offline reach the server exactly once although the first pus
   await expect.poll(paths).toContain('/v1/offline/push');
 
   // The operations wait for their retry; flush until the outbox is empty.
-  await expect
-    .poll(
-      () =>
-        page.evaluate(async () => {
-          await window.tendralCore.syncEngine.flush();
-          const status = await window.tendralCore.desktopOffline.status();
-          return status.pending + status.inFlight + status.retryWait + status.conflicts + status.failed;
-        }),
-      { timeout: 30_000, intervals: [500] },
-    )
-    .toBe(0);
+  expect(await flushUntilNothingWaits(page)).toMatchObject({ conflicts: 0, failed: 0 });
 
   // The lost answer made the engine push the same operations again.
   expect((await paths()).filter((path) => path === '/v1/offline/push').length).toBeGreaterThanOrEqual(2);

@@ -28,3 +28,20 @@ export async function grantDemoOffline(page: Page) {
     { tenantId: demoTenantId, user: demoUser },
   );
 }
+
+// Runs the page's sync engine, as its triggers would, until nothing of the device waits to be
+// sent; gives the outbox's counts then.
+export async function flushUntilNothingWaits(page: Page, timeout = 30_000) {
+  await expect
+    .poll(
+      () =>
+        page.evaluate(async () => {
+          await window.tendralCore.syncEngine.flush();
+          const status = await window.tendralCore.desktopOffline.status();
+          return status.pending + status.inFlight + status.retryWait;
+        }),
+      { timeout, intervals: [500] },
+    )
+    .toBe(0);
+  return page.evaluate(() => window.tendralCore.desktopOffline.status());
+}
