@@ -2,13 +2,15 @@ import { randomUUID } from 'node:crypto';
 import { bogotaDate, bogotaDateDaysBefore, isCalendarDate } from './bogotaCalendar.mjs';
 import { derivedUuid } from './derivedIds.mjs';
 import { HttpError } from './httpIo.mjs';
+import { cashShiftFor, recordCashExpense } from './purchaseCash.mjs';
 import { checkedPurchaseRequest } from './purchaseRequest.mjs';
 import { lineAmounts, withholdingValueCop } from './purchaseTotals.mjs';
 import { changeStock, fromThousandths } from './stockQuantities.mjs';
 
 // Purchases from suppliers: checked whole, then the stock enters the
 // location, each product takes the new cost and supplier, and a credit part
-// becomes a payable due on the invoice date plus its days.
+// becomes a payable due on the invoice date plus its days; the cash part is an
+// expense of the open shift.
 
 const clone = (value) => structuredClone(value);
 
@@ -104,14 +106,17 @@ function payableOf(purchase) {
 }
 
 // Records a checked purchase; `moveStock` is false for the fixture's history,
-// whose stock and costs the catalogue already holds.
+// whose stock, costs and closed shifts the fixture already holds.
 function record(tenant, body, { id = randomUUID(), createdAt, today, moveStock }) {
   const request = checkedPurchaseRequest(tenant, body, purchasePaymentMethods(tenant), today);
   const { supplier, supplierInvoiceNumber, location, lines } = request;
   if (tenant.purchasing.purchases.some((purchase) => sameInvoice(purchase, supplier.id, supplierInvoiceNumber))) {
     throw new HttpError(409, `PURCHASE_ALREADY_EXISTS: la factura ${supplierInvoiceNumber} ya está registrada para este proveedor.`);
   }
+  const cashCop = request.payments.filter((part) => part.paymentType === 'cash').reduce((sum, part) => sum + part.amountCop, 0);
+  const shift = moveStock ? cashShiftFor(tenant, cashCop, 'pagar la compra en efectivo') : undefined;
   const purchase = purchaseRecord(tenant, request, { id, createdAt });
+  recordCashExpense(tenant, shift, `Compra ${purchase.number} · ${supplier.name}`, cashCop);
   if (moveStock) {
     for (const { product, thousandths, unitCostBeforeTaxCop } of lines) {
       changeStock(product, location.id, thousandths);

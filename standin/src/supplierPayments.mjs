@@ -1,13 +1,14 @@
 import { randomUUID } from 'node:crypto';
 import { bogotaDate, bogotaDateDaysBefore, isCalendarDate } from './bogotaCalendar.mjs';
 import { HttpError } from './httpIo.mjs';
+import { cashShiftFor, isCashMethod, recordCashExpense } from './purchaseCash.mjs';
 import { purchasePaymentMethods } from './purchases.mjs';
 import { halfUp } from './purchaseTotals.mjs';
 
 // Payments to suppliers, each applied to one payable of the supplier. Every
 // application carries the purchase's withholdings in the share the amount
 // bears to the payable's original value, so a period's payments add up to
-// what was withheld from them.
+// what was withheld from them. A cash payment is an expense of the open shift.
 
 const clone = (value) => structuredClone(value);
 
@@ -55,8 +56,10 @@ function checkedPayment(tenant, body, today) {
   return { supplier, payable, valueCop, method, paidAt: body.paidAt, reference, notes };
 }
 
-function record(tenant, body, { id, createdAt, today }) {
+// `live` is false for the fixture's history, whose closed shifts the fixture already holds.
+function record(tenant, body, { id, createdAt, today, live }) {
   const { supplier, payable, valueCop, method, paidAt, reference, notes } = checkedPayment(tenant, body, today);
+  const shift = live && isCashMethod(method) ? cashShiftFor(tenant, valueCop, 'pagar al proveedor en efectivo') : undefined;
   const { supplierPayments, purchases } = tenant.purchasing;
   const purchase = purchases.find((entry) => entry.id === payable.purchaseId);
   const shares = withheldShares(purchase, valueCop, payable.originalCop);
@@ -88,12 +91,13 @@ function record(tenant, body, { id, createdAt, today }) {
   payable.paidCop += valueCop;
   payable.balanceCop -= valueCop;
   supplierPayments.push(payment);
+  recordCashExpense(tenant, shift, `Pago a proveedor ${payment.number} · ${supplier.name}`, valueCop);
   return payment;
 }
 
 export function createSupplierPayment(tenant, body) {
   const now = new Date();
-  return { payment: clone(record(tenant, body, { id: randomUUID(), createdAt: now.toISOString(), today: bogotaDate(now) })) };
+  return { payment: clone(record(tenant, body, { id: randomUUID(), createdAt: now.toISOString(), today: bogotaDate(now), live: true })) };
 }
 
 function searchOf(url) {
@@ -127,6 +131,6 @@ export function seedSupplierPayments(tenant, fixturePayments, now) {
     const payable = tenant.purchasing.payables.find((entry) => entry.purchaseId === purchaseId);
     const paidAt = bogotaDateDaysBefore(now, paidDaysAgo ?? 0);
     const body = { idempotencyKey: id, supplierId: payable?.supplierId, valueCop, applications: [{ payableId: payable?.id, amountCop: valueCop }], paidAt, ...rest };
-    record(tenant, body, { id, createdAt: `${paidAt}T17:00:00.000Z`, today: bogotaDate(now) });
+    record(tenant, body, { id, createdAt: `${paidAt}T17:00:00.000Z`, today: bogotaDate(now), live: false });
   }
 }

@@ -37,6 +37,10 @@ export async function creditPurchase(user, change = {}) {
   return answer.body.purchase;
 }
 
+// Cash paid to suppliers leaves Sede Centro's open shift, so the tests that pay in cash open it first.
+export const openCentro = async (user) =>
+  (await call(user, 'POST', '/v1/cash-register/open', { branchId: 'branch-centro', counts: { '100000': 2 }, registerName: 'Sede Centro', responsibleName: 'Ana Gómez' })).body.session.id;
+
 export async function payableOf(user, purchaseNumber) {
   const { payables } = (await call(user, 'GET', '/v1/supplier-payables')).body;
   return payables.find((payable) => payable.purchaseNumber === purchaseNumber);

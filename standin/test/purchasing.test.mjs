@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { describe, it } from 'node:test';
+import { beforeEach, describe, it } from 'node:test';
 import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
+import { openCentro } from '../test-support/purchasingCalls.mjs';
 import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Suppliers and purchases as the purchase page sends them: the purchasing
@@ -10,6 +11,7 @@ import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs
 
 const standIn = standInResetForEachTest('direccion', 'caja', 'soporte', 'bodega');
 const [owner, caja, soporte, bodega] = standIn.users;
+beforeEach(() => openCentro(owner));
 
 const call = (user, method, path, body) => user.api(method, path, demoTenant.id, body);
 const bootstrap = async (user = owner) => (await call(user, 'GET', '/v1/purchasing/bootstrap')).body;

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { describe, it } from 'node:test';
-import { call, creditPurchase, daysAgo, errorOf, heldOf, line, payableOf, retefuente, today } from '../test-support/purchasingCalls.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { call, creditPurchase, daysAgo, errorOf, heldOf, line, openCentro, payableOf, retefuente, today } from '../test-support/purchasingCalls.mjs';
 import { standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // What is owed to suppliers and the payments of it: the payables as read on
@@ -11,6 +11,7 @@ import { standInResetForEachTest } from '../test-support/standIn.mjs';
 const standIn = standInResetForEachTest('direccion', 'caja', 'soporte');
 const [owner, caja, soporte] = standIn.users;
 const held = heldOf(standIn);
+beforeEach(() => openCentro(owner));
 
 const payables = async () => (await call(owner, 'GET', '/v1/supplier-payables')).body;
 const pay = (body, user = owner) => call(user, 'POST', '/v1/supplier-payments', body);

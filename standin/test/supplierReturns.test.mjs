@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
-import { describe, it } from 'node:test';
-import { call, creditPurchase, daysAgo, errorOf, heldOf, line, payableOf, retefuente, today } from '../test-support/purchasingCalls.mjs';
+import { beforeEach, describe, it } from 'node:test';
+import { call, creditPurchase, daysAgo, errorOf, heldOf, line, openCentro, payableOf, retefuente, today } from '../test-support/purchasingCalls.mjs';
 import { standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Units sent back to a supplier (stock, payable, withholdings and what stays
@@ -11,6 +11,7 @@ import { standInResetForEachTest } from '../test-support/standIn.mjs';
 const standIn = standInResetForEachTest('direccion', 'caja', 'soporte');
 const [owner, caja, soporte] = standIn.users;
 const held = heldOf(standIn);
+beforeEach(() => openCentro(owner));
 
 const giveBack = (body, user = owner) => call(user, 'POST', '/v1/supplier-returns', body);
 const declare = (id, body, user = owner) => call(user, 'POST', `/v1/purchase-withholdings/${encodeURIComponent(id)}/remittance`, body);

@@ -37,7 +37,7 @@ const pageLines = [
 const rutLines = [
   'Formulario del Registro Único Tributario Hoja 1',
   '2. Concepto 02 Actualización 4. Número de formulario 1 4 0 2 3 3 4 5 6 7',
-  '5. Número de Identificación Tributaria (NIT) 9 0 1 2 3 4 5 6 7 6. DV 8',
+  '5. Número de Identificación Tributaria (NIT) 9 0 1 2 3 4 5 6 7 6. DV 7',
   '12. Dirección seccional Impuestos de Medellín 14. Buzón electrónico',
   '24. Tipo de contribuyente Persona jurídica 25. Tipo de documento',
   '26. Número de Identificación 27. Fecha expedición',

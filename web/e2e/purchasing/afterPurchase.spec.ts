@@ -9,6 +9,7 @@ import { demoOwner, standin } from '../support/standin';
 import {
   bogotaDay,
   heldAfterPurchase,
+  openCentroShift,
   ownerCall,
   PayablesBoardPage,
   PaymentsReportPage,
@@ -32,6 +33,7 @@ const folder = scratchFolder('tendral-after-purchase-');
 
 test.beforeEach(async ({ page, signedIn }) => {
   await standin.reset();
+  await openCentroShift();
   await keepPagesAsPrinted(page);
   await signedIn(demoOwner);
 });

@@ -35,6 +35,11 @@ export async function ownerCall<T>(method: string, path: string, body?: unknown)
   return (await answer.json()) as T;
 }
 
+/** Cash paid to suppliers leaves Sede Centro's open shift, which the fixture leaves closed. */
+export async function openCentroShift(): Promise<void> {
+  await ownerCall('POST', '/v1/cash-register/open', { branchId: 'branch-centro', counts: { '100000': 2 }, registerName: 'Caja 1', responsibleName: 'Ana Gómez' });
+}
+
 export function bogotaDay(daysFromToday = 0): string {
   const today = new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(new Date());
   const day = new Date(`${today}T12:00:00Z`);

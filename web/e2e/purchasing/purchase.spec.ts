@@ -3,6 +3,7 @@ import type { Page, Request } from '@playwright/test';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
+import { openCentroShift } from './afterPurchasePages';
 import { heldPurchasing, PurchasePage, type ProductEntry } from './purchasePage';
 import { scratchFolder } from '../support/scratchFolder';
 
@@ -13,6 +14,7 @@ const folder = scratchFolder('tendral-purchase-');
 
 test.beforeEach(async ({ page, signedIn }) => {
   await standin.reset();
+  await openCentroShift();
   await keepPagesAsPrinted(page);
   await signedIn(demoOwner);
 });

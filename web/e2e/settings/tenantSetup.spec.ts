@@ -16,7 +16,7 @@ test.beforeEach(() => standin.reset());
 
 // The RUT form as its PDF text reads, the spaced cell digits included.
 const rutLines = [
-  '5. Número de Identificación Tributaria (NIT) 9 0 1 2 3 4 5 6 7 6. DV 8 12. Dirección seccional Impuestos de Medellín',
+  '5. Número de Identificación Tributaria (NIT) 9 0 1 2 3 4 5 6 7 6. DV 7 12. Dirección seccional Impuestos de Medellín',
   '24. Tipo de contribuyente Persona jurídica 25. Tipo de documento NIT 26. Número de Identificación',
   '35. Razón social PANADERIA LUNA S.A.S. 36. Nombre comercial Panadería Luna 37. Sigla',
   '39. Departamento Antioquia 40. Ciudad/Municipio Medellín',
@@ -71,7 +71,7 @@ test('from scratch: two users with their duplicate marks, a RUT PDF fills the bu
     ['Tipo de contribuyente', 'Persona jurídica'],
     ['Tipo de documento', 'NIT'],
     ['NIT o cédula del negocio *', '901234567'],
-    ['Dígito de verificación', '8'],
+    ['Dígito de verificación', '7'],
     ['Departamento *', 'Antioquia'],
     ['Ciudad *', 'Medellín'],
     ['Dirección principal *', 'CL 10 20 30'],
@@ -254,7 +254,7 @@ test('a RUT photo is read by the recogniser while every request off this machine
   await wizard.fillUser(0, marta);
   await wizard.next('Cuéntanos de tu negocio');
   const lines = [
-    '5. Numero de Identificacion Tributaria (NIT) 901234567 6. DV 8',
+    '5. Numero de Identificacion Tributaria (NIT) 901234567 6. DV 7',
     '12. Direccion seccional Medellin',
     '35. Razon social PANADERIA LUNA SAS',
     '36. Nombre comercial Pan de Luna 37. Sigla',

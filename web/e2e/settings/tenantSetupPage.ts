@@ -30,7 +30,7 @@ export function storedDraft(people: SetupPerson[] = [marta, cajaNorte]) {
     taxpayerType: 'Persona jurídica',
     identificationType: 'NIT',
     nit: '901234567',
-    verificationDigit: '8',
+    verificationDigit: '7',
     department: 'Antioquia',
     city: 'Medellín',
     address: 'CL 10 20 30',

@@ -1,4 +1,4 @@
-import { foldSearchText } from '../customers/logic/foldSearchText';
+import { foldSearchText } from '../../core/text/foldSearchText';
 
 const finalConsumerDocument = '222222222222';
 const finalConsumerName = 'consumidor final';

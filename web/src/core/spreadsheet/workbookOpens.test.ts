@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { sheetsAsLibreOfficeReadsThem } from './libreOfficeCsv.testing';
 import { buildXlsxWorkbook } from './xlsxWriter';
 
-describe('a three-sheet workbook', () => {
+describe('workbooks opened by real tools', () => {
   let folder = '';
   beforeAll(() => {
     folder = mkdtempSync(join(tmpdir(), 'tendral-workbook-'));
@@ -16,7 +16,7 @@ describe('a three-sheet workbook', () => {
     rmSync(folder, { recursive: true, force: true });
   });
 
-  it('passes unzip -t and reads back in LibreOffice cell by cell', { timeout: 180_000 }, () => {
+  it('a three-sheet workbook passes unzip -t and reads back in LibreOffice cell by cell', { timeout: 180_000 }, () => {
     const workbook = join(folder, 'libro.xlsx');
     writeFileSync(
       workbook,
@@ -47,5 +47,22 @@ describe('a three-sheet workbook', () => {
     );
     expect(csv('Ventas 2')).toBe('Solo encabezado\n');
     expect(csv('Caja  1 2')).toBe('Fecha,Valor\n2025-06-30,1E+021\ntab\taquí,0.1\n');
+  });
+
+  it('shows quantities with their decimals and shares as percentages in LibreOffice', { timeout: 180_000 }, () => {
+    const workbook = join(folder, 'cifras.xlsx');
+    writeFileSync(
+      workbook,
+      buildXlsxWorkbook([
+        {
+          name: 'Cifras',
+          shareColumns: [2],
+          rows: [['Producto', 'Stock', 'Participación'], ['Cemento', 12.5, 0.86], ['Arena', 1234567.891, 0.013999999999999999], ['Grava', 1500, 0.085]],
+        },
+      ]),
+    );
+    expect(sheetsAsLibreOfficeReadsThem(workbook, folder, { asShown: true }).get('Cifras')).toBe(
+      'Producto,Stock,Participación\nCemento,12.5,86.0%\nArena,"1,234,567.891",1.4%\nGrava,"1,500",8.5%\n',
+    );
   });
 });

@@ -6,5 +6,7 @@ export interface WorkbookSheet {
   name: string;
   /** Column widths in characters, by position; a column without one is sized from its texts. */
   columns?: ReadonlyArray<number | undefined>;
+  /** Positions of the columns whose numbers are shares (0.86 for 86 %), shown as percentages. */
+  shareColumns?: readonly number[];
   rows: ReadonlyArray<ReadonlyArray<WorkbookCell>>;
 }

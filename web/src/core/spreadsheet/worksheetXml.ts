@@ -1,3 +1,4 @@
+import { fromThousandths, toThousandths } from '../records/stockQuantity';
 import { xlsxColumnLetters } from './columnLetters';
 import { Utf8Sink } from './utf8Sink';
 import type { WorkbookCell, WorkbookSheet } from './workbookSheet';
@@ -9,13 +10,25 @@ const minColumnWidth = 10;
 const maxColumnWidth = 42;
 const headerStyle = 1;
 const numberStyle = 2;
+const decimalStyle = 3;
+const shareStyle = 4;
 const plainStyle = 0;
 
 function isEmpty(cell: WorkbookCell): cell is null | undefined | '' {
   return cell === undefined || cell === null || cell === '';
 }
 
+/**
+ * A number as it is stored: whole numbers untouched, others to the thousandth, which is all that
+ * quantities carry and all that a share shown to a tenth of a percent needs.
+ */
+function storedNumber(value: number): number {
+  if (!Number.isFinite(value)) return 0;
+  return Number.isInteger(value) ? value : fromThousandths(toThousandths(value));
+}
+
 function cellTextLength(cell: WorkbookCell): number {
+  if (typeof cell === 'number') return String(storedNumber(cell)).length;
   return isEmpty(cell) ? 0 : String(cell).length;
 }
 
@@ -44,13 +57,20 @@ export function xlsxColumnWidths(sheet: WorkbookSheet): number[] {
   return widths;
 }
 
-function cellXml(reference: string, cell: WorkbookCell, header: boolean): string {
-  const style = header ? headerStyle : typeof cell === 'number' ? numberStyle : plainStyle;
-  if (isEmpty(cell)) return `<c r="${reference}" s="${style}"/>`;
+function numberStyleOf(value: number, share: boolean): number {
+  if (share) return shareStyle;
+  return Number.isInteger(value) ? numberStyle : decimalStyle;
+}
+
+function cellXml(reference: string, cell: WorkbookCell, header: boolean, share: boolean): string {
   if (typeof cell === 'number') {
+    const value = storedNumber(cell);
+    const style = header ? headerStyle : numberStyleOf(value, share);
     // String() gives the shortest decimal form that reads back as the same number.
-    return `<c r="${reference}" s="${style}"><v>${Number.isFinite(cell) ? String(cell) : '0'}</v></c>`;
+    return `<c r="${reference}" s="${style}"><v>${String(value)}</v></c>`;
   }
+  const style = header ? headerStyle : plainStyle;
+  if (isEmpty(cell)) return `<c r="${reference}" s="${style}"/>`;
   if (typeof cell === 'boolean') return `<c r="${reference}" s="${style}" t="b"><v>${cell ? 1 : 0}</v></c>`;
   return `<c r="${reference}" s="${style}" t="inlineStr"><is><t xml:space="preserve">${escapeXmlText(String(cell))}</t></is></c>`;
 }
@@ -59,6 +79,7 @@ function cellXml(reference: string, cell: WorkbookCell, header: boolean): string
 export function worksheetXml(sheet: WorkbookSheet): Uint8Array[] {
   const widths = xlsxColumnWidths(sheet);
   const letters = widths.map((_, p) => xlsxColumnLetters(p));
+  const shares = new Set(sheet.shareColumns);
   const sink = new Utf8Sink();
 
   sink.write(
@@ -77,7 +98,7 @@ export function worksheetXml(sheet: WorkbookSheet): Uint8Array[] {
   sheet.rows.forEach((row, index) => {
     const r = index + 1;
     let xml = `<row r="${r}">`;
-    for (let p = 0; p < row.length; p += 1) xml += cellXml(letters[p] + r, row[p], index === 0);
+    for (let p = 0; p < row.length; p += 1) xml += cellXml(letters[p] + r, row[p], index === 0, shares.has(p));
     sink.write(`${xml}</row>`);
   });
   sink.write('</sheetData>');

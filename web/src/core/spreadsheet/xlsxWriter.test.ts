@@ -7,6 +7,7 @@ import type { WorkbookSheet } from './workbookSheet';
 import { xlsxColumnWidths } from './worksheetXml';
 import { buildXlsxWorkbook, noSheetsText } from './xlsxWriter';
 import { xlsxFileName } from './xlsxFileName';
+import { shownNumbers } from './shownCells.testing';
 import { readStoredZip } from './zipReader.testing';
 
 function sheetNames(names: string[]): string[] {
@@ -163,12 +164,56 @@ describe('workbook package', () => {
     expect(sheet).toContain('<t xml:space="preserve">abcdef\tg\nh\ri\u007fj</t>');
   });
 
-  it('writes numbers in their shortest decimal form', () => {
+  it('writes numbers in their shortest decimal form, fractions to the thousandth', () => {
     const bytes = buildXlsxWorkbook([{ name: 'a', rows: [['h'], [0.1 + 0.2], [-0], [1e21], [NaN]]}], now);
     const sheet = new TextDecoder().decode(readStoredZip(bytes).entries[5].data);
-    expect(sheet).toContain('<v>0.30000000000000004</v>');
+    expect(sheet).toContain('<c r="A2" s="3"><v>0.3</v></c>');
     expect(sheet).toContain('<c r="A3" s="2"><v>0</v></c>');
     expect(sheet).toContain('<v>1e+21</v>');
     expect(sheet).toContain('<c r="A5" s="2"><v>0</v></c>');
+  });
+});
+
+describe('number formats', () => {
+  const bytes = buildXlsxWorkbook([
+    {
+      name: 'Cifras',
+      shareColumns: [1],
+      rows: [
+        ['Cantidad', 'Participación'],
+        [12.5, 0.86],
+        [88.25, 0.085],
+        [0.013999999999999999, 0.013999999999999999],
+        [1500, 1],
+        [2.0004, 0],
+      ],
+    },
+  ]);
+
+  it.each([
+    ['A2', '12.5', 12.5],
+    ['A3', '88.25', 88.25],
+    ['A4', '0.014', 0.014],
+    ['A5', '1,500', 1500],
+    ['A6', '2', 2],
+    ['B2', '86.0%', 0.86],
+    ['B3', '8.5%', 0.085],
+    ['B4', '1.4%', 0.014],
+    ['B5', '100.0%', 1],
+    ['B6', '0.0%', 0],
+  ])('%s reads back as %j, holding %d', (reference, shown, value) => {
+    expect(shownNumbers(bytes).get('Cifras')!.get(reference)).toEqual({ shown, value });
+  });
+
+  it('keeps the plain, header and whole-number formats in place and adds the decimal and share ones after them', () => {
+    const styles = new TextDecoder().decode(readStoredZip(bytes).entries.find((entry) => entry.path === 'xl/styles.xml')!.data);
+    expect(styles).toContain('<numFmts count="2"><numFmt numFmtId="164" formatCode="#,##0.###"/><numFmt numFmtId="165" formatCode="0.0%"/></numFmts><fonts ');
+    expect(styles).toContain(
+      '<cellXfs count="5"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>' +
+        '<xf numFmtId="0" fontId="1" fillId="2" borderId="0" xfId="0" applyFont="1" applyFill="1"/>' +
+        '<xf numFmtId="3" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>' +
+        '<xf numFmtId="164" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>' +
+        '<xf numFmtId="165" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/></cellXfs>',
+    );
   });
 });

@@ -10,6 +10,7 @@ import {
   followNetChange,
   initialSplit,
   isCreditChoiceDisabled,
+  isSplitComplete,
   isSplitValid,
   setPartAmount,
   setPartCreditDays,
@@ -73,9 +74,15 @@ describe('editing the parts', () => {
     expect(addPart(twelve, 100, methods)).toHaveLength(12);
   });
 
-  it('says what is missing or that the payment is complete', () => {
+  it('says what is missing, that the payment is complete, or that nothing to pay cannot be saved', () => {
     expect(splitBalanceText([cash(70_000)], 100_000)).toBe('Faltan $\u00a030.000');
     expect(splitBalanceText([cash(70_000), credit(30_000)], 100_000)).toBe('¡Pago completo!');
+    // Withholdings that reach the gross leave a net of 0 and an empty split, which is never valid.
+    expect({ text: splitBalanceText([], 0), complete: isSplitComplete([], 0), valid: isSplitValid([], 0, '2026-01-10', '2026-01-10') }).toEqual({
+      text: 'No se puede guardar una compra sin valor por pagar. Revisa las retenciones y los costos de los productos.',
+      complete: false,
+      valid: false,
+    });
   });
 });
 

@@ -84,12 +84,15 @@ export function addPart(parts: Parts, netCop: number, methods: readonly Purchase
   return [...parts, methodPart(netCop - splitSumCop(parts), methods[0])];
 }
 
+/** The parts cover the net exactly; with nothing to pay there is no payment to complete. */
 export function isSplitComplete(parts: Parts, netCop: number): boolean {
-  return splitSumCop(parts) === netCop;
+  return netCop > 0 && splitSumCop(parts) === netCop;
 }
 
 export function splitBalanceText(parts: Parts, netCop: number): string {
   if (isSplitComplete(parts, netCop)) return '¡Pago completo!';
+  // Withholdings that reach the gross (or lines at cost 0) leave an empty split, which is never valid.
+  if (netCop <= 0) return 'No se puede guardar una compra sin valor por pagar. Revisa las retenciones y los costos de los productos.';
   return `Faltan ${formatPurchaseCop(Math.max(0, netCop - splitSumCop(parts)))}`;
 }
 

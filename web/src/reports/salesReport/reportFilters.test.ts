@@ -53,10 +53,13 @@ describe('filterReportSales', () => {
     expect(numbers(filterReportSales(sales, page))).toEqual(expected);
   });
 
-  it('finds a record again after its text was indexed, and compares the search only in lower case, not folding accents', () => {
-    const sale = { ...remittance, id: 'sale-accent', customerName: 'José Peña' };
-    expect(numbers(filterReportSales([sale], { search: normalizedReportSearch('JOSÉ') }))).toEqual(['sale-accent']);
-    expect(numbers(filterReportSales([sale], { search: normalizedReportSearch('jose') }))).toEqual([]);
+  it.each([
+    ['without accents', 'lucia'],
+    ['with them, in capitals', 'LUCÍA PEÑA'],
+    ['with an accent the record lacks', 'rodríguez'],
+  ])('finds a record by a search %s: accents fold on both sides', (_case, search) => {
+    const sale = { ...remittance, id: 'sale-accent', customerName: 'Lucía Peña', createdByName: 'Ana Rodriguez' };
+    expect(numbers(filterReportSales([sale], { search: normalizedReportSearch(search) }))).toEqual(['sale-accent']);
   });
 });
 

@@ -34,9 +34,9 @@ describe('findPaymentRoles', () => {
     ['the default method is cash wherever it stands', [method('a', 'Tarjeta'), method('b', 'Caja', true)], { cash: 'b' }],
     ['without a default the first is cash', [method('a', 'Tarjeta'), method('b', 'Caja')], { cash: 'a' }],
     ['the credit-note name is folded: accents and case', [method('a', 'Efectivo', true), method('b', 'NOTA CRÉDITO')], { creditNote: 'b' }],
-    ['the credit-note name is trimmed', [method('a', 'Efectivo', true), method('b', ' Nota crédito ')], { creditNote: 'b' }],
+    ['the credit-note name is not trimmed', [method('a', 'Efectivo', true), method('b', ' Nota crédito ')], { creditNote: undefined }],
     ['the advance name is trimmed and lower-cased', [method('a', 'Efectivo', true), method('b', '  ANTICIPO ')], { advance: 'b' }],
-    ['the advance name is folded too', [method('a', 'Efectivo', true), method('b', 'Anticipó')], { advance: 'b' }],
+    ['the advance name keeps its accents', [method('a', 'Efectivo', true), method('b', 'Antícipo')], { advance: undefined }],
     ['a name that only contains a role name takes no role', [method('a', 'Efectivo', true), method('b', 'Anticipo proveedor')], { advance: undefined }],
     ['a cash method named like a role keeps only the cash role', [method('a', 'Nota crédito', true), method('b', 'Anticipo', true)], { cash: 'a', creditNote: undefined, advance: 'b' }],
   ])('%s', (_case, methods, expected) => {

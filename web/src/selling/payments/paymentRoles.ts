@@ -1,6 +1,5 @@
 // The roles the sale dialog gives the tenant's payment methods, recognised by their names.
 import type { PaymentMethod } from '../../core/records/bootstrapRecords';
-import { findPaymentMethodByRole } from '../../core/records/paymentMethodRoles';
 import type { CreditSettings } from '../../settings';
 import { isFinalConsumer } from '../logic/finalConsumer';
 import type { Customer } from '../records/customer';
@@ -21,20 +20,27 @@ function cashMethodOf(methods: readonly PaymentMethod[]): PaymentMethod | undefi
   return methods.find((method) => method.isDefault) ?? methods[0];
 }
 
+// The sale dialog tests each role's name on its own terms, not with the shared folding: the credit
+// note ignores accents and case but not blanks, the advance blanks and case but not accents.
+function isCreditNoteName(name: string): boolean {
+  return name.normalize('NFD').replace(/\p{M}/gu, '').toLowerCase() === 'nota credito';
+}
+
+function isAdvanceName(name: string): boolean {
+  return name.trim().toLowerCase() === 'anticipo';
+}
+
 /** The credit-note method among the methods that are not the cash one. */
 export function creditNoteMethodOf(methods: readonly PaymentMethod[]): PaymentMethod | undefined {
   const cashMethod = cashMethodOf(methods);
-  return findPaymentMethodByRole(
-    methods.filter((method) => method !== cashMethod),
-    'credit-note',
-  );
+  return methods.find((method) => method !== cashMethod && isCreditNoteName(method.name));
 }
 
 export function findPaymentRoles(methods: readonly PaymentMethod[], creditSettings: CreditSettings): PaymentRoles {
   const cashMethod = cashMethodOf(methods);
   const rest = methods.filter((method) => method !== cashMethod);
   const creditNoteMethod = creditNoteMethodOf(methods);
-  const advanceMethod = findPaymentMethodByRole(rest, 'advance');
+  const advanceMethod = rest.find((method) => isAdvanceName(method.name));
   const creditMethodId = creditSettings.enabled && creditSettings.paymentMethodId ? creditSettings.paymentMethodId : undefined;
   return {
     cashMethod,

@@ -1,4 +1,5 @@
 import type { PDFPageProxy, TextContent } from 'pdfjs-dist/types/src/display/api';
+import { joinPdfTextPieces } from './joinPdfTextPieces';
 
 /**
  * The page's text pieces. getTextContent iterates its stream with `for await`, which WebKit's
@@ -16,7 +17,7 @@ async function pageTextPieces(page: PDFPageProxy): Promise<string[]> {
 
 /**
  * The text of the first `pageLimit` pages of a PDF: each page's text pieces joined with single
- * spaces, the pages joined with line breaks. pdf.js is loaded on first use.
+ * spaces (ligatures mended), the pages joined with line breaks. pdf.js is loaded on first use.
  */
 export async function pdfDocumentText(file: Blob, pageLimit: number): Promise<string> {
   const { openPdf } = await import('./pdfLibrary');
@@ -25,7 +26,7 @@ export async function pdfDocumentText(file: Blob, pageLimit: number): Promise<st
     const document = await loading.promise;
     const pages: string[] = [];
     for (let number = 1; number <= Math.min(document.numPages, pageLimit); number += 1) {
-      pages.push((await pageTextPieces(await document.getPage(number))).join(' '));
+      pages.push(joinPdfTextPieces(await pageTextPieces(await document.getPage(number))));
     }
     return pages.join('\n');
   } finally {

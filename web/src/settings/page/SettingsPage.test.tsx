@@ -32,7 +32,13 @@ vi.mock('../rules', () => {
     upsertPriceRule: (rules: unknown[]) => rules,
   };
 });
-vi.mock('../dian/wizard', () => ({ DianActivationWizard: () => <p>Tarjeta DIAN</p> }));
+vi.mock('../dian/wizard', () => ({
+  DianActivationWizard: ({ onNumberingSaved }: { onNumberingSaved?(): void }) => (
+    <button type="button" onClick={onNumberingSaved}>
+      Numeración DIAN guardada
+    </button>
+  ),
+}));
 vi.mock('../operators', () => ({
   OperatorPermissionsCard: ({ branches }: { branches: readonly { name: string }[] }) => <p>Permisos para {branches.map((branch) => branch.name).join(', ')}</p>,
   OperatorAccessManager: ({ mayManage }: { mayManage: boolean }) => (mayManage ? <p>Accesos administrables</p> : null),
@@ -143,6 +149,22 @@ describe('the settings frame', () => {
     expect(loadCommercialBootstrap).toHaveBeenCalledTimes(2);
   });
 
+  it('after the DIAN numbering is saved shows the prefix the server now holds, keeping unsaved edits', async () => {
+    const user = userEvent.setup();
+    renderPage();
+    await screen.findByDisplayValue('Tienda Demo S.A.S.');
+    const prefix = screen.getByLabelText<HTMLInputElement>('Prefijo electrónica');
+    expect(prefix.value).toBe('FE');
+    await user.type(screen.getByLabelText('Nombre visible'), 'Donde Ana');
+    const saved = commercialBootstrap();
+    vi.mocked(loadCommercialBootstrap).mockResolvedValueOnce({ ...saved, billingProfile: { ...saved.billingProfile, electronicPrefix: 'FEPR', invoiceRangeTo: 5000 } });
+
+    await user.click(button('Numeración DIAN guardada'));
+    await vi.waitFor(() => expect(prefix.value).toBe('FEPR'));
+    expect((screen.getByLabelText('Rango hasta') as HTMLInputElement).value).toBe('5000');
+    expect((screen.getByLabelText('Nombre visible') as HTMLInputElement).value).toBe('Donde Ana');
+  });
+
   it('after a failed first load shows the error and the defaults, and keeps every whole-record save off until a load succeeds', async () => {
     vi.mocked(loadCommercialBootstrap).mockRejectedValueOnce(new ApiResponseError(503, 'Servicio no disponible.'));
     const page = renderPage();
@@ -232,6 +254,45 @@ describe('the billing profile', () => {
     await user.click(button('Guardar datos y presentación'));
     expect(await screen.findByText('Datos de facturación guardados.')).toBeTruthy();
     expect(saveBillingProfile).toHaveBeenCalledWith(expect.objectContaining({ businessName: 'Tienda Demo S.A.S.', verificationDigit: '8', department: 'Cundinamarca', address: 'Calle 10 # 5-20', city: 'Bogotá' }), tenantId);
+  });
+
+  it('holds the save while a NIT typed by a super admin fails the check, and says which field to check', async () => {
+    const user = userEvent.setup();
+    vi.mocked(saveBillingProfile).mockImplementation(async (profile) => profile);
+    renderPage({ isSuperAdmin: true });
+    await screen.findByDisplayValue('Tienda Demo S.A.S.');
+    for (const [label, text] of [['Departamento', 'Cundinamarca'], ['Dirección', 'Calle 10 # 5-20']]) {
+      await user.click(screen.getByLabelText(label));
+      await user.paste(text);
+    }
+    const digit = screen.getByLabelText('Dígito de verificación');
+    await user.clear(digit);
+    await user.type(digit, '7');
+    expect(screen.getByText('El dígito de verificación no corresponde a este NIT. Revisa los dos.')).toBeTruthy();
+    await user.click(button('Guardar datos y presentación'));
+    expect(saveBillingProfile).not.toHaveBeenCalled();
+
+    await user.clear(screen.getByLabelText('NIT'));
+    await user.type(screen.getByLabelText('NIT'), '900.123.456');
+    expect(screen.getByText('Escribe el NIT o cédula solo con números (de 3 a 10), sin puntos ni dígito de verificación.')).toBeTruthy();
+    await user.clear(screen.getByLabelText('NIT'));
+    await user.type(screen.getByLabelText('NIT'), '900123426');
+    await user.click(button('Guardar datos y presentación'));
+    expect(await screen.findByText('Datos de facturación guardados.')).toBeTruthy();
+    expect(saveBillingProfile).toHaveBeenCalledWith(expect.objectContaining({ taxId: '900123426', verificationDigit: '7' }), tenantId);
+  });
+
+  it('saves a stored NIT that nobody typed, whatever its check digit', async () => {
+    const user = userEvent.setup();
+    vi.mocked(saveBillingProfile).mockImplementation(async (profile) => profile);
+    renderPage({ isSuperAdmin: true });
+    await screen.findByDisplayValue('Tienda Demo S.A.S.');
+    for (const [label, text] of [['Departamento', 'Cundinamarca'], ['Dirección', 'Calle 10 # 5-20']]) {
+      await user.click(screen.getByLabelText(label));
+      await user.paste(text);
+    }
+    await user.click(button('Guardar datos y presentación'));
+    expect(await screen.findByText('Datos de facturación guardados.')).toBeTruthy();
   });
 
   it('keeps the edited values when the server refuses them', async () => {

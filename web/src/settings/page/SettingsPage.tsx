@@ -23,7 +23,7 @@ export function SettingsPage(inputs: SettingsInputs) {
 }
 
 function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, branding, onOpenAccount }: SettingsInputs) {
-  const { data, setData, loading, ready, message, setMessage } = useSettingsLoad(tenantId, isActive);
+  const { data, setData, loading, ready, message, setMessage, reloadNumbering } = useSettingsLoad(tenantId, isActive);
   const catalogs = useCatalogActions({ tenantId, setData, setMessage });
   const isOwner = role === 'owner';
 
@@ -57,7 +57,7 @@ function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, bra
           </>
         ) : null}
         <SettingsDisclosure {...sectionHeadings.dianActivation} badge={sectionBadges.dianActivation}>
-          <DianActivationWizard tenantId={tenantId} isActive={isActive} canManage={canManage} />
+          <DianActivationWizard tenantId={tenantId} isActive={isActive} canManage={canManage} onNumberingSaved={reloadNumbering} />
         </SettingsDisclosure>
         <SettingsDisclosure {...sectionHeadings.cashRules} badge={sectionBadges.cashRules}>
           <CashRegisterRulesCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} mayManage={canManage && isOwner} />

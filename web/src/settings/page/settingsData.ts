@@ -42,6 +42,24 @@ export function settingsDataFrom(commercial: CommercialBootstrap, inventory: Inv
   };
 }
 
+// Shown here but never edited: the server writes them from the selected DIAN resolution.
+const numberingFields = [
+  'electronicPrefix',
+  'invoiceResolutionNumber',
+  'invoiceAuthorizationDate',
+  'invoiceAuthorizationFrom',
+  'invoiceAuthorizationTo',
+  'invoiceRangeFrom',
+  'invoiceRangeTo',
+] as const satisfies readonly (keyof BillingProfile)[];
+
+/** The held profile with the numbering the server now holds; the operator's unsaved edits stay. */
+export function withNumberingOf(held: BillingProfile, commercial: CommercialBootstrap): BillingProfile {
+  const stored = withBillingProfileDefaults(commercial.billingProfile);
+  const numbering = Object.fromEntries(numberingFields.map((field) => [field, stored[field]]));
+  return { ...held, ...numbering };
+}
+
 /** The commercial bootstrap's list of a kind; locations come from the inventory one. */
 export function commercialListOf(kind: Exclude<CatalogKind, 'locations'>, commercial: CommercialBootstrap): CatalogOption[] {
   if (kind === 'branches') return commercial.branches ?? [];

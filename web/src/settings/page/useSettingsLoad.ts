@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'react';
 import { loadCommercialBootstrap, loadInventoryBootstrap } from '../../core/api/bootstrapCaches';
 import { failureText } from '../rules/failureText';
-import { initialSettingsData, settingsDataFrom, type SettingsData } from './settingsData';
+import { initialSettingsData, settingsDataFrom, withNumberingOf, type SettingsData } from './settingsData';
 import { settingsPageTexts } from './settingsPageTexts';
 
 export interface SettingsLoad {
@@ -17,6 +17,8 @@ export interface SettingsLoad {
   ready: boolean;
   message: string;
   setMessage(message: string): void;
+  /** Reads the billing profile's numbering again after the DIAN numbering was saved. */
+  reloadNumbering(): void;
 }
 
 export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLoad {
@@ -51,5 +53,12 @@ export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLo
     };
   }, [tenantId, isActive]);
 
-  return { data, setData, loading, ready, message, setMessage };
+  function reloadNumbering() {
+    loadCommercialBootstrap(tenantId).then(
+      (commercial) => setData((held) => ({ ...held, profile: withNumberingOf(held.profile, commercial) })),
+      (failure: unknown) => setMessage(failureText(failure, settingsPageTexts.loadFailed)),
+    );
+  }
+
+  return { data, setData, loading, ready, message, setMessage, reloadNumbering };
 }

@@ -1,7 +1,10 @@
 // The RUT identity and the numbering of the business. Only a super admin corrects the identity;
 // the electronic prefix and the numbering belong to the server and are only shown.
+import { useState } from 'react';
 import type { BillingProfile } from '../../core/records/billingProfile';
 import { TextField } from '../../core/ui/TextField';
+import { nitProblem } from '../taxIdentity/nitCheck';
+import { nitProblemTexts } from '../taxIdentity/nitProblemTexts';
 import { remittancePrefixFrom, remittancePrefixMaxLength, verificationDigitFrom } from './profileInput';
 import { legalTexts as texts } from './profileTexts';
 import styles from './BillingProfile.module.css';
@@ -44,9 +47,20 @@ function fieldClass(readOnly: boolean, wide = false): string {
 
 export function LegalIdentityFields({ profile, isSuperAdmin, onChange }: LegalIdentityFieldsProps) {
   const locked = !isSuperAdmin;
+  // Only a NIT typed here is checked, so a stored one never blocks saving the presentation.
+  const [nitTyped, setNitTyped] = useState(false);
+  const nitFault = nitTyped ? nitProblem(profile.taxId.trim(), profile.verificationDigit) : null;
+  const nitError = (field: 'nit' | 'verificationDigit') => (nitFault === field ? nitProblemTexts[field] : null);
+  // The browser's own form checks then refuse the save and point at the field.
+  const checkedBy = (error: string | null) => (input: HTMLInputElement | null) => input?.setCustomValidity(error ?? '');
+  const typeIdentity = (changes: Partial<BillingProfile>) => {
+    setNitTyped(true);
+    onChange(changes);
+  };
   const legalField = ({ key, label, required, wide, placeholder }: LegalField) => (
     <TextField
       key={key}
+      {...(key === 'taxId' ? { error: nitError('nit'), ref: checkedBy(nitError('nit')) } : {})}
       fieldClassName={fieldClass(locked, wide)}
       label={label}
       value={profile[key]}
@@ -54,7 +68,7 @@ export function LegalIdentityFields({ profile, isSuperAdmin, onChange }: LegalId
       required={required}
       readOnly={locked}
       hint={key === 'businessName' ? <span className="rut-protected-note">{texts.protectedNote(isSuperAdmin)}</span> : undefined}
-      onChange={(event) => onChange({ [key]: event.target.value })}
+      onChange={(event) => (key === 'taxId' ? typeIdentity : onChange)({ [key]: event.target.value })}
     />
   );
 
@@ -83,7 +97,9 @@ export function LegalIdentityFields({ profile, isSuperAdmin, onChange }: LegalId
           maxLength={1}
           value={profile.verificationDigit}
           readOnly={locked}
-          onChange={(event) => onChange({ verificationDigit: verificationDigitFrom(event.target.value) })}
+          error={nitError('verificationDigit')}
+          ref={checkedBy(nitError('verificationDigit'))}
+          onChange={(event) => typeIdentity({ verificationDigit: verificationDigitFrom(event.target.value) })}
         />
         {identityAfterDigit.map(legalField)}
         <TextField

@@ -1,6 +1,5 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { foldSearchText } from './foldSearchText';
 import { paymentBehaviorSummary } from './paymentBehaviorSummary';
 import { legacyReceivable, receivable } from './portfolioFixture.testing';
 import { visibleReceivables } from './visibleReceivables';
@@ -12,18 +11,6 @@ const rows = [
   legacyReceivable('2050', { saleNumber: 'FV-2050', customerName: 'Almacén La Rosa', customerDocumentNumber: 'Sin identificación', status: 'due_soon' }),
 ];
 const numbersOf = (shown: { saleNumber: string }[]) => shown.map((row) => row.saleNumber);
-
-describe('foldSearchText', () => {
-  it.each([
-    ['  Lucía RESTREPO ', 'lucia restrepo'],
-    ['MUÑOZ Álvarez', 'munoz alvarez'],
-    ['Ángela', 'angela'],
-    ['R-000101', 'r-000101'],
-    ['', ''],
-  ])('%j folds to %j', (text, folded) => {
-    expect(foldSearchText(text)).toBe(folded);
-  });
-});
 
 describe('visibleReceivables', () => {
   it.each([

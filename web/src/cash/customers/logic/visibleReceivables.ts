@@ -1,5 +1,5 @@
 import type { Receivable, ReceivableStatus } from '../../receivableRecord';
-import { foldSearchText } from './foldSearchText';
+import { foldSearchText } from '../../../core/text/foldSearchText';
 
 export type ReceivableFilter = 'all' | Exclude<ReceivableStatus, 'paid'>;
 

@@ -100,6 +100,7 @@ export function supplierPerformanceSheet(suppliers: readonly ReportSupplierPerfo
       columns: [28, 18, 18, 18, 18, 18],
       title: ['Reporte de desempeño de proveedores', `Corte ${to}`],
       headings: ['Proveedor', 'Compras', 'Valor comprado', 'Participación', 'Devoluciones', 'Entrega confiable'],
+      shareColumns: [3, 4, 5],
     },
     suppliers.map((supplier) => [
       supplier.supplierName,

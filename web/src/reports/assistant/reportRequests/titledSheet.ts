@@ -7,8 +7,10 @@ export interface TitledSheetLayout {
   columns: readonly number[];
   title: readonly string[];
   headings: readonly string[];
+  shareColumns?: readonly number[];
 }
 
 export function titledSheet(layout: TitledSheetLayout, rows: ReadonlyArray<readonly WorkbookCell[]>): WorkbookSheet {
-  return { name: layout.name, columns: layout.columns, rows: [layout.title, [], layout.headings, ...rows] };
+  const { name, columns, shareColumns } = layout;
+  return { name, columns, ...(shareColumns && { shareColumns }), rows: [layout.title, [], layout.headings, ...rows] };
 }

@@ -111,11 +111,15 @@ describe('an invoice loaded', () => {
 });
 
 describe('values typed', () => {
-  // Whole pesos with grouping points read; a decimal comma, letters or too many digits stay pending.
+  // Whole pesos with grouping points read; decimals, a comma, letters or too many digits stay pending.
   it.each([
     { text: '1.500', stored: 1_500 },
-    { text: '12.5', stored: 125 },
+    { text: '12.500', stored: 12_500 },
+    { text: '1.5000', stored: 15_000 },
     { text: '', stored: 0 },
+    { text: '12.5', stored: null },
+    { text: '12.50', stored: null },
+    { text: '1.000.5', stored: null },
     { text: '1,5', stored: null },
     { text: '12,5', stored: null },
     { text: 'abc', stored: null },
@@ -132,8 +136,10 @@ describe('values typed', () => {
   });
 
   it('a pending entry value refuses the addition; removing a line forgets its pending text', () => {
-    const refused = run([{ type: 'productSelected', productId: cafe.id }, { type: 'draftValueTyped', text: '3,5' }, { type: 'draftAdded' }], manual);
-    expect({ lines: refused.lines.length, message: refused.message }).toEqual({ lines: 0, message: returnsTexts.addRefused });
+    for (const text of ['3,5', '3.5']) {
+      const refused = run([{ type: 'productSelected', productId: cafe.id }, { type: 'draftValueTyped', text }, { type: 'draftAdded' }], manual);
+      expect({ lines: refused.lines.length, message: refused.message }).toEqual({ lines: 0, message: returnsTexts.addRefused });
+    }
     const removed = run([...typed(camiseta.id, 1, '9.000'), { type: 'lineValueTyped', productId: camiseta.id, text: 'x' }, { type: 'lineRemoved', productId: camiseta.id }], manual);
     expect(removed.pendingValues).toEqual({});
   });

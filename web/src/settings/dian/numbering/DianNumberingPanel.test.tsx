@@ -2,6 +2,8 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { apiRequest, apiWrite } from '../../../core/api/apiRequest';
+import { invalidateCommercialBootstrap } from '../../../core/api/bootstrapCaches';
+import { subscribeDataChange } from '../../../core/bus/dataChangeBus';
 import type { ResolutionDocument } from '../documents/resolutionDocumentRecord';
 import { listResolutionDocuments } from '../documents/resolutionDocumentStore';
 import { DianNumberingPanel } from './DianNumberingPanel';
@@ -9,6 +11,7 @@ import type { DianNumbering, NumberingResolution } from './dianNumberingRecords'
 
 vi.mock('../../../core/api/apiRequest', () => ({ apiRequest: vi.fn(), apiWrite: vi.fn() }));
 vi.mock('../documents/resolutionDocumentStore', () => ({ listResolutionDocuments: vi.fn() }));
+vi.mock('../../../core/api/bootstrapCaches', () => ({ invalidateCommercialBootstrap: vi.fn() }));
 
 const resolution: NumberingResolution = {
   id: 'res-1',
@@ -56,6 +59,7 @@ beforeEach(() => {
   vi.mocked(apiRequest).mockReset();
   vi.mocked(apiWrite).mockReset();
   vi.mocked(listResolutionDocuments).mockReset();
+  vi.mocked(invalidateCommercialBootstrap).mockReset();
 });
 
 describe('the numbering panel', () => {
@@ -90,7 +94,10 @@ describe('the numbering panel', () => {
     serve(withSelected, [storedDocument({})]);
     const saved = { ...resolution, nextNumber: 300 };
     vi.mocked(apiWrite).mockResolvedValue({ ...withSelected, resolutions: [saved] });
-    render(<DianNumberingPanel tenantId="t" canManage />);
+    const onSaved = vi.fn();
+    const billingProfileReaders = vi.fn();
+    const unsubscribe = subscribeDataChange('t', ['commercial'], billingProfileReaders);
+    render(<DianNumberingPanel tenantId="t" canManage onSaved={onSaved} />);
 
     await waitFor(() => expect(field('Primera factura en Tendral').value).toBe('251'));
     expect(screen.queryByRole('status')).toBeNull();
@@ -120,6 +127,13 @@ describe('the numbering panel', () => {
       'Numeración guardada. La próxima factura usará FE 300. La emisión requiere habilitación y verificación final.',
     );
     expect(screen.getByRole<HTMLInputElement>('checkbox').checked).toBe(false);
+    // The billing profile now prints this resolution: its cached copy goes and its readers reload.
+    expect({ invalidated: vi.mocked(invalidateCommercialBootstrap).mock.calls, readers: billingProfileReaders.mock.calls.length, saved: onSaved.mock.calls.length }).toEqual({
+      invalidated: [['t']],
+      readers: 1,
+      saved: 1,
+    });
+    unsubscribe();
 
     await user.type(field('Llave técnica de esta resolución'), 'llave-prod');
     await user.click(screen.getByRole('checkbox'));
@@ -133,12 +147,14 @@ describe('the numbering panel', () => {
     const user = userEvent.setup();
     serve(withSelected);
     vi.mocked(apiWrite).mockRejectedValue(new Error('La numeración cambió mientras la revisabas. Vuelve a abrir este paso.'));
-    render(<DianNumberingPanel tenantId="t" canManage />);
+    const onSaved = vi.fn();
+    render(<DianNumberingPanel tenantId="t" canManage onSaved={onSaved} />);
     await waitFor(() => expect(field('Primera factura en Tendral').value).toBe('251'));
     await user.click(screen.getByRole('checkbox'));
     await user.click(saveButton());
     expect(await screen.findByRole('alert')).toHaveProperty('textContent', 'La numeración cambió mientras la revisabas. Vuelve a abrir este paso.');
     expect(field('Primera factura en Tendral').value).toBe('251');
+    expect({ invalidated: vi.mocked(invalidateCommercialBootstrap).mock.calls.length, saved: onSaved.mock.calls.length }).toEqual({ invalidated: 0, saved: 0 });
   });
 
   it.each([

@@ -21,6 +21,8 @@ import { numberingTexts as texts } from './numberingTexts';
 export interface DianNumberingPanelProps {
   tenantId: string;
   canManage: boolean;
+  /** After a save the server accepted; the billing profile now carries the selected resolution. */
+  onSaved?(): void;
 }
 
 function failureText(error: unknown, fallback: string): string {
@@ -28,13 +30,13 @@ function failureText(error: unknown, fallback: string): string {
 }
 
 /** The production numbering of the business: its resolutions, the selected one and the first number. */
-export function DianNumberingPanel({ tenantId, canManage }: DianNumberingPanelProps) {
+export function DianNumberingPanel({ tenantId, canManage, onSaved }: DianNumberingPanelProps) {
   if (!canManage) return <p className={styles.noAccess}>{texts.noAccess}</p>;
   // A new tenant starts from nothing; the old one's answers reach a panel that is gone.
-  return <NumberingPanelForTenant key={tenantId} tenantId={tenantId} />;
+  return <NumberingPanelForTenant key={tenantId} tenantId={tenantId} onSaved={onSaved} />;
 }
 
-function NumberingPanelForTenant({ tenantId }: { tenantId: string }) {
+function NumberingPanelForTenant({ tenantId, onSaved }: { tenantId: string; onSaved?(): void }) {
   const [numbering, setNumbering] = useState<DianNumbering | null>(null);
   const [form, setForm] = useState<NumberingForm>(blankNumberingForm);
   const [technicalKey, setTechnicalKey] = useState('');
@@ -97,6 +99,7 @@ function NumberingPanelForTenant({ tenantId }: { tenantId: string }) {
       setNumbering(answer);
       loadResolution(selectedResolution(answer));
       setNotice(savedNumberingNotice(body));
+      onSaved?.();
     } catch (failure) {
       if (shown.current) setError(failureText(failure, texts.saveFailure));
     } finally {

@@ -117,6 +117,15 @@ describe('the DIAN activation card', () => {
     expect(['softwarePin', 'certificateBase64', 'certificateFileName'].filter((key) => key in second)).toEqual([]);
   });
 
+  it('keeps every digit of a municipality code pasted with a stray letter', async () => {
+    vi.mocked(getDianActivation).mockResolvedValue(atStep3);
+    const user = userEvent.setup();
+    render(<DianActivationWizard tenantId={tenantId} isActive canManage />);
+    await user.click(await screen.findByLabelText('Código DIAN/DANE del municipio'));
+    await user.paste('11a001');
+    expect(field('Código DIAN/DANE del municipio').value).toBe('11001');
+  });
+
   it('without the permission disables every save and still lets the stepper navigate', async () => {
     vi.mocked(getDianActivation).mockResolvedValue(atStep3);
     const user = userEvent.setup();

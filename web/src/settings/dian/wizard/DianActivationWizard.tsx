@@ -23,7 +23,7 @@ function statusText(card: DianActivation): string {
   return dianStatusLabels[card.configuration.status] ?? '';
 }
 
-function StepContent({ card }: { card: DianActivation }) {
+function StepContent({ card, onNumberingSaved }: { card: DianActivation; onNumberingSaved?(): void }) {
   switch (card.step) {
     case 1:
       return <PortalAccessStep card={card} />;
@@ -34,7 +34,7 @@ function StepContent({ card }: { card: DianActivation }) {
     case 4:
       return <VerificationStep card={card} />;
     case 5:
-      return <DianNumberingPanel key={card.tenantId} tenantId={card.tenantId} canManage={card.canManage} />;
+      return <DianNumberingPanel key={card.tenantId} tenantId={card.tenantId} canManage={card.canManage} onSaved={onNumberingSaved} />;
   }
 }
 
@@ -82,7 +82,7 @@ function DianActivationCard(inputs: DianActivationInputs) {
         ))}
       </ol>
       {card.loading ? <p className={styles.muted}>{texts.loading}</p> : null}
-      {!card.loading && card.configuration ? <StepContent card={card} /> : null}
+      {!card.loading && card.configuration ? <StepContent card={card} onNumberingSaved={inputs.onNumberingSaved} /> : null}
     </div>
   );
 }

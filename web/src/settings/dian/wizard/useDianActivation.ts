@@ -25,6 +25,8 @@ export interface DianActivationInputs {
   tenantId: string;
   isActive: boolean;
   canManage: boolean;
+  /** After the numbering step saved a resolution. */
+  onNumberingSaved?(): void;
 }
 
 function readAsDataUrl(file: Blob): Promise<string> {

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { readRutDocument } from './readRutDocument';
 import type { RutFields } from './rutFields';
+import { RutFieldsToCheck } from './rutFieldsToCheck';
 import { RutUpload } from './RutUpload';
 
 vi.mock('./readRutDocument', () => ({ readRutDocument: vi.fn() }));
@@ -53,6 +54,18 @@ describe('RutUpload', () => {
     expect(alert.getAttribute('aria-live')).toBe('assertive');
     expect(screen.getByRole('status').textContent).toBe('');
     expect(onRead).not.toHaveBeenCalled();
+  });
+
+  it('hands over a reading whose NIT fails its check, names the field to check and never says it is done', async () => {
+    const message = 'Revisa el NIT o cédula: lo que leímos del RUT no es un NIT válido. Corrígelo antes de continuar.';
+    vi.mocked(readRutDocument).mockRejectedValue(new RutFieldsToCheck(message, fields));
+    const onRead = vi.fn();
+    render(<RutUpload onRead={onRead} />);
+    await userEvent.upload(picker(), rut);
+    expect((await screen.findByRole('alert')).textContent).toContain(`! ${message}`);
+    expect(onRead).toHaveBeenCalledExactlyOnceWith(fields);
+    expect(screen.getByRole('status').textContent).toBe('');
+    expect(screen.queryByText(/¡Listo!/)).toBeNull();
   });
 
   it('takes the first dropped file, marking the zone while a file is dragged over it', async () => {

@@ -1,6 +1,7 @@
 import { useRef, useState, type DragEvent } from 'react';
 import { rutMediaTypes } from './checkRutFile';
 import { readRutDocument } from './readRutDocument';
+import { RutFieldsToCheck } from './rutFieldsToCheck';
 import type { RutFields } from './rutFields';
 import styles from './RutUpload.module.css';
 
@@ -31,6 +32,7 @@ export function RutUpload({ onRead }: RutUploadProps) {
       onRead(await readRutDocument(file, setStatus));
       setStatus(readDone);
     } catch (failure) {
+      if (failure instanceof RutFieldsToCheck) onRead(failure.fields);
       setStatus('');
       setError(failure instanceof Error && failure.message ? failure.message : readFailure);
     } finally {

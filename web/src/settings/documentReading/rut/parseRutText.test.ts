@@ -57,6 +57,14 @@ describe('parseRutText', () => {
     expect(parseRutText(`42. Correo electrónico ${rest} 44. Teléfono 1`).businessEmail).toBe(expected);
   });
 
+  it.each([
+    ['spaced beside the names', '39. Departamento Antioquia 0 5 40. Ciudad/Municipio Medellín 0 0 1 41. Dirección principal'],
+    ['joined beside the names', '39. Departamento Antioquia 05 40. Ciudad/Municipio Medellín 001 41. Dirección principal'],
+    ['before the names', '39. Departamento 0 5 Antioquia 40. Ciudad/Municipio 0 0 1 Medellín 41. Dirección principal'],
+  ])('reads department and city without their DANE code boxes %s', (_name, text) => {
+    expect(parseRutText(text)).toMatchObject({ department: 'Antioquia', city: 'Medellín' });
+  });
+
   it('gives empty fields for a text that is no RUT', () => {
     expect(new Set(Object.values(parseRutText('Factura de venta 123')))).toEqual(new Set(['']));
   });

@@ -76,6 +76,14 @@ export function parseTaxResponsibilities(section: string): string {
 
 const digits = (text: string) => text.replace(/\D/g, '');
 
+/**
+ * A department or city name without the DANE code the form prints in boxes beside it
+ * ("Antioquia 0 5", "Medellín 0 0 1"); no Colombian place name holds a number.
+ */
+function cleanPlaceName(value: string): string {
+  return cleanRutValue(value.replace(/(?<!\S)\d+(?!\S)/g, ' '));
+}
+
 /** The fields of a RUT found in its text, read from the PDF or recognised in a photo. */
 export function parseRutText(text: string): RutFields {
   const normalized = text.replace(/[|_]+/g, ' ').replace(/\s+/g, ' ').trim();
@@ -98,8 +106,8 @@ export function parseRutText(text: string): RutFields {
     tradeName: cleaned(boxes.tradeName, boxes.acronym),
     taxpayerType: cleaned(boxes.taxpayerType, boxes.documentType),
     identificationType: cleaned(boxes.documentType, boxes.identification),
-    department: cleaned(boxes.department, boxes.city),
-    city: cleaned(boxes.city, boxes.address),
+    department: cleanPlaceName(between(boxes.department, boxes.city)),
+    city: cleanPlaceName(between(boxes.city, boxes.address)),
     address: cleaned(boxes.address, boxes.email),
     businessEmail: emailAddress.exec(between(boxes.email, boxes.postalCode))?.[0] ?? '',
     phone: digits(between(boxes.phone, boxes.secondPhone)).slice(0, 20),

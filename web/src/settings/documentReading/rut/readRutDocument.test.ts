@@ -1,8 +1,9 @@
 import { imageDocumentText } from '../imageDocumentText';
 import { pdfDocumentText } from '../pdfDocumentText';
 import { readRutDocument } from './readRutDocument';
+import { RutFieldsToCheck } from './rutFieldsToCheck';
 
-const rutText = '5. Número de Identificación Tributaria (NIT) 901234567 6. DV 8 12. Dirección seccional 35. Razón social TIENDA S.A.S. 36. Nombre comercial';
+const rutText = '5. Número de Identificación Tributaria (NIT) 901234567 6. DV 7 12. Dirección seccional 35. Razón social TIENDA S.A.S. 36. Nombre comercial';
 
 vi.mock('../pdfDocumentText', () => ({ pdfDocumentText: vi.fn() }));
 vi.mock('../imageDocumentText', () => ({ imageDocumentText: vi.fn() }));
@@ -29,7 +30,7 @@ describe('readRutDocument', () => {
   ])('reads %s', async (_name, type, statuses) => {
     const file = new File(['x'], 'rut', { type });
     const onProgress = vi.fn();
-    expect(await readRutDocument(file, onProgress)).toMatchObject({ nit: '901234567', verificationDigit: '8', legalName: 'TIENDA S.A.S.' });
+    expect(await readRutDocument(file, onProgress)).toMatchObject({ nit: '901234567', verificationDigit: '7', legalName: 'TIENDA S.A.S.' });
     expect(onProgress.mock.calls.map(([status]) => status)).toEqual(statuses);
     expect(vi.mocked(pdfDocumentText).mock.calls).toEqual(type === 'application/pdf' ? [[file, 3]] : []);
     expect(vi.mocked(imageDocumentText)).toHaveBeenCalledTimes(type === 'application/pdf' ? 0 : 1);
@@ -43,5 +44,27 @@ describe('readRutDocument', () => {
     vi.mocked(pdfDocumentText).mockResolvedValue(text);
     await expect(readRutDocument(file, () => {})).rejects.toThrow(message);
     if (file.type === 'image/gif') expect(vi.mocked(pdfDocumentText)).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    [
+      'a NIT of 22 digits from a garbled photo',
+      '5. Número de Identificación Tributaria (NIT) 9012345671234567890123 6. DV 7 12. Dirección seccional 35. Razón social T1EN DA 5A5 36. Nombre comercial',
+      { nit: '9012345671234567890123', legalName: 'T1EN DA 5A5' },
+      'Revisa el NIT o cédula: lo que leímos del RUT no es un NIT válido. Corrígelo antes de continuar.',
+    ],
+    [
+      'a check digit that does not match the NIT',
+      rutText.replace('DV 7', 'DV 8'),
+      { nit: '901234567', verificationDigit: '8', legalName: 'TIENDA S.A.S.' },
+      'Revisa el NIT y el dígito de verificación: lo que leímos del RUT no coincide. Corrígelos antes de continuar.',
+    ],
+  ])('asks to check the fields of %s, keeping what was read', async (_name, text, read, message) => {
+    vi.mocked(pdfDocumentText).mockResolvedValue(text);
+    const reading = readRutDocument(new File(['x'], 'rut.pdf', { type: 'application/pdf' }), () => {});
+    await expect(reading).rejects.toThrow(message);
+    const failure = await reading.catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(RutFieldsToCheck);
+    expect((failure as RutFieldsToCheck).fields).toMatchObject(read);
   });
 });

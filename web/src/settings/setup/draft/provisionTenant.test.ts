@@ -13,7 +13,7 @@ function readyDraft(fields: Partial<SetupDraft> = {}): SetupDraft {
     businessName: ' Tienda Sol ',
     legalName: 'Sol SAS',
     nit: ' 900123456 ',
-    verificationDigit: '7',
+    verificationDigit: '8',
     department: 'Valle del Cauca',
     city: 'Cali',
     address: 'CL 5 3 21',
@@ -98,6 +98,7 @@ describe('provisionTenant', () => {
   it.each<[string, Partial<SetupDraft>]>([
     ['a blank business name', { businessName: ' ' }],
     ['a NIT of two characters', { nit: ' 90 ' }],
+    ['a check digit that does not match the NIT', { verificationDigit: '7' }],
     ['a blank business e-mail', { businessEmail: '' }],
     ['an operator as first user', { users: [{ id: 'u1', displayName: 'Ana', username: 'ana', email: 'a@s.co', password: 'secreto1', role: 'operator' }] }],
   ])('refuses %s before any request', async (_case, fields) => {

@@ -3,7 +3,7 @@ import { launchFlag } from '../../../core/auth/authStorage';
 import { buildSettings } from '../../../core/config/buildSettings';
 import { provisionTexts } from './provisionTexts';
 import type { SetupDraft } from './setupDraft';
-import { isNitLengthValid } from './setupSteps';
+import { isSetupNitValid } from './setupSteps';
 import { validateSetupUsers } from './setupValidation';
 import { tenantProvisionRequest } from './tenantProvisionRequest';
 
@@ -37,7 +37,7 @@ function fail(message: string): never {
 function isDraftReady(draft: SetupDraft): boolean {
   return (
     [draft.businessName, draft.legalName, draft.address, draft.department, draft.businessEmail].every((value) => value.trim() !== '') &&
-    isNitLengthValid(draft.nit) &&
+    isSetupNitValid(draft) &&
     validateSetupUsers(draft.users)
   );
 }

@@ -1,3 +1,4 @@
+import { nitProblem } from '../../taxIdentity/nitCheck';
 import type { SetupDraft } from './setupDraft';
 import { validateSetupUsers } from './setupValidation';
 
@@ -85,9 +86,9 @@ export const setupReviewForwardLabel = 'Todo listo, continuar';
 const filled = (value: string) => value.trim() !== '';
 const businessEmailShape = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;
 
-export function isNitLengthValid(nit: string): boolean {
-  const length = nit.trim().length;
-  return length >= 3 && length <= 40;
+/** The typed NIT, blanks aside, passes the DIAN's check, together with its check digit when one is given. */
+export function isSetupNitValid(draft: Pick<SetupDraft, 'nit' | 'verificationDigit'>): boolean {
+  return nitProblem(draft.nit.trim(), draft.verificationDigit) === null;
 }
 
 export function isSetupStepComplete(key: SetupStepKey, draft: SetupDraft): boolean {
@@ -98,7 +99,7 @@ export function isSetupStepComplete(key: SetupStepKey, draft: SetupDraft): boole
       return (
         [draft.address, draft.businessName, draft.city, draft.department, draft.legalName].every(filled) &&
         businessEmailShape.test(draft.businessEmail.trim()) &&
-        isNitLengthValid(draft.nit)
+        isSetupNitValid(draft)
       );
     case 'operation':
       return filled(draft.branchName) && filled(draft.warehouseName);

@@ -58,4 +58,18 @@ describe('BusinessStep', () => {
     await user.type(screen.getByLabelText('Dígito de verificación'), '-x7');
     expect(value('Dígito de verificación')).toBe('7');
   });
+
+  it.each([
+    ['a NIT with points', '900.123.456', '', 'Escribe el NIT o cédula solo con números (de 3 a 10), sin puntos ni dígito de verificación.'],
+    ['a check digit that does not match', '900123456', '7', 'El dígito de verificación no corresponde a este NIT. Revisa los dos.'],
+  ])('says which field to check for %s, and nothing once it holds', async (_name, nit, digit, message) => {
+    const user = userEvent.setup();
+    render(<Harness initial={{ verificationDigit: digit }} />);
+    await user.type(screen.getByLabelText('NIT o cédula del negocio *'), nit);
+    expect(screen.getByText(message)).toBeTruthy();
+    await user.clear(screen.getByLabelText('NIT o cédula del negocio *'));
+    await user.type(screen.getByLabelText('NIT o cédula del negocio *'), '900123456');
+    await user.clear(screen.getByLabelText('Dígito de verificación'));
+    expect(screen.queryByText(message)).toBeNull();
+  });
 });

@@ -1,5 +1,7 @@
 import { TextField } from '../../../core/ui';
 import { RutUpload } from '../../documentReading/rut/RutUpload';
+import { nitProblem } from '../../taxIdentity/nitCheck';
+import { nitProblemTexts } from '../../taxIdentity/nitProblemTexts';
 import type { SetupField } from '../draft/setupDraft';
 import { rutDraftFields } from './rutDraftFields';
 import type { SetupScreenProps } from './setupScreenProps';
@@ -15,6 +17,8 @@ export function BusinessStep({ draft, setField }: SetupScreenProps) {
     value: draft[field],
     onChange: (event: { target: { value: string } }) => setField(field, event.target.value),
   });
+  // Nothing typed yet is not an error; the forward button already waits for the NIT.
+  const nitFault = draft.nit.trim() === '' ? null : nitProblem(draft.nit.trim(), draft.verificationDigit);
   return (
     <div className={styles.screen}>
       <RutUpload
@@ -30,12 +34,13 @@ export function BusinessStep({ draft, setField }: SetupScreenProps) {
         <TextField label="Nombre o razón social del RUT *" placeholder="Como aparece exactamente en el RUT" {...text('legalName')} />
         <TextField label="Tipo de contribuyente" placeholder="Ej. Persona natural" {...text('taxpayerType')} />
         <TextField label="Tipo de documento" placeholder="Ej. Cédula de ciudadanía" {...text('identificationType')} />
-        <TextField label="NIT o cédula del negocio *" minLength={3} maxLength={40} placeholder="Ej. 901234567" {...text('nit')} />
+        <TextField label="NIT o cédula del negocio *" minLength={3} maxLength={40} placeholder="Ej. 901234567" error={nitFault === 'nit' ? nitProblemTexts.nit : null} {...text('nit')} />
         <TextField
           label="Dígito de verificación"
           inputMode="numeric"
           maxLength={1}
           placeholder="DV"
+          error={nitFault === 'verificationDigit' ? nitProblemTexts.verificationDigit : null}
           value={draft.verificationDigit}
           onChange={(event) => setField('verificationDigit', event.target.value.replace(/\D/g, '').slice(0, 1))}
         />

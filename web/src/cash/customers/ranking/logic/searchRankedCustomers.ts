@@ -1,4 +1,4 @@
-import { foldSearchText } from '../../logic/foldSearchText';
+import { foldSearchText } from '../../../../core/text/foldSearchText';
 import type { RankedCustomer } from './rankCustomers';
 
 // Folding every row on each keystroke is what costs; a ranking is kept until the next load, so

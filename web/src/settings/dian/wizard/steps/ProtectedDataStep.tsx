@@ -88,10 +88,10 @@ export function ProtectedDataStep({ card }: { card: DianActivation }) {
       <div className={styles.block}>
         <h4>C. Confirma los datos fiscales</h4>
         <p>Escribe el código del municipio. Tendral ya propone los demás valores; ábrelos solo si la contadora indica algo diferente.</p>
+        {/* Cut to five in onChange, not with maxLength: the browser would cut a pasted code before its stray characters are dropped. */}
         <TextField
           label="Código DIAN/DANE del municipio"
           inputMode="numeric"
-          maxLength={5}
           placeholder="Ej. Bogotá: 11001"
           hint="Código de 5 números que aparece en el RUT."
           value={fields.issuerCityCode}
