@@ -1,6 +1,5 @@
 import type { SupabaseClient } from '@supabase/supabase-js';
-import { ApiNetworkError, ApiResponseError } from '../api/apiErrors';
-import { apiTexts } from '../api/apiTexts';
+import { ApiNetworkError } from '../api/apiErrors';
 import { currentCacheReader, readerCacheKey } from '../api/cacheReader';
 import { getSupabaseClient } from '../api/hostedClient';
 import { readThroughCache } from '../api/readThroughCache';
@@ -99,7 +98,8 @@ export async function loadOperatorModules(tenantId: string): Promise<OperatorMod
   const client = getSupabaseClient();
   if (!client) throw new Error('Conéctate para consultar los módulos del equipo.');
   const reader = await currentCacheReader();
-  if (!reader) throw new ApiResponseError(401, apiTexts.signInFirst);
+  // Before the session is read there is nobody to keep a copy for: the table answers alone.
+  if (!reader) return readStoredModules(client, tenantId);
   const key = readerCacheKey(tenantId, reader, 'operator-modules-v1');
   const modules = await readThroughCache(key, () => readStoredModules(client, tenantId), tenantId);
   // A kept copy is read like a stored one: switches it lacks take their defaults.
