@@ -1,5 +1,5 @@
 import type { PDFPageProxy, TextContent } from 'pdfjs-dist/types/src/display/api';
-import { joinPdfTextPieces } from './joinPdfTextPieces';
+import { joinPdfTextItems } from './joinPdfTextItems';
 
 /**
  * The page's text pieces. getTextContent iterates its stream with `for await`, which WebKit's
@@ -26,7 +26,7 @@ export async function pdfDocumentText(file: Blob, pageLimit: number): Promise<st
     const document = await loading.promise;
     const pages: string[] = [];
     for (let number = 1; number <= Math.min(document.numPages, pageLimit); number += 1) {
-      pages.push(joinPdfTextPieces(await pageTextPieces(await document.getPage(number))));
+      pages.push(joinPdfTextItems(await pageTextPieces(await document.getPage(number))));
     }
     return pages.join('\n');
   } finally {

@@ -1,7 +1,7 @@
 // @vitest-environment node
-import { joinPdfTextPieces } from './joinPdfTextPieces';
+import { joinPdfTextItems } from './joinPdfTextItems';
 
-describe('joinPdfTextPieces', () => {
+describe('joinPdfTextItems', () => {
   it.each([
     ['a ligature inside a word', ['Pre', 'fi', 'jo: SETP'], 'Prefijo: SETP'],
     ['a ligature that begins a word, after a space piece', ['Fecha', ' ', 'fi', 'n 15/01/2026'], 'Fecha   fin 15/01/2026'],
@@ -9,6 +9,6 @@ describe('joinPdfTextPieces', () => {
     ['a ligature given as its own character', ['Identi', 'ﬁ', 'cación'], 'Identificación'],
     ['pieces without ligatures', ['35. Razón social', 'TIENDA', 'fi 2'], '35. Razón social TIENDA fi 2'],
   ])('%s', (_name, pieces, text) => {
-    expect(joinPdfTextPieces(pieces)).toBe(text);
+    expect(joinPdfTextItems(pieces)).toBe(text);
   });
 });

@@ -9,7 +9,7 @@ const startsWithLetter = /^\p{L}/u;
  * reads "fi"), and a ligature piece joined again to the letters it touches: "Pre", "fi", "jo"
  * reads "Prefijo", while "Fecha", " ", "fi", "n" keeps its space before "fin".
  */
-export function joinPdfTextPieces(pieces: readonly string[]): string {
+export function joinPdfTextItems(pieces: readonly string[]): string {
   let text = '';
   let previous = '';
   for (const piece of pieces.map((raw) => raw.normalize('NFKC'))) {
