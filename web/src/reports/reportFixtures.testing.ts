@@ -244,3 +244,14 @@ export const fixtureMovements: ReportMovement[] = [
   movement({ number: 'S-2', kind: 'exit', effectiveDate: '2026-03-21', totalQuantity: 0.2 }),
   movement({ number: 'E-0', kind: 'entry', effectiveDate: '2026-02-28' }),
 ];
+
+// The inputs the report workbooks are built from in the read-back tests.
+export const fixtureSalesReportInput = { from: '2026-03-01', to: '2026-03-31', sales: fixtureSales, returns: [electronicReturn, manualReturn] };
+export const fixtureInventoryInput = {
+  products: fixtureProducts,
+  groups: fixtureGroups,
+  priceLists: fixturePriceLists,
+  movements: fixtureMovements,
+  from: '2026-03-01',
+  to: '2026-03-31',
+};

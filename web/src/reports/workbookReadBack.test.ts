@@ -7,14 +7,10 @@ import { buildInventoryWorkbook } from './inventoryWorkbook';
 import { buildMovementsWorkbook } from './movementsWorkbook';
 import { buildPortfolioWorkbook } from './portfolioWorkbook';
 import {
-  electronicReturn,
-  fixtureGroups,
+  fixtureInventoryInput,
   fixtureMovements,
   fixturePortfolio,
-  fixturePriceLists,
-  fixtureProducts,
-  fixtureSales,
-  manualReturn,
+  fixtureSalesReportInput,
   portfolioFrom,
   portfolioTo,
 } from './reportFixtures.testing';
@@ -44,23 +40,14 @@ function readWorkbook(sheets: WorkbookSheet[]): ReadSheet[] {
   });
 }
 
-const salesInput = { from: '2026-03-01', to: '2026-03-31', sales: fixtureSales, returns: [electronicReturn, manualReturn] };
-const inventoryInput = {
-  products: fixtureProducts,
-  groups: fixtureGroups,
-  priceLists: fixturePriceLists,
-  movements: fixtureMovements,
-  from: '2026-03-01',
-  to: '2026-03-31',
-};
 
 describe('workbooks read back from their bytes', () => {
   it.each([
-    ['sales', buildSalesReportWorkbook(salesInput)],
-    ['sales without costs', buildSalesReportWorkbook({ ...salesInput, costsVisible: false })],
+    ['sales', buildSalesReportWorkbook(fixtureSalesReportInput)],
+    ['sales without costs', buildSalesReportWorkbook({ ...fixtureSalesReportInput, costsVisible: false })],
     ['portfolio', buildPortfolioWorkbook({ portfolio: fixturePortfolio, from: portfolioFrom, to: portfolioTo })],
-    ['inventory', buildInventoryWorkbook({ ...inventoryInput, costsVisible: true })],
-    ['inventory without costs', buildInventoryWorkbook(inventoryInput)],
+    ['inventory', buildInventoryWorkbook({ ...fixtureInventoryInput, costsVisible: true })],
+    ['inventory without costs', buildInventoryWorkbook(fixtureInventoryInput)],
     ['movements', buildMovementsWorkbook({ kind: 'entry', movements: fixtureMovements, from: '', to: '' })],
   ])('%s: sheet names in order, header rows and row lengths', (_, sheets) => {
     expect(readWorkbook(sheets)).toEqual(
@@ -73,8 +60,8 @@ describe('workbooks read back from their bytes', () => {
   });
 
   it('hidden costs make every row of the sales sheets shorter by the same columns', () => {
-    const shown = readWorkbook(buildSalesReportWorkbook(salesInput));
-    const hidden = readWorkbook(buildSalesReportWorkbook({ ...salesInput, costsVisible: false }));
+    const shown = readWorkbook(buildSalesReportWorkbook(fixtureSalesReportInput));
+    const hidden = readWorkbook(buildSalesReportWorkbook({ ...fixtureSalesReportInput, costsVisible: false }));
     expect(hidden.map((sheet) => sheet.name)).toEqual(['Resumen', 'Remisiones', 'Facturas electrónicas', 'Devoluciones', 'Productos vendidos']);
     // The summary table (header and its summary rows) loses three columns; title and note rows keep theirs.
     expect(shown[0].rowLengths).toEqual([1, 1, 1, 0, 14, 14, 14, 14, 14, 0, 2]);

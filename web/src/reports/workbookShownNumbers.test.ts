@@ -11,14 +11,10 @@ import { buildInventoryWorkbook } from './inventoryWorkbook';
 import { buildMovementsWorkbook } from './movementsWorkbook';
 import { buildPortfolioWorkbook } from './portfolioWorkbook';
 import {
-  electronicReturn,
-  fixtureGroups,
+  fixtureInventoryInput,
   fixtureMovements,
   fixturePortfolio,
-  fixturePriceLists,
-  fixtureProducts,
-  fixtureSales,
-  manualReturn,
+  fixtureSalesReportInput,
   portfolioFrom,
   portfolioTo,
 } from './reportFixtures.testing';
@@ -44,20 +40,12 @@ function expectEveryNumberShownAsHeld(workbook: ShownWorkbook): void {
 
 const shownTexts = (workbook: ShownWorkbook) => [...workbook.values()].flatMap((cells) => [...cells.values()].map((cell) => cell.shown));
 
-const inventoryInput = {
-  products: fixtureProducts,
-  groups: fixtureGroups,
-  priceLists: fixturePriceLists,
-  movements: fixtureMovements,
-  from: '2026-03-01',
-  to: '2026-03-31',
-};
 
 describe('report workbooks read back as shown', () => {
   it.each<[string, WorkbookSheet[], string[]]>([
-    ['sales', buildSalesReportWorkbook({ from: '2026-03-01', to: '2026-03-31', sales: fixtureSales, returns: [electronicReturn, manualReturn] }), ['1.5', '3.5', '4.5']],
+    ['sales', buildSalesReportWorkbook(fixtureSalesReportInput), ['1.5', '3.5', '4.5']],
     ['portfolio', buildPortfolioWorkbook({ portfolio: fixturePortfolio, from: portfolioFrom, to: portfolioTo }), ['-4.5']],
-    ['inventory', buildInventoryWorkbook({ ...inventoryInput, costsVisible: true }), ['2.7', '2.5', '0.2', '0.1']],
+    ['inventory', buildInventoryWorkbook({ ...fixtureInventoryInput, costsVisible: true }), ['2.7', '2.5', '0.2', '0.1']],
     ['movements', buildMovementsWorkbook({ kind: 'entry', movements: fixtureMovements, from: '', to: '' }), ['10.6', '0.2', '0.1']],
   ])('%s: fractions keep their decimals', (_name, sheets, fractions) => {
     const workbook = shownNumbers(buildXlsxWorkbook(sheets));
