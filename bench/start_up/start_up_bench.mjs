@@ -16,6 +16,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { freshHome, openSession, readOptions, withDriver } from '../../tests/e2e_desktop/webdriver_harness.mjs';
+import { findProgramProcess } from '../process_tree.mjs';
 
 const run = promisify(execFile);
 const options = readOptions(process.argv.slice(2));
@@ -29,31 +30,6 @@ const ticksPerSecond = 100; // USER_HZ, the unit of /proc/<pid>/stat's start tim
 function bootEpochMs() {
   const uptimeSeconds = Number(fs.readFileSync('/proc/uptime', 'utf8').split(' ')[0]);
   return Date.now() - uptimeSeconds * 1000;
-}
-
-function childrenOf(pid) {
-  try {
-    return fs.readdirSync(`/proc/${pid}/task`).flatMap((task) =>
-      fs.readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').trim().split(/\s+/).filter(Boolean).map(Number));
-  } catch {
-    return [];
-  }
-}
-
-// The program's process among the driver's descendants, by its executable: the program of
-// an earlier launch, still ending, is no longer the driver's.
-function findProgramProcess(rootPid, executable) {
-  const pending = [rootPid];
-  while (pending.length > 0) {
-    const pid = pending.shift();
-    try {
-      if (fs.readlinkSync(`/proc/${pid}/exe`) === executable) return pid;
-    } catch {
-      // Gone already, or not ours to read.
-    }
-    pending.push(...childrenOf(pid));
-  }
-  return null;
 }
 
 function processStartEpochMs(pid) {

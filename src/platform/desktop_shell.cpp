@@ -8,6 +8,7 @@
 #include "platform/flavour.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/shell_state.hpp"
+#include "platform/web_memory.hpp"
 
 namespace tendral::platform {
 namespace {
@@ -58,6 +59,7 @@ void create_main_window(DesktopShell::State& state) {
   webkit_settings_set_enable_javascript(settings, TRUE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
+  keep_no_page_history(settings);
   guard_navigation(state);
   allow_voice_capture(state);
   // The web view accepts dropped files by itself.

@@ -16,6 +16,7 @@
 #include "platform/data_folders.hpp"
 #include "platform/flavour.hpp"
 #include "platform/shell_state.hpp"
+#include "platform/web_memory.hpp"
 
 namespace tendral::platform {
 namespace {
@@ -104,10 +105,9 @@ bool shows_app_origin(WebKitWebView* view) {
 Status prepare_web_context(DesktopShell::State& state) {
   auto manager = website_data_manager(state.options);
   if (!manager) return std::move(manager).take_error();
-  state.context =
-      GObjectRef<WebKitWebContext>::adopt(webkit_web_context_new_with_website_data_manager(manager->get()));
+  paint_pages_on_the_cpu();
+  state.context = new_lean_web_context(manager->get());
   WebKitWebContext* context = state.context.get();
-  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   // The window speaks Colombian Spanish whatever the machine's locale: navigator.language,
   // Accept-Language and the native controls (a date field's day/month order) follow this.
   const char* const languages[] = {"es-CO", "es", nullptr};

@@ -1,3 +1,7 @@
+import Negotiator from 'negotiator';
+import { pipeline } from 'node:stream';
+import { constants, createBrotliCompress, createGzip } from 'node:zlib';
+
 // Reading requests and writing JSON answers.
 
 export class HttpError extends Error {
@@ -38,10 +42,38 @@ export function parseJsonBody(text) {
   }
 }
 
+// As a server in front of the real API does: answers from this size on travel
+// compressed when the caller accepts it (brotli before gzip), smaller ones gain
+// nothing from it and stay plain. Both encoders run at their quickest level,
+// since every answer is made afresh.
+export const compressedFromCharacters = 1024;
+const encoders = {
+  br: () => createBrotliCompress({ params: { [constants.BROTLI_PARAM_QUALITY]: 1 } }),
+  gzip: () => createGzip({ level: 1 }),
+};
+const encodingNames = Object.keys(encoders);
+
+// A throwaway answer (server.mjs) has no request to negotiate with.
+function encodingOf(req, text) {
+  if (!req || text.length < compressedFromCharacters) return undefined;
+  return new Negotiator(req).encoding(encodingNames, { preferred: encodingNames });
+}
+
 export function sendJson(res, status, body) {
   const text = body === undefined ? '' : JSON.stringify(body);
-  res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8' });
-  res.end(text);
+  const headers = { 'Content-Type': 'application/json; charset=utf-8' };
+  if (res.req) headers.Vary = [res.getHeader('Vary'), 'Accept-Encoding'].filter(Boolean).join(', ');
+  const encoding = encodingOf(res.req, text);
+  if (!encoding) {
+    res.writeHead(status, headers);
+    res.end(text);
+    return;
+  }
+  res.writeHead(status, { ...headers, 'Content-Encoding': encoding });
+  const encoder = encoders[encoding]();
+  // A caller that hangs up mid-answer ends the stream; there is nobody left to tell.
+  pipeline(encoder, res, () => {});
+  encoder.end(text);
 }
 
 // The error form the web application reads: {"error": {"message": text}}.

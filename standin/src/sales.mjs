@@ -175,12 +175,14 @@ export function addToCustomer(tenant, sale, plan) {
 }
 
 // A sale as one user reads it: cost figures only for those who may see costs.
+// Every view is written out as JSON at once, so it shares the stored sale's
+// parts and copies only the lines it changes: a report lists tens of thousands.
 export function saleView(tenant, sale, user) {
-  const { requestId: _requestId, ...view } = structuredClone(sale);
+  const { requestId: _requestId, ...view } = sale;
   const costsVisible = isDirection(user, tenant.id);
   if (costsVisible) return { ...view, costsVisible };
-  for (const line of view.lines) Object.assign(line, { unitCostCop: 0, lineCostCop: 0 });
-  return { ...view, costCop: 0, profitCop: 0, costsVisible };
+  const lines = view.lines.map((line) => Object.assign({ ...line }, { unitCostCop: 0, lineCostCop: 0 }));
+  return { ...view, lines, costCop: 0, profitCop: 0, costsVisible };
 }
 
 export function createSale(tenant, body, user) {

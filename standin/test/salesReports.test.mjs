@@ -131,6 +131,9 @@ describe('who reads the sales report', () => {
     ];
     assert.deepEqual(new Set(costFigures), new Set([0]));
     assert.ok(body.sales.every((sale) => sale.costsVisible === false));
+    // The operator's answer hid the costs of its own copy: the records still hold them.
+    const again = await report(await signIn(origin, 'soporte'), period);
+    assert.ok(again.body.sales.some((sale) => sale.lines.some((line) => line.unitCostCop > 0 && line.lineCostCop > 0)));
 
     await control('reset', knownFixture());
     const refused = await signIn(origin, 'caja');

@@ -160,6 +160,8 @@ export async function openSession(base, program, ready) {
       return picked?.[elementKey] ? element(picked[elementKey]) : null;
     },
     screenshot: () => call(base, 'GET', `${route}/screenshot`),
+    windowRect: () => call(base, 'GET', `${route}/window/rect`),
+    setWindowRect: (rect) => call(base, 'POST', `${route}/window/rect`, rect),
     close: () => call(base, 'DELETE', route),
   };
   // The first command waits for the initial load; the module script may still be on its way.

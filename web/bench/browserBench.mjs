@@ -21,14 +21,18 @@ function start(command, args, env = {}) {
   };
 }
 
+async function answers(url) {
+  try {
+    return (await fetch(url)).ok;
+  } catch {
+    return false;
+  }
+}
+
 async function waitFor(url, timeoutMs = 120_000) {
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
-    try {
-      if ((await fetch(url)).ok) return;
-    } catch {
-      // Not listening yet.
-    }
+    if (await answers(url)) return;
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
   throw new Error(`${url} did not answer`);
@@ -36,6 +40,10 @@ async function waitFor(url, timeoutMs = 120_000) {
 
 /** Starts the stand-in (test controls on) and the preview of a fresh e2e build; answers the function that stops both. */
 export async function startAppServers() {
+  // A server left on these ports would answer in place of this build's and the figures would be its.
+  for (const url of [`${defaultStandinOrigin}/health/live`, `${appOrigin}/e2e/harness/index.html`]) {
+    if (await answers(url)) throw new Error(`${url} already answers: stop the server left on its port first`);
+  }
   const stopStandin = start('node', ['../standin/src/server.mjs'], { STANDIN_PORT: '8787', STANDIN_TEST_CONTROLS: '1' });
   const stopPreview = start('sh', ['-c', 'npx vite build --mode e2e --logLevel warn && exec npx vite preview --mode e2e --host 127.0.0.1 --port 4173 --strictPort']);
   const stop = () => {
@@ -67,7 +75,7 @@ export async function ownerSession() {
 export async function signedInContext(browser, session) {
   const context = await browser.newContext({ baseURL: appOrigin, viewport: { width: 1440, height: 900 }, acceptDownloads: true });
   await context.addInitScript((value) => {
-    localStorage.setItem('tendral-pos:v1:hosted-session', JSON.stringify(value));
+    sessionStorage.setItem('tendral-pos:v1:hosted-session', JSON.stringify(value));
     sessionStorage.setItem('tendral-pos:v1:desktop-launch-unlocked', 'true');
   }, session);
   return context;

@@ -1,9 +1,10 @@
 // Benchmark (not a test): the sales report in the built app over a year of 20,000 sales,
 // 50,000 lines and 1,000 returns, opened by the demo owner in Debian's Chromium through
-// Playwright. Prints the time from the report's answer to the list and cards drawn (median of 5
-// loads; target <= 1,500 ms), from a keystroke in the search to its count drawn (median and p95
-// of 30; target p95 <= 200 ms) and from "Descargar Excel" to the download (median of 3; target
-// <= 3,000 ms). It starts its own stand-in and preview server on the suite's ports, so run it
+// Playwright. Prints the time from the report's request to the list and cards drawn (median of 5
+// loads; target <= 700 ms) with its parts (the server's wait, the body's arrival, the page's work
+// after it, the bytes on the wire), from a keystroke in the search to its count drawn
+// (median and p95 of 30; target p95 <= 50 ms) and from "Descargar Excel" to the download (median
+// of 3; target <= 3,000 ms). It starts its own stand-in and preview server on the suite's ports, so run it
 // holding the end-to-end lock: `flock /tmp/tendral-e2e.lock node bench/salesReportPage.bench.mjs`.
 /* global window, document, requestAnimationFrame, MutationObserver -- the measuring functions run in the page. */
 import { chromium } from 'playwright-core';
@@ -14,7 +15,7 @@ const year = { days: 365, sales: 20_000, lines: 50_000, returns: 1_000, cancelle
 const loads = 5;
 const keystrokes = 30;
 const downloads = 3;
-const targets = { drawMs: 1_500, keystrokeMs: 200, downloadMs: 3_000 };
+const targets = { cardsMs: 700, keystrokeMs: 50, downloadMs: 3_000 };
 const panel = '.workspace-panel-reporte-ventas:not([hidden])';
 
 async function generateYear() {
@@ -28,7 +29,7 @@ async function generateYear() {
 }
 
 // In the page: the first frame, after the next report answer, whose list holds rows and whose
-// count is drawn; answers that frame's time less the answer's end.
+// count is drawn; answers that frame's time from the request's start and from the answer's end.
 function watchNextDraw(panelSelector) {
   const answered = performance.getEntriesByType('resource').filter((entry) => entry.name.includes('/v1/reports/sales?')).length;
   window.__drawn = new Promise((resolve) => {
@@ -39,7 +40,12 @@ function watchNextDraw(panelSelector) {
       const rows = root?.querySelector('[data-testid="sales-list-panel"] tbody tr[aria-rowindex]');
       const kpi = root?.querySelector('[data-testid="sales-kpis"] [data-kpi="Ventas netas"] strong')?.textContent ?? '';
       if (answers.length > answered && rows && / tickets? · /.test(count) && kpi.startsWith('$')) {
-        resolve(performance.now() - answers.at(-1).responseEnd);
+        const answer = answers.at(-1);
+        const drawnAt = performance.now();
+        resolve({
+          cardsMs: drawnAt - answer.startTime,
+          pageMs: drawnAt - answer.responseEnd,
+        });
       } else {
         requestAnimationFrame(check);
       }
@@ -48,10 +54,21 @@ function watchNextDraw(panelSelector) {
   });
 }
 
+// The report answer's parts as the browser saw them (the page's own timings hide them across
+// origins): the server's wait, the body's arrival, its bytes on the wire and their encoding.
+async function answerParts(request) {
+  const timing = request.timing();
+  const sizes = await request.sizes();
+  const encoding = (await request.response()).headers()['content-encoding'] ?? 'none';
+  return { serverMs: timing.responseStart - timing.requestStart, bodyMs: timing.responseEnd - timing.responseStart, wireBytes: sizes.responseBodySize, encoding };
+}
+
 async function timeDraw(page, action) {
   await page.evaluate(watchNextDraw, panel);
+  const finished = page.waitForEvent('requestfinished', { predicate: (request) => request.method() === 'GET' && request.url().includes('/v1/reports/sales?'), timeout: 60_000 });
   await action();
-  return page.evaluate(() => window.__drawn);
+  const drawn = await page.evaluate(() => window.__drawn);
+  return { ...drawn, ...(await answerParts(await finished)) };
 }
 
 // One keystroke in the search: from its keydown to the frame after the count changed.
@@ -91,12 +108,18 @@ try {
 
   const draws = [await timeDraw(page, () => report.getByLabel('Desde', { exact: true }).fill(period.from))];
   while (draws.length < loads) draws.push(await timeDraw(page, () => report.getByRole('button', { name: 'Actualizar reporte' }).click()));
-  draws.sort((a, b) => a - b);
   const counted = await report.getByTestId('sales-report-count').innerText();
+  const medianOf = (key) => median(draws.map((draw) => draw[key]).sort((a, b) => a - b));
+  const cards = draws.map((draw) => draw.cardsMs).sort((a, b) => a - b);
+  const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
   console.log(
     `${year.sales.toLocaleString('en-US')} sales, ${year.lines.toLocaleString('en-US')} lines, ${year.returns.toLocaleString('en-US')} returns (${period.from} to ${period.to}; "${counted}"):` +
-      ` answer to list and cards drawn median ${median(draws).toFixed(0)} ms (runs ${draws.map((ms) => ms.toFixed(0)).join(', ')};` +
-      ` target <= ${targets.drawMs} ms, ${verdict(median(draws), targets.drawMs)})`,
+      ` request to list and cards drawn median ${median(cards).toFixed(0)} ms (runs ${cards.map((ms) => ms.toFixed(0)).join(', ')};` +
+      ` target <= ${targets.cardsMs} ms, ${verdict(median(cards), targets.cardsMs)})`,
+  );
+  console.log(
+    `  of which: server's wait median ${medianOf('serverMs').toFixed(0)} ms, body's arrival ${medianOf('bodyMs').toFixed(0)} ms,` +
+      ` page after the answer ${medianOf('pageMs').toFixed(0)} ms; body ${megabytes(draws[0].wireBytes)} MB on the wire (encoding ${draws[0].encoding})`,
   );
 
   // Letters that narrow the year, each undone by Backspace: every keystroke changes the count.

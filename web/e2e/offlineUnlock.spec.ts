@@ -5,6 +5,7 @@ import { cutRemoteServices, openOffline, unlockOffline } from './support/offline
 import { expect, test } from './support/desktopTest';
 import { openSignedIn } from './support/signedIn';
 import { expectWorkspaceOf, signIn } from './support/signInPage';
+import { remittanceSale } from './support/saleRequests';
 import { demoOwner, demoTenant, demoTenantId, demoUser, otherTenant, standin } from './support/standin';
 
 // The gate against the real desktop bridge, relayed through tendral-ipc.
@@ -148,4 +149,33 @@ test('offline an operator is offered the tasks of the switches last read online,
   await unlockOffline(page);
   await expect(navigation(page).getByRole('button', { name: 'Devoluciones' })).toBeVisible();
   await expect(navigation(page).getByRole('button', { name: 'Pedidos y rutas' })).toHaveCount(0);
+});
+
+test('an online sign-in pushes the sales queued offline once its grant lands, without waiting for the timer', async ({ context, desktop: driver }) => {
+  await signInOnlineAndLeave(await context.newPage(), driver);
+  const offline = await context.newPage();
+  await openOffline(offline, driver);
+  await unlockOffline(offline);
+  const sale = remittanceSale({ productId: 'product-arroz', quantity: 1, unitPriceCop: 2500 }, { notes: 'vendida sin conexión' });
+  const queued = await driver.call('desktop_offline_enqueue', { input: { kind: 'sale.create', aggregateKey: `branch:${sale.branchId}:sales`, baseVersion: 0, payload: sale } });
+  expect(queued).toMatchObject({ ok: { kind: 'sale.create' } });
+  expect(await driver.call('desktop_offline_logout', { revokeGrant: false })).toEqual({ ok: null });
+  await offline.close();
+
+  const page = await context.newPage();
+  // The grant lands after the workspace's own first runs, which find no grant and push nothing.
+  const lateGrant = {
+    call: async (command: string, args: Record<string, unknown>) => {
+      if (command === 'desktop_offline_grant') await new Promise((resolve) => setTimeout(resolve, 1500));
+      return driver.call(command, args);
+    },
+  } as DesktopDriver;
+  await exposeDesktopBridge(page, lateGrant);
+  await page.goto('/');
+  await signIn(page, demoUser.username, demoUser.password);
+  await expectWorkspaceOf(page, demoTenant.name);
+  // The timer's first run comes 15 s after the launch; the hand-over's run well before.
+  await expect
+    .poll(() => driver.call('desktop_offline_status', {}), { timeout: 8_000 })
+    .toMatchObject({ ok: { pending: 0, inFlight: 0, retryWait: 0, conflicts: 0 } });
 });

@@ -1,7 +1,8 @@
-import type { Page } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './support/signedIn';
 import { expectWorkspaceOf, workspaceProbe } from './support/signInPage';
 import { demoOwner, demoTenant, demoTenantId, demoUser, standin, standinOrigin, standinPublishableKey } from './support/standin';
+import { childrenBeyond, controlsUnder, scrollsSideways, shopScreens } from './support/shopScreens';
 
 // The real gate and workspace with probe pages standing in for the task pages.
 test.beforeEach(() => standin.reset());
@@ -138,3 +139,55 @@ test('a request that gets no answer makes the API indicator ask again, and an an
   await page.evaluate((tenantId) => window.tendralProbe.publishDataChange(tenantId, ['commercial']), demoTenantId);
   await expect(indicator).toHaveText('API conectada');
 });
+
+const fontOf = (locator: Locator) => locator.evaluate((element) => getComputedStyle(element).fontFamily);
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} long tab labels shrink before the tab bar scrolls, and the sidebar foot stays in the sidebar`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    await signedIn(demoOwner, workspaceProbe);
+    await expectWorkspaceOf(page, demoTenant.name);
+    const longLabels = ['Devoluciones a proveedor', 'Desempeño de proveedores'];
+    for (const label of longLabels) {
+      await page.getByRole('button', { name: 'Abrir otra tarea' }).click();
+      await page.getByRole('menu', { name: 'Abrir tarea' }).getByRole('menuitem', { name: label, exact: true }).click();
+      await expect(tab(page, label)).toHaveAttribute('aria-selected', 'true');
+    }
+
+    // Independent faults of the frame: each one is reported.
+    expect.soft(await childrenBeyond(page.locator('footer.sidebar-foot'))).toEqual([]);
+    expect.soft(await fontOf(page.getByRole('button', { name: 'Abrir otra tarea' }))).toBe(await fontOf(page.locator('body')));
+    const tabList = page.getByRole('tablist', { name: 'Tareas abiertas' });
+    expect.soft(await scrollsSideways(tabList)).toBe(false);
+    for (const label of longLabels) {
+      // A label cut short keeps the whole of it as its tooltip, and its close button in view.
+      await expect.soft(tab(page, label)).toHaveAttribute('title', label);
+      expect.soft(await drawnInside(page.getByRole('button', { name: `Cerrar ${label}` }), tabList), label).toBe(true);
+    }
+  });
+
+  test(`at ${screen.width}×${screen.height} the assistant's restore tab and nudge are in the theme's type, and the tab covers no page`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    await signedIn(demoOwner);
+    await expectWorkspaceOf(page, demoTenant.name);
+    const restoreTab = page.getByRole('button', { name: 'Volver a mostrar Tendral AI' });
+    const bodyFont = await fontOf(page.locator('body'));
+    expect(await fontOf(restoreTab)).toBe(bodyFont);
+    expect(await fontOf(page.getByRole('button', { name: 'Ayuda con esta venta' }))).toBe(bodyFont);
+
+    const panel = page.locator('.workspace-panel:not([hidden])');
+    for (const [entry, ready] of [
+      ['Inventario', panel.getByRole('region', { name: 'Filtros de inventario' })],
+      ['Configuración', panel.getByText('Tu negocio, tus reglas')],
+    ] as const) {
+      await page.getByRole('button', { name: entry, exact: true }).click();
+      await expect(ready).toBeVisible();
+      expect(await controlsUnder(restoreTab, panel), entry).toEqual([]);
+    }
+  });
+}
+
+async function drawnInside(inner: Locator, outer: Locator): Promise<boolean> {
+  const [a, b] = await Promise.all([inner.boundingBox(), outer.boundingBox()]);
+  return Boolean(a && b && a.x >= b.x - 1 && a.x + a.width <= b.x + b.width + 1);
+}

@@ -7,6 +7,7 @@ import { AdvancesPage, heldAdvanceBalance, heldAdvanceEvents, pesos } from './ad
 import { bogotaDay } from './bogotaDays';
 import { CashPage } from './cashPage';
 import { scratchFolder } from '../support/scratchFolder';
+import { dateFieldText } from '../support/dateFieldText';
 
 // Advances of Lucía Restrepo against the stand-in: money received in cash with the register
 // open (receipt, journal, shift card), refused with it closed, given back by the owner, and a
@@ -47,7 +48,7 @@ test('50,000 in cash with the register open: a one-page 80 mm receipt, a journal
   await advances.chooseCustomer(lucia.name);
   const before = await heldAdvanceBalance(demoTenantId, lucia.id);
   await expect(advances.balanceBox()).toContainText(pesos(before));
-  await expect(advances.date()).toHaveValue(bogotaDay());
+  await expect(advances.date()).toHaveValue(dateFieldText(bogotaDay()));
   await expect(advances.panel.getByLabel('Sucursal')).toHaveValue('branch-centro');
   // Own credit, the advance itself and the credit note are no real money.
   await expect(advances.method().locator('option')).toHaveText(['Efectivo', 'Transferencia', 'Tarjeta']);

@@ -6,6 +6,7 @@ import { demoTenantId, demoUser, standin } from '../support/standin';
 import { AdvancesPage, heldAdvanceEvents, pesos, type HeldAdvanceEvent } from './advancesPage';
 import { bogotaDay } from './bogotaDays';
 import { scratchFolder } from '../support/scratchFolder';
+import { dateFieldText } from '../support/dateFieldText';
 
 // The tenant's history of advances, queried by the date each was received, and its workbook read back.
 
@@ -20,8 +21,8 @@ test('the tenant history of a range lists its receipts newest first and download
   const advances = await AdvancesPage.open(page);
   await advances.showView('Historial de anticipos');
   const history = advances.history('tenant');
-  await expect(history.from()).toHaveValue(bogotaDay());
-  await expect(history.to()).toHaveValue(bogotaDay());
+  await expect(history.from()).toHaveValue(dateFieldText(bogotaDay()));
+  await expect(history.to()).toHaveValue(dateFieldText(bogotaDay()));
 
   const from = bogotaDay(90);
   const to = bogotaDay();

@@ -6,6 +6,7 @@ import { demoUser, standin } from '../support/standin';
 import { bogotaDay } from './bogotaDays';
 import { CashHistoryPage } from './cashHistoryPage';
 import { scratchFolder } from '../support/scratchFolder';
+import { dateFieldText } from '../support/dateFieldText';
 
 // The confirmed closures of "Sede Centro" as the stand-in seeds them, by days before today: one
 // closure on each of these days and two three days ago (Turno 1 short by 2,000 with a note
@@ -31,7 +32,7 @@ test('a date with two closures shows the day\'s tiles and opens on the later shi
   await expect(history.tile('Saldo entregado al próximo turno')).toHaveText('$ 200.000');
   await expect(history.tile('Diferencia acumulada')).toHaveText('Faltante $ 1.000');
   for (const title of ['Venta neta del día', 'Devoluciones del día', 'Anulaciones / correcciones del día', 'Saldo recibido al iniciar el día']) {
-    await expect(history.tile(title)).toHaveText(/^\$ [\d.]+$/);
+    await expect(history.tile(title)).toHaveText(/^\$\s[\d.]+$/);
   }
   await expect(history.panel.getByText('2 cierres en el día · Cada turno conserva su apertura, movimientos, retiros y saldo entregado al siguiente.')).toBeVisible();
   await expect(history.shiftButtons()).toHaveText([/^Turno 1 · /, /^Turno 2 · /]);
@@ -45,8 +46,8 @@ test('a date with two closures shows the day\'s tiles and opens on the later shi
   await expect(detail).toContainText(/Desglose conciliado\.|Desglose por revisar: /);
   await detail.getByText('Ver efectivo contado, discriminado').click();
   const counted = await detail.getByRole('row').allInnerTexts();
-  const bill1000 = counted.findIndex((row) => /Billete/.test(row) && /\$ 1\.000\b/.test(row.split('\t')[0] ?? row));
-  const coin1000 = counted.findIndex((row) => /Moneda/.test(row) && /\$ 1\.000\b/.test(row.split('\t')[0] ?? row));
+  const bill1000 = counted.findIndex((row) => /Billete/.test(row) && /\$\u00a01\.000\b/.test(row.split('\t')[0] ?? row));
+  const coin1000 = counted.findIndex((row) => /Moneda/.test(row) && /\$\u00a01\.000\b/.test(row.split('\t')[0] ?? row));
   expect(bill1000).toBeGreaterThan(0);
   expect(coin1000).toBeGreaterThan(bill1000);
   await expect(detail.getByRole('row').filter({ hasText: 'Billete' }).first()).toContainText('$ 50.000');
@@ -69,7 +70,7 @@ test('a date with two closures shows the day\'s tiles and opens on the later shi
     await expect(previous).toBeDisabled();
   } else {
     await previous.click();
-    await expect(history.panel.getByLabel('Fecha del resumen')).toHaveValue(earlier[0]!);
+    await expect(history.panel.getByLabel('Fecha del resumen')).toHaveValue(dateFieldText(earlier[0]!));
     await expect(history.shiftButtons()).toHaveCount(0);
     await expect(history.detail().getByRole('heading', { name: `Turno 1 · ${await history.businessDate(earlier[0]!)}` })).toBeVisible();
   }
@@ -97,6 +98,23 @@ test('a closure\'s detail prints alone on one letter page, its count laid out', 
   for (const absent of ['Imprimir cierre', 'Selecciona un cierre', 'Venta neta del día', 'Anticipos: recibido y utilizado', 'Resumen del día']) {
     expect(text).not.toContain(absent);
   }
+});
+
+test('the month\'s summary prints every column of its day-by-day table, each amount on one line', async ({ page, signedIn }) => {
+  await keepPagesAsPrinted(page);
+  // A window as narrow as a small shop screen, where the table scrolls sideways on screen.
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await signedIn(demoUser);
+  const history = await CashHistoryPage.open(page, 'Resumen del mes');
+  await history.pickMonth(bogotaDay(twoClosuresDay).slice(0, 7));
+
+  await history.summary().getByRole('button', { name: 'Imprimir / guardar PDF' }).click();
+  const letter = await printToPdf(page, join(folder(), 'month.pdf'));
+  const lines = letter.text.split('\n');
+  const columns = ['Día', 'Efectivo', 'QR y otros', 'Crédito', 'Total ventas', 'Devoluciones', 'Anulaciones', 'Venta neta', 'Cierres'];
+  expect(lines.find((line) => line.trimStart().startsWith('Día'))).toMatch(new RegExp(`^\\s*${columns.join('\\s+')}\\s*$`));
+  // No "$" is left at the end of a line, away from its digits.
+  expect(lines.filter((line) => /[$−]\s*$/.test(line))).toEqual([]);
 });
 
 test('the month\'s CSV downloads with its byte-order mark, an apostrophe before a note starting with "-" and none before a negative difference', async ({ page, signedIn }) => {
@@ -142,8 +160,8 @@ test('a custom period keeps a return without a shift apart from the closures\' r
   const history = await CashHistoryPage.open(page, 'Resumen del mes');
   await history.panel.getByRole('combobox', { name: 'Tipo de período' }).selectOption({ label: 'Período personalizado' });
   // In the current month the period proposed runs from its first day to today.
-  await expect(history.panel.getByLabel('Desde', { exact: true })).toHaveValue(`${bogotaDay().slice(0, 8)}01`);
-  await expect(history.panel.getByLabel('Hasta', { exact: true })).toHaveValue(bogotaDay());
+  await expect(history.panel.getByLabel('Desde', { exact: true })).toHaveValue(dateFieldText(`${bogotaDay().slice(0, 8)}01`));
+  await expect(history.panel.getByLabel('Hasta', { exact: true })).toHaveValue(dateFieldText(bogotaDay()));
 
   await history.pickRange(bogotaDay(20), bogotaDay());
   await expect(history.summaryTile('Devoluciones')).toHaveText('$ 12.000');

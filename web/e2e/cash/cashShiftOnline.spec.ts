@@ -1,7 +1,8 @@
 import type { Page } from '@playwright/test';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
-import { demoOwner, demoTenantId, standin } from '../support/standin';
+import { controlTextFits, shopScreens } from '../support/shopScreens';
+import { demoOwner, demoTenantId, demoUser, standin } from '../support/standin';
 import { CashPage } from './cashPage';
 import { heldCash } from './heldCash';
 
@@ -120,3 +121,16 @@ test('a whole online shift closes with the figures the stand-in holds', async ({
   await expect(cash.heading('Conteo de apertura')).toBeVisible();
   await expect(cash.panel.getByText('Saldo anterior').locator('..')).toContainText('$ 200.000');
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} every coin count shows three digits whole`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    await signedIn(demoUser);
+    const cash = await CashPage.open(page);
+    for (const coin of ['$1 mil', '$500', '$200', '$100', '$50']) {
+      const count = cash.panel.getByRole('spinbutton', { name: `Cantidad de monedas de ${coin}`, exact: true });
+      await count.fill('120');
+      expect(await controlTextFits(count), coin).toBe(true);
+    }
+  });
+}

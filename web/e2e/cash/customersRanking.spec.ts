@@ -157,11 +157,14 @@ test('an edit of a customer another window changed meanwhile fails and keeps the
 });
 
 test('a document another customer has is refused and the form keeps its values', async ({ page, signedIn }) => {
+  // The smallest window: the refusal lands below the fold of the form unless it is brought into view.
+  await page.setViewportSize({ width: 1024, height: 700 });
   const ranking = await openRanking(page, signedIn);
   const lucia = await ranking.openHistory('Lucía Restrepo');
   await lucia.edit({ document: '80012345', city: 'Envigado' });
   await lucia.save().click();
   await expect(lucia.error()).toHaveText('Ya existe un cliente con esa cédula o NIT.');
+  await expect(lucia.error()).toBeInViewport();
   await expect(lucia.editForm.getByLabel('Cédula o NIT', { exact: true })).toHaveValue('80012345');
   await expect(lucia.editForm.getByLabel('Ciudad', { exact: true })).toHaveValue('Envigado');
   expect(await heldCustomer('customer-lucia')).toMatchObject({ name: 'Lucía Restrepo', documentNumber: '1020304050' });

@@ -5,6 +5,7 @@ import { expect, test } from '../support/signedIn';
 import { demoUser, standin } from '../support/standin';
 import { PortfolioPage } from './portfolioPage';
 import { scratchFolder } from '../support/scratchFolder';
+import { dateFieldText } from '../support/dateFieldText';
 
 // The portfolio workbook of the month so far, downloaded and read back.
 
@@ -17,8 +18,8 @@ test('"↓ Descargar Excel" downloads the portfolio of the chosen period with it
   const bogotaDay = (daysAgo: number) => new Intl.DateTimeFormat('en-CA', { timeZone: 'America/Bogota' }).format(Date.now() - daysAgo * 86_400_000);
   const today = bogotaDay(0);
   const bar = portfolio.panel.getByRole('region', { name: 'Periodo del informe de cartera' });
-  await expect(bar.getByLabel('Desde')).toHaveValue(`${today.slice(0, 8)}01`);
-  await expect(bar.getByLabel('Hasta')).toHaveValue(today);
+  await expect(bar.getByLabel('Desde')).toHaveValue(dateFieldText(`${today.slice(0, 8)}01`));
+  await expect(bar.getByLabel('Hasta')).toHaveValue(dateFieldText(today));
   // A period that holds every seeded invoice and payment: the sheets list what was issued or paid in it.
   const from = bogotaDay(365);
   await bar.getByLabel('Desde').fill(from);

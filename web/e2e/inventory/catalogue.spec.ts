@@ -4,6 +4,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { expect, test } from '../support/signedIn';
+import { controlTextFits, shopScreens } from '../support/shopScreens';
 import { demoOwner, demoTenantId, demoUser, fixturePath, standin } from '../support/standin';
 
 // The catalogue page of Tienda Demo against the stand-in.
@@ -148,3 +149,19 @@ test('the download holds only the filtered products in the shown order, in four 
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the owner's table shares the panel's width and the search shows its placeholder`, async ({ page, signedIn }) => {
+    // Below a laptop's width the owner's two price lists may still scroll inside their box.
+    const sideways = screen.width >= 1366 ? 0 : Infinity;
+    await page.setViewportSize(screen);
+    await signedIn(demoOwner);
+    const panel = await openCatalogue(page);
+    const table = panel.getByRole('table', { name: 'Control de inventario y listas de precios' });
+    expect(await table.locator('xpath=..').evaluate((box) => box.scrollWidth - box.clientWidth)).toBeLessThanOrEqual(sideways);
+    const search = panel.getByLabel('Buscar artículo');
+    // Typed in as a value, the placeholder is measured the way the field draws it.
+    await search.fill((await search.getAttribute('placeholder')) ?? '');
+    expect(await controlTextFits(search)).toBe(true);
+  });
+}

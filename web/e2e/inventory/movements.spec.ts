@@ -3,6 +3,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { expect, test } from '../support/signedIn';
+import { controlTextFits, shopScreens } from '../support/shopScreens';
 import { demoOwner, demoTenantId, standin, standinOrigin } from '../support/standin';
 import { heldInventory, MovementPage } from './movementPage';
 
@@ -148,3 +149,17 @@ test('the exits report filters by barcode, opens the document and downloads its 
     rmSync(folder, { recursive: true, force: true });
   }
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} both reports show their search's whole placeholder`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    await signedIn(demoOwner);
+    for (const task of ['reporte-entradas', 'reporte-salidas'] as const) {
+      const report = await MovementPage.open(page, task);
+      const search = report.panel.getByRole('searchbox', { name: 'Buscar movimiento' });
+      // Typed in as a value, the placeholder is measured the way the field draws it.
+      await search.fill((await search.getAttribute('placeholder')) ?? '');
+      expect(await controlTextFits(search), task).toBe(true);
+    }
+  });
+}

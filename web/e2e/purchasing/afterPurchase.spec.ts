@@ -5,6 +5,7 @@ import type { Download, Page } from '@playwright/test';
 import { read, utils } from 'xlsx';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { expect, openSignedIn, test } from '../support/signedIn';
+import { shopScreens } from '../support/shopScreens';
 import { demoOwner, standin } from '../support/standin';
 import {
   bogotaDay,
@@ -171,6 +172,19 @@ test.describe('the payables board', () => {
     expect(held.supplierPayments.map((payment) => payment.number)).toEqual(['CE-0001', 'CE-0002']);
     expect(held.payables.find((entry) => entry.purchaseNumber === 'COMP-0003')?.balanceCop).toBe(0);
   });
+
+  for (const screen of shopScreens) {
+    test(`at ${screen.width}×${screen.height} the wheel brings the last card into the window`, async ({ page }) => {
+      await page.setViewportSize(screen);
+      const board = await PayablesBoardPage.open(page);
+      const last = board.panel.getByRole('article').last();
+      await expect(last).toBeAttached();
+      // The wheel over the board, as the user scrolls, not a script that can move a clipped box.
+      await page.mouse.move(screen.width / 2, screen.height - 60);
+      await page.mouse.wheel(0, 3000);
+      await expect.poll(async () => last.evaluate((card) => card.getBoundingClientRect().bottom)).toBeLessThanOrEqual(screen.height);
+    });
+  }
 });
 
 test('the payments report filters by supplier and downloads one row per application', async ({ page }) => {
@@ -208,6 +222,18 @@ test('the payments report filters by supplier and downloads one row per applicat
   await report.table.getByRole('button', { name: 'CE-0002 · Ver egreso' }).click();
   await expect(paymentVoucher(page).document).toContainText('Referencia: TRF-77');
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the payments table fits its card, amounts whole`, async ({ page }) => {
+    await page.setViewportSize(screen);
+    const report = await PaymentsReportPage.open(page);
+    const amount = report.table.getByRole('cell', { name: '$ 40.000' });
+    await expect(amount).toBeVisible();
+    const box = report.table.locator('xpath=..');
+    expect(await box.evaluate((element) => element.scrollWidth - element.clientWidth)).toBeLessThanOrEqual(0);
+    expect(await amount.evaluate((cell) => cell.scrollWidth <= cell.clientWidth && getComputedStyle(cell).whiteSpace === 'nowrap')).toBe(true);
+  });
+}
 
 test('a return of 1.5 units shows "Total devuelto $ 17.850" and lowers the stock and the payable', async ({ page }) => {
   const { number } = await creditPurchaseOfThreeCafes('FV-RET-1');

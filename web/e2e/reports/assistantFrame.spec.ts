@@ -24,6 +24,9 @@ test("a tenant's first visit opens the long welcome even when hidden; the next v
   await expect(assistant.launcher).toHaveAttribute('aria-expanded', 'true');
   await expect(assistant.messages).toHaveCount(1);
   await expect(assistant.messages.first()).toContainText(longWelcome(demoTenant.name));
+  // The task beneath finishes loading after the welcome opened; the question keeps the focus.
+  await expect(page.getByRole('heading', { level: 1, name: 'Facturación' })).toBeVisible();
+  await expect(assistant.field).toBeFocused();
 
   await assistant.panel.getByRole('button', { name: 'Ocultar Tendral AI' }).click();
   await expect(assistant.restoreTab).toBeVisible();
@@ -41,6 +44,26 @@ test("a tenant's first visit opens the long welcome even when hidden; the next v
   await expect(assistant.field).toBeFocused();
   await expect(assistant.messages).toHaveCount(1);
   await expect(assistant.messages.first()).toContainText(shortWelcome(otherTenant.name));
+});
+
+test('the panel keeps within 392 × 630 px, its border included, in the usual window and at the minimum', async () => {
+  const { page } = assistant;
+  const usual = page.viewportSize()!;
+  await assistant.open();
+  for (const size of [
+    { width: 1366, height: 768 },
+    { width: 1024, height: 700 },
+  ]) {
+    await page.setViewportSize(size);
+    await expect(async () => {
+      const box = (await assistant.panel.boundingBox())!;
+      expect(box.width).toBeLessThanOrEqual(392);
+      expect(box.height).toBeLessThanOrEqual(630);
+      expect(box.x + box.width).toBeLessThanOrEqual(size.width);
+      expect(box.y + box.height).toBeLessThanOrEqual(size.height);
+    }).toPass();
+  }
+  await page.setViewportSize(usual);
 });
 
 test('a drag of 4 px is a click on the launcher; one of 10 px moves the widget without toggling, and the place survives a reload', async () => {

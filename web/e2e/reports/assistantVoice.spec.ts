@@ -32,6 +32,10 @@ test('a recorded voice note is transcribed, shown as the question and answered w
   await expect(note).toHaveAttribute('data-message-role', 'user');
   await expect(note).toContainText('Nota de voz procesada por Tendral AI');
   await expect(note.getByLabel('Tu nota de voz')).toHaveAttribute('src', /^blob:/);
+  // The recorded WebM carries no length of its own; the player still shows how long the note is.
+  await expect
+    .poll(() => note.getByLabel('Tu nota de voz').evaluate((audio: HTMLAudioElement) => Number.isFinite(audio.duration) && audio.duration > 0 && audio.currentTime === 0))
+    .toBe(true);
   const [transcription] = (await standin.assistant.log()).transcriptions;
   expect(transcription).toMatchObject({ container: 'webm', mimeType: expect.stringMatching(/^audio\/webm/) });
   expect(transcription!.size).toBeGreaterThan(0);

@@ -4,6 +4,7 @@ import { read, utils } from 'xlsx';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, openSignedIn, test } from '../support/signedIn';
+import { shopScreens } from '../support/shopScreens';
 import { demoOwner, demoTenantId, otherTenant, standin } from '../support/standin';
 import { SalesReportPage } from './salesReportPage';
 import { daysAgo, heldSalesHistory, reportAnswer, resetToKnownRecords, type HeldReportSale } from './salesReportStandin';
@@ -223,3 +224,23 @@ test('a sale made on the sale screen shows in the open report without reloading 
   await expect(report.row('REM-1')).toContainText('$ 8.900');
   expect((await standin.tenant(demoTenantId)).sales.map((held) => held.number)).toEqual(['REM-1']);
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} every date and status of the list shows whole`, async ({ page, signedIn }) => {
+    await standin.reset();
+    await page.setViewportSize(screen);
+    await signedIn(demoOwner);
+    const report = await SalesReportPage.open(page);
+    const table = report.list.getByRole('table');
+    await expect(table.getByText('ANULADA · excluida de totales').first()).toBeVisible();
+    // Texts cut by their cell, as "Fecha" or a status line behind an ellipsis.
+    const cut = await table.evaluate((element) =>
+      Array.from(element.querySelectorAll('tbody td, tbody td small'))
+        .filter((cell) => cell.scrollWidth > cell.clientWidth + 1)
+        .map((cell) => cell.textContent),
+    );
+    expect(cut).toEqual([]);
+    // Below a laptop's width the owner's nine columns may scroll inside their box.
+    if (screen.width >= 1366) expect(await table.locator('xpath=..').evaluate((box) => box.scrollWidth - box.clientWidth)).toBeLessThanOrEqual(0);
+  });
+}

@@ -5,6 +5,7 @@ import type { Page } from '@playwright/test';
 import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
+import { drawnOnTopOfEachOther, shopScreens } from '../support/shopScreens';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { DeliveriesPage, heldDeliveries, orderSaleReady, saveOrderSale, seededOrders } from './deliveriesPage';
 
@@ -196,3 +197,24 @@ test('an order invoiced in one sale tab is refused in a second one, and held wit
   const held = await heldDeliveries(demoTenantId);
   expect(held.salesOf(id).map((entry) => entry.number)).toEqual([saved]);
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the order form's controls sit apart, in the page's type`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    const deliveries = await openDeliveries(page, signedIn);
+    const form = deliveries.form.filter({ has: page.getByRole('heading', { name: '¿Qué necesita tu cliente?' }) });
+    const search = form.getByRole('combobox', { name: 'Producto', exact: true });
+    await search.fill('gaseosa');
+    await search.press('Enter');
+    await expect(form.getByRole('spinbutton', { name: 'Cantidad', exact: true })).toBeFocused();
+    const controls = await form.locator('input, select, textarea, button').all();
+    for (const [index, control] of controls.entries()) {
+      for (const other of controls.slice(index + 1)) {
+        expect(await drawnOnTopOfEachOther(control, other), `${await control.getAttribute('id')} / ${await other.getAttribute('id')}`).toBe(false);
+      }
+    }
+    const pageType = await page.evaluate(() => getComputedStyle(document.body).fontFamily);
+    const controlTypes = await form.locator('input, select, textarea').evaluateAll((controls) => controls.map((control) => getComputedStyle(control).fontFamily));
+    expect(new Set(controlTypes)).toEqual(new Set([pageType]));
+  });
+}

@@ -3,6 +3,7 @@ import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
+import { placeholderFits, shopScreens } from '../support/shopScreens';
 import { heldReturns, returnRequests, ReturnsPage } from './returnsPage';
 import { scratchFolder } from '../support/scratchFolder';
 
@@ -170,3 +171,13 @@ test('the stand-in’s refusals show in the dialog and save nothing: more than w
   }
   expect((await heldReturns(demoTenantId)).salesReturns).toEqual([]);
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the invoice number field shows its whole example`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    await signedIn(demoUser);
+    const returns = await ReturnsPage.open(page);
+    await returns.panel.getByRole('button', { name: 'Sí, tengo la factura' }).click();
+    expect(await placeholderFits(returns.panel.getByRole('textbox', { name: 'Número de factura o remisión' }))).toBe(true);
+  });
+}

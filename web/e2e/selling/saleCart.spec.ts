@@ -1,5 +1,6 @@
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
+import { controlTextFits, drawnOnTopOfEachOther, placeholderFits, shopScreens } from '../support/shopScreens';
 import { demoUser, standin } from '../support/standin';
 
 // The sale screen against the stand-in's Tienda Demo, as its operator `caja`.
@@ -136,3 +137,44 @@ test('the document type moves VAT in the footer, never the total, and a new bode
   // The document type stays as chosen.
   await expect(sale.panel.locator('.invoice-context-card').getByLabel('Tipo de factura')).toHaveValue('electronic');
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the chosen product's name and the sale's context are read whole`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    const sale = await SalePage.open(page, signedIn, demoUser);
+    await sale.passGate();
+    await sale.search.fill('gaseosa');
+    await sale.results().first().click();
+    await expect(sale.search).toHaveValue('Gaseosa 400 ml');
+    expect(await drawnOnTopOfEachOther(sale.panel.getByText('✓ Seleccionado'), sale.search)).toBe(false);
+    expect(await controlTextFits(sale.search)).toBe(true);
+    const entry = sale.panel.locator('.invoice-product-search');
+    expect(await entry.evaluate((card) => card.scrollWidth <= card.clientWidth)).toBe(true);
+
+    const context = sale.panel.locator('.invoice-context-card');
+    for (const label of ['Tipo de factura', 'Sucursal', 'Bodega', 'Vendedor']) {
+      expect(await controlTextFits(context.getByLabel(label)), label).toBe(true);
+    }
+    const customerName = sale.customer().locator('strong');
+    expect(await customerName.evaluate((name) => name.scrollWidth <= name.clientWidth)).toBe(true);
+  });
+}
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the action bar stands below the cart, covers neither the search nor a line, and the search shows its whole placeholder`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    const sale = await SalePage.open(page, signedIn, demoUser);
+    await sale.passGate();
+    await sale.scan(cafe);
+    const remove = sale.panel.getByRole('button', { name: 'Quitar Café molido 500 g' });
+    const actionBar = sale.panel.locator('.invoice-action-bar');
+    await expect(remove).toBeVisible();
+    for (const control of [sale.search, remove]) {
+      await control.scrollIntoViewIfNeeded();
+      expect.soft(await drawnOnTopOfEachOther(control, actionBar), String(control)).toBe(false);
+    }
+    // The scan empties the search, whose placeholder is read whole again.
+    await expect(sale.search).toHaveValue('');
+    expect.soft(await placeholderFits(sale.search)).toBe(true);
+  });
+}

@@ -67,7 +67,17 @@ test('by replacement: 50,000 back in cash and 20,000 as a credit note, the forme
   await editor.refundRow(2, 'Nota crédito interna · saldo a favor', 20_000);
   await editor.writeNote('El cliente no se llevó el arroz.');
   await editor.confirmReplacement();
+  // While the save runs its button stays at full strength: it works, it is not unavailable.
+  let answerSave!: () => void;
+  const saveHeld = new Promise<void>((resolve) => (answerSave = resolve));
+  await page.route('**/v1/sales/sale-rem-000111/corrections', async (route) => {
+    if (route.request().method() === 'POST') await saveHeld;
+    await route.fallback();
+  });
   await editor.saveButton().click();
+  await expect(editor.saveButton()).toHaveText('Guardando…');
+  await expect.poll(() => editor.saveButton().evaluate((button) => getComputedStyle(button).opacity)).toBe('1');
+  answerSave();
 
   await expect(corrections.success).toHaveText('REM-000111 se conserva ANULADA. Reemplazo REM-1 guardado; cierres anteriores intactos.');
   const document = page.getByRole('dialog', { name: 'Remisión' });

@@ -1,5 +1,6 @@
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
+import { shopScreens } from '../support/shopScreens';
 import { demoTenantId, demoUser, standin } from '../support/standin';
 
 // Validating and saving a sale against the stand-in's Tienda Demo, as its operator `caja`.
@@ -48,7 +49,7 @@ test('the worked example: 5 % off the invoice, cash with change, saved as FE-1 w
 
   // Behind the preview the page starts the next sale.
   await expect(sale.lines()).toHaveCount(0);
-  await expect(sale.panel.locator('.commercial-error')).toHaveText('¡Venta FE-1 guardada! Gran trabajo: una venta más que impulsa el negocio.');
+  await expect(sale.message).toHaveText('¡Venta FE-1 guardada! Gran trabajo: una venta más que impulsa el negocio.');
 
   const { sales } = await standin.tenant(demoTenantId);
   expect(sales).toHaveLength(1);
@@ -134,3 +135,26 @@ test('the cash gate waits for an open validation dialog to close', async ({ page
   await sale.documentPreview().getByRole('button', { name: 'Cerrar documento' }).click();
   await expect(sale.gate).toBeVisible();
 });
+
+for (const screen of shopScreens) {
+  test(`at ${screen.width}×${screen.height} the invoice discount is a kit field with its amount on its line, at the right edge`, async ({ page, signedIn }) => {
+    await page.setViewportSize(screen);
+    const sale = await SalePage.open(page, signedIn, demoUser);
+    await sale.passGate();
+    await workedExampleCart(sale);
+    const dialog = await sale.openValidation();
+    const percent = dialog.getByLabel('Descuento sobre el total');
+    await percent.fill('5');
+    const invoiceDiscount = dialog.locator('[data-figure="invoice-discount"]');
+    await expect(invoiceDiscount).toHaveText(/[1-9]/);
+    // The first figure of the review is the discount of the lines.
+    const lineDiscount = dialog.locator('.invoice-review-list strong').first();
+    const [input, amount, above] = await Promise.all([percent.boundingBox(), invoiceDiscount.boundingBox(), lineDiscount.boundingBox()]);
+    // On the field's line, and aligned on the right with the amount above it.
+    expect(amount!.y + amount!.height / 2).toBeGreaterThan(input!.y);
+    expect(amount!.y + amount!.height / 2).toBeLessThan(input!.y + input!.height);
+    expect(Math.abs(amount!.x + amount!.width - (above!.x + above!.width))).toBeLessThanOrEqual(1);
+    const [fieldType, pageType] = await Promise.all([percent.evaluate((field) => getComputedStyle(field).fontFamily), page.evaluate(() => getComputedStyle(document.body).fontFamily)]);
+    expect(fieldType).toBe(pageType);
+  });
+}

@@ -1,3 +1,4 @@
+import type { Locator } from '@playwright/test';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { CorrectionsPage, heldCorrections, recordedBodies } from './correctionsPage';
@@ -5,6 +6,9 @@ import { CorrectionsPage, heldCorrections, recordedBodies } from './correctionsP
 // The internal void and the documents that offer no change, on the real page against the stand-in.
 
 test.beforeEach(() => standin.reset());
+
+/** How a control is painted: its fill and its text colour. */
+const lookOf = (control: Locator) => control.evaluate((element) => ({ fill: getComputedStyle(element).backgroundColor, text: getComputedStyle(element).color }));
 
 test('a void whose answer is lost is retried with the very same body and recorded once', async ({ page, signedIn }) => {
   await signedIn(demoOwner);
@@ -26,6 +30,12 @@ test('a void whose answer is lost is retried with the very same body and recorde
   await expect(corrections.voidPanel.getByText(/^Los datos quedan protegidos para reintentar exactamente la misma anulación/)).toBeVisible();
   await expect(corrections.voidPanel.getByLabel('Nota interna obligatoria')).toBeDisabled();
   await expect(corrections.voidPanel.getByLabel('Valor a devolver 1')).toBeDisabled();
+  // The locked buttons are drawn as the locked fields beside them, not as buttons that work.
+  const lockedField = await lookOf(corrections.voidPanel.getByLabel('Valor a devolver 1'));
+  for (const button of [corrections.voidPanel.getByRole('button', { name: 'Quitar devolución 1' }), corrections.voidPanel.getByRole('button', { name: 'Agregar otro medio' })]) {
+    await expect(button).toBeDisabled();
+    await expect.poll(() => lookOf(button)).toEqual(lockedField);
+  }
 
   await corrections.voidButton().click();
   await expect(corrections.panel.getByText('REM-000111 ANULADA. El original y el historial se conservan.')).toBeVisible();

@@ -1,3 +1,4 @@
+import type { Locator } from '@playwright/test';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { SettingsPage } from './settingsPage';
@@ -90,3 +91,48 @@ test('a new bodega is still listed when the tab comes straight back', async ({ p
   await expect(locations.option('Bodega Norte')).toBeVisible();
   await expect(settings.badge('Bodegas')).toContainText('3');
 });
+
+// The line that answers a removal stands beside the list, and nothing fixed (the tenant switcher,
+// the assistant's launcher or its open panel) lies over the page, on a laptop and a small window.
+for (const size of [{ width: 1366, height: 768 }, { width: 1024, height: 700 }]) {
+  for (const assistantOpen of [false, true]) {
+    test(`at ${size.width}×${size.height} with the assistant ${assistantOpen ? 'open' : 'closed'}, "Deshacer" shows in view and takes a plain click`, async ({ page, signedIn }) => {
+      await page.setViewportSize(size);
+      await page.addInitScript(() => localStorage.setItem('tendral-pos:support-widget:v1', '{"hidden":false}'));
+      await signedIn(demoOwner);
+      const assistant = page.getByRole('dialog', { name: 'Asistente Tendral AI' });
+      if (assistantOpen) {
+        await page.getByRole('button', { name: 'Abrir asistente Tendral AI' }).click();
+        await expect(assistant).toBeVisible();
+      }
+      const settings = await SettingsPage.open(page);
+      await settings.waitUntilLoaded();
+      const methods = await settings.catalogue('Medios de pago');
+      const first = await methods.startRemoval('Tarjeta');
+      await first.getByRole('button', { name: 'Continuar' }).click();
+      await page.getByRole('dialog', { name: 'Confirma la eliminación' }).getByRole('button', { name: 'Sí, eliminar Tarjeta' }).click();
+
+      await expect(methods.body.locator('.settings-action-message')).toContainText('Tarjeta ya no aparecerá en nuevas operaciones.');
+      const undo = settings.message.getByRole('button', { name: 'Deshacer' });
+      await expect(undo).toBeInViewport();
+      const fixed = [page.locator('.tenant-switcher'), page.getByTestId('assistant-widget').getByRole('button', { name: 'Abrir asistente Tendral AI' })];
+      if (assistantOpen) fixed.push(assistant);
+      for (const element of fixed) expect(overlap(await box(element), await box(settings.panel))).toBe(false);
+      // Narrowed beside the assistant, the page still fits its width.
+      expect(await settings.panel.locator(':scope > div').first().evaluate((scroller) => scroller.scrollWidth - scroller.clientWidth)).toBe(0);
+      await undo.click();
+      await expect(settings.message).toContainText('Tarjeta volvió a estar disponible.');
+      await expect(methods.option('Tarjeta')).toBeVisible();
+    });
+  }
+}
+
+async function box(element: Locator) {
+  const found = await element.boundingBox();
+  if (!found) throw new Error(`${element} is not drawn`);
+  return found;
+}
+
+function overlap(a: { x: number; y: number; width: number; height: number }, b: typeof a): boolean {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}

@@ -9,6 +9,7 @@ import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { textPdf } from '../support/textPdf';
 import { DianActivationCard, type CopiedTestNumbering } from './dianActivationPage';
 import { blockOffMachineRequests, drawnTextImage } from '../support/offMachineRequests';
+import { dateFieldText } from '../support/dateFieldText';
 
 // "Activación DIAN" against the stand-in playing the authority's enablement
 // environment: the owner's walk to an accepted test set, the refusals that
@@ -206,8 +207,8 @@ test('a resolution PDF is read in the browser, listed complete, refused again un
     'Prefijo autorizado': 'FV',
     'Rango autorizado: desde': '1',
     'Rango autorizado: hasta': '5000',
-    'Válida desde': '2026-01-15',
-    'Válida hasta': '2028-01-15',
+    'Válida desde': dateFieldText('2026-01-15'),
+    'Válida hasta': dateFieldText('2028-01-15'),
     'Primera factura en Tendral': '',
   };
   for (const [label, value] of Object.entries(expected)) await expect(numbering.getByLabel(label, { exact: true }), label).toHaveValue(value);

@@ -55,8 +55,8 @@ test('with the operator list failing, the alias text and "Volver a cargar" show,
   // The hidden "catalog" switch stored on must come back on.
   await standin.reset({ operatorModules: { [demoTenantId]: { catalog: true } } });
   await signedIn(demoOwner);
-  // Both sections read the list: the names of "Permisos" and the rows of "Accesos de operadores".
-  await standin.inject({ path: '/v1/settings/operators', method: 'GET', status: 500, body: { error: { message: 'Unexpected error while reading memberships' } }, times: 2 });
+  // Both sections read the list, through one request: the names of "Permisos" and the rows of "Accesos de operadores".
+  await standin.inject({ path: '/v1/settings/operators', method: 'GET', status: 500, body: { error: { message: 'Unexpected error while reading memberships' } } });
   const { settings, permissions } = await openPermissions(page);
   const access = await settings.operatorAccess();
   await expect(access.body.getByRole('alert')).toContainText('No pudimos cargar los accesos del equipo.');
@@ -65,6 +65,8 @@ test('with the operator list failing, the alias text and "Volver a cargar" show,
   );
   await expect(access.body.getByRole('button', { name: 'Volver a cargar' })).toBeVisible();
   await expect(permissions.body.getByText('No pudimos cargar los nombres del equipo. Puedes guardar los permisos generales; reintenta para asignar sucursales.')).toBeVisible();
+  const listReads = (await standin.requests()).filter((request) => request.method === 'GET' && request.path === '/v1/settings/operators');
+  expect(listReads).toHaveLength(1);
 
   await permissions.switch('Inventario').check();
   await permissions.switch('Devoluciones').uncheck();

@@ -103,15 +103,16 @@ export function readInventoryTexts() {
 export const engineLocaleCases = [
   { name: 'a date and time (the sale letter\'s)', field: 'saleMoment', expected: ({ soldAt }) => mediumDateTimeText(new Date(soldAt)) },
   { name: 'a quantity with decimals (the sale letter\'s line)', field: 'saleQuantity', expected: () => '1,5' },
-  { name: 'a money text (the sale letter\'s unit price)', field: 'saleUnitPrice', expected: () => '$ 5.000' },
+  // A money text joins the "$" to its digits with a no-break space, so a narrow cell never parts them.
+  { name: 'a money text (the sale letter\'s unit price)', field: 'saleUnitPrice', expected: () => '$\u00a05.000' },
   { name: 'a percentage with decimals (the sale letter\'s line discount)', field: 'saleDiscount', expected: () => '2,5%' },
   { name: 'a percentage (the sale letter\'s VAT of a remittance)', field: 'saleTax', expected: () => '0%' },
   // 7.500 less its 2,5 % in whole pesos.
-  { name: 'a money text (the sale letter\'s line total)', field: 'saleTotal', expected: () => '$ 7.312' },
+  { name: 'a money text (the sale letter\'s line total)', field: 'saleTotal', expected: () => '$\u00a07.312' },
   { name: 'a date with a month name (the inventory ledger\'s)', field: 'exitDate', expected: ({ today }) => ledgerDateText(today, 14) },
   { name: 'a signed quantity with decimals (the ledger\'s exit)', field: 'exitUnits', expected: () => '−7,5' },
   { name: 'stock before and after with decimals (the ledger\'s line)', field: 'exitLine', expected: () => 'Queso campesino (kg): 14 → 12,5' },
-  { name: 'a money text in millions (the ledger\'s entry)', field: 'entryValue', expected: () => '$ 1.102.400' },
+  { name: 'a money text in millions (the ledger\'s entry)', field: 'entryValue', expected: () => '$\u00a01.102.400' },
   { name: 'a stock with decimals (the product table\'s)', field: 'cableStock', expected: () => '2,5' },
   { name: 'a percentage (the product table\'s VAT)', field: 'cableTax', expected: () => '19%' },
 ];

@@ -20,7 +20,8 @@ export class SalePage {
     this.panel = panel ?? page.locator('.workspace-panel-facturacion:not([hidden])');
     this.gate = this.panel.locator('.invoice-cash-gate');
     this.search = this.panel.getByRole('combobox', { name: 'Producto', exact: true });
-    this.message = this.panel.locator('.commercial-error');
+    // The one message line: an alert for a problem, a notice for good news.
+    this.message = this.panel.locator('.commercial-error, .success-message');
   }
 
   /** Signs the user in and waits for Facturación to be ready: its cash gate or its product search. */

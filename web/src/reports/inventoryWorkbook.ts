@@ -4,6 +4,7 @@ import type { ReportMovement, ReportPriceList, ReportProduct, ReportProductGroup
 import { movementLinesSheet } from './movementLinesSheet';
 import { inDateRange } from './reportDates';
 import { numberOrZero, sumOf } from './sumOf';
+import { quantityText } from '../core/text/countText';
 
 export interface InventoryWorkbookInput {
   products: readonly ReportProduct[];
@@ -32,7 +33,7 @@ function summarySheet(
   from: string,
   to: string,
 ): WorkbookSheet {
-  const units = (movements: readonly ReportMovement[]) => `${sumOf(movements, 'totalQuantity')} unidades`;
+  const units = (movements: readonly ReportMovement[]) => quantityText(sumOf(movements, 'totalQuantity'), 'unidad', 'unidades');
   return {
     name: 'Resumen',
     columns: [30, 22, 22],

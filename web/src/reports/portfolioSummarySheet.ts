@@ -2,6 +2,7 @@ import type { WorkbookSheet } from '../core/spreadsheet/workbookSheet';
 import type { ReportPortfolioPayment, ReportReceivable } from './portfolioRecords';
 import { ageingBucket } from './reportDates';
 import { sumOf } from './sumOf';
+import { countText } from '../core/text/countText';
 
 const portfolioNoteText =
   'La antigüedad facilita conciliación y evaluación de deterioro; el saldo mostrado es el saldo actual registrado en Tendral POS.';
@@ -32,7 +33,7 @@ export function portfolioSummarySheet(
       ['Intereses causados', interest, 'Según reglas configuradas'],
       ['Total por cobrar originado', principal + interest, 'Capital + intereses'],
       ['Saldo actual de esas facturas', sumOf(receivables, 'balanceCop'), 'Saldo vigente al descargar'],
-      ['Abonos recibidos en el periodo', sumOf(validPayments, 'amountCop'), `${validPayments.length} recibos vigentes`],
+      ['Abonos recibidos en el periodo', sumOf(validPayments, 'amountCop'), countText(validPayments.length, 'recibo vigente', 'recibos vigentes')],
       ['Facturas vencidas al corte', overdue.length, `Corte ${to}`],
       ['Saldo vencido al corte', sumOf(overdue, 'balanceCop'), 'Base para seguimiento y deterioro'],
       [],

@@ -24,7 +24,7 @@ describe('the portfolio workbook of March 2026', () => {
         ['Intereses causados', 5000, 'Según reglas configuradas'],
         ['Total por cobrar originado', 163000, 'Capital + intereses'],
         ['Saldo actual de esas facturas', 125000, 'Saldo vigente al descargar'],
-        ['Abonos recibidos en el periodo', 30000, '1 recibos vigentes'],
+        ['Abonos recibidos en el periodo', 30000, '1 recibo vigente'],
         ['Facturas vencidas al corte', 1, 'Corte 2026-03-31'],
         ['Saldo vencido al corte', 30000, 'Base para seguimiento y deterioro'],
         [],

@@ -94,7 +94,10 @@ describe('invoicing a delivery order', () => {
     vi.mocked(createSale).mockResolvedValue({ sale: savedSale });
     renderPage({ onOrderInvoiced, onOrderInvoiceBusy });
 
-    expect(await screen.findByText('Pedido P-7 listo para facturar. Revisa el total y elige cómo se pagó.')).toBeTruthy();
+    // Good news, told as a notice rather than an alert.
+    const ready = await screen.findByText('Pedido P-7 listo para facturar. Revisa el total y elige cómo se pagó.');
+    expect(ready.getAttribute('role')).toBe('status');
+    expect(screen.queryByRole('alert')).toBeNull();
     expect(screen.getByText('Pedido P-7').className).toContain('page-kicker');
     expect(screen.getByText('Productos preparados. Elige el medio de pago y confirma la factura.')).toBeTruthy();
     expect(screen.getByLabelText('Sucursal')).toHaveProperty('value', 'branch-norte');

@@ -6,6 +6,7 @@ import { useReducer, useRef, useState } from 'react';
 import { isLegacyDataTenant } from '../cash';
 import type { InvoiceInputs } from '../core/workspace/pageInputs';
 import { ModuleLoading } from '../core/workspace/ModuleLoading';
+import { FormMessage } from '../core/ui/FormMessage';
 import { useShortcut } from '../core/ui/useShortcut';
 import { CustomerDialog } from './customerDialog/CustomerDialog';
 import { cashGateKey, isCashGateShowing } from './logic/cashGate';
@@ -116,21 +117,25 @@ export function InvoicePage({
   const locked = order !== null;
   return (
     <div className={`invoice-page ${styles.page}`}>
-      <InvoiceHeader full orderNumber={order?.number} />
-      <InvoiceContextCard
-        state={state}
-        dispatch={dispatch}
-        onChooseCustomer={() => setCustomerDialogOpen(true)}
-        placeLocked={locked}
-        customerLocked={locked && !allowOrderCustomerChange}
-      />
-      {locked ? null : <ProductEntry key={state.completedSales} state={state} dispatch={dispatch} />}
-      <CartLines state={state} dispatch={dispatch} locked={locked} />
-      {state.message ? (
-        <p className={`commercial-error ${styles.message}`} role="alert">
-          {state.message}
-        </p>
-      ) : null}
+      <div className={styles.sheet}>
+        <InvoiceHeader full orderNumber={order?.number} />
+        <InvoiceContextCard
+          state={state}
+          dispatch={dispatch}
+          onChooseCustomer={() => setCustomerDialogOpen(true)}
+          placeLocked={locked}
+          customerLocked={locked && !allowOrderCustomerChange}
+        />
+        {locked ? null : <ProductEntry key={state.completedSales} state={state} dispatch={dispatch} />}
+        <CartLines state={state} dispatch={dispatch} locked={locked} />
+        {state.messageIsNotice ? (
+          <FormMessage message={state.message ? { text: state.message, tone: 'success' } : null} className={styles.message} />
+        ) : state.message ? (
+          <p className={`commercial-error ${styles.message}`} role="alert">
+            {state.message}
+          </p>
+        ) : null}
+      </div>
       <InvoiceActionBar lines={state.lines} documentType={state.documentType} canValidate={canValidate} onValidate={openValidation} />
       {customerDialogOpen ? (
         <CustomerDialog

@@ -1,5 +1,7 @@
 // Every text of the sale screen, in one place; the customer dialog keeps its own, and the refusals
 // of building the cart come with the logic that refuses (logic/saleEntryMessages.ts).
+import { formatQuantity } from '../core/numbers/decimalText';
+import { shownCountWord } from '../core/text/countText';
 
 export const invoiceTexts = {
   kicker: 'Venta rápida',
@@ -34,12 +36,12 @@ export const invoiceTexts = {
   addAria: (name: string) => `Agregar ${name}`,
   addNothingAria: 'Selecciona un producto para agregar',
   entryHint: 'Selecciona la lista para este producto y avanza con Enter por cantidad, valor y descuento. Cada producto conserva su precio.',
-  ruleNotice: (minimumQuantity: number, targetList: string) => `Regla automática: ${minimumQuantity} o más unidades → ${targetList}`,
+  ruleNotice: (minimumQuantity: number, targetList: string) => `Regla automática: ${formatQuantity(minimumQuantity)} o más unidades → ${targetList}`,
   configuredList: 'lista configurada',
   draftQuantityProblem: 'Usa una cantidad positiva con hasta 3 decimales, sin superar las existencias.',
   priceToApply: (pesos: string) => `Valor a aplicar: ${pesos} (pesos).`,
   selectResultAria: (name: string) => `Seleccionar ${name}`,
-  availableAt: (available: string, location: string) => `${available} disponibles en ${location}`,
+  availableAt: (available: string, location: string) => `${available} ${shownCountWord(available, 'disponible', 'disponibles')} en ${location}`,
   noResults: 'No encontramos productos.',
 
   cartHeading: 'Productos de la venta',
@@ -50,7 +52,7 @@ export const invoiceTexts = {
   taxColumn: 'IVA',
   totalColumn: 'Total',
   removeColumn: 'Quitar',
-  lineDetail: (reference: string, available: string, priceListName: string) => `${reference} · ${available} disponibles · ${priceListName}`,
+  lineDetail: (reference: string, available: string, priceListName: string) => `${reference} · ${available} ${shownCountWord(available, 'disponible', 'disponibles')} · ${priceListName}`,
   quantityAria: (name: string) => `Cantidad de ${name}`,
   discountAria: (name: string) => `Descuento de ${name}`,
   removeAria: (name: string) => `Quitar ${name}`,

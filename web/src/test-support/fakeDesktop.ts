@@ -90,6 +90,12 @@ export function installFakeDesktop(activeScope: ExpectedScope | null): FakeDeskt
       desktop.cache.set(scopedKey(input.key), input.value);
       return null;
     },
+    // As the desktop does, a grant opens the offline session of its tenant and user.
+    desktop_offline_grant: (args) => {
+      const input = args.input as { tenantId: string; userId: string; permissionSnapshot: unknown; expiresAt: string };
+      desktop.activeScope = { tenantId: input.tenantId, userId: input.userId };
+      return { tenantId: input.tenantId, userId: input.userId, deviceId: 'device-1', permissionSnapshot: input.permissionSnapshot, expiresAt: input.expiresAt };
+    },
     desktop_offline_logout: (args) => {
       checkScope(args.expectedScope);
       desktop.activeScope = null;

@@ -4,6 +4,7 @@ import { largestAdvanceCop, referenceMaxLength } from './advanceForm';
 import { advancePageTexts as texts } from './advancePageTexts';
 import type { AdvanceFormValues } from './useAdvanceSubmission';
 import styles from './AdvancesPage.module.css';
+import { DateInput } from '../../core/ui';
 
 interface AdvanceFormProps {
   formRef: Ref<HTMLFormElement>;
@@ -68,7 +69,7 @@ export function AdvanceForm({
       </label>
       <label className={styles.field}>
         {texts.date}
-        <input type="date" required max={today} disabled={refundMode} value={values.effectiveOn} onChange={set('effectiveOn')} />
+        <DateInput required max={today} disabled={refundMode} value={values.effectiveOn} onChange={(date) => onChange({ ...values, effectiveOn: date })} />
       </label>
       <label className={styles.field}>
         {texts.branch}

@@ -33,13 +33,13 @@ describe('AdvanceHistory', () => {
     expect(newest.textContent).not.toContain('Lucía Restrepo');
 
     await user.click(oldest);
-    expect(region.textContent).toContain('Referencia: TRF-88231 · Devuelto: $ 0');
-    expect(region.textContent).toContain('2026-03-10 · Aplicado a REM-000095 · $ 50.000');
+    expect(region.textContent).toContain('Referencia: TRF-88231 · Devuelto: $\u00a00');
+    expect(region.textContent).toContain('2026-03-10 · Aplicado a REM-000095 · $\u00a050.000');
     await user.click(newest);
     expect(oldest.getAttribute('aria-expanded')).toBe('false');
-    expect(region.textContent).toContain('Referencia: Sin referencia (opcional) · Devuelto: $ 5.000');
-    expect(region.textContent).toContain('2026-03-10 · Devuelto por Nequi · $ 5.000');
-    expect(region.textContent).toContain('Recibido$ 80.000');
+    expect(region.textContent).toContain('Referencia: Sin referencia (opcional) · Devuelto: $\u00a05.000');
+    expect(region.textContent).toContain('2026-03-10 · Devuelto por Nequi · $\u00a05.000');
+    expect(region.textContent).toContain('Recibido$\u00a080.000');
   });
 
   it('queries the tenant by received date, keeps the results on a reversed range, and downloads the range', async () => {
@@ -50,7 +50,7 @@ describe('AdvanceHistory', () => {
     await waitFor(() => expect(region.textContent).toContain('0 anticipos · 2026-03-10 a 2026-03-10'));
 
     await user.clear(screen.getByLabelText('Recibidos desde'));
-    await user.type(screen.getByLabelText('Recibidos desde'), '2026-03-01');
+    await user.type(screen.getByLabelText('Recibidos desde'), '01/03/2026');
     await user.click(screen.getByRole('button', { name: 'Consultar' }));
     await waitFor(() => expect(rows(region)).toHaveLength(2));
     expect(rows(region)[0].textContent).toContain('Lucía Restrepo · 43123456');

@@ -10,6 +10,7 @@ import { advanceWorkbookName, buildAdvanceWorkbookSheets } from './advanceWorkbo
 import { AdvanceHistoryRow } from './AdvanceHistoryRow';
 import { loadAdvanceLedger } from './loadAdvanceLedger';
 import styles from './AdvancesPage.module.css';
+import { DateInput } from '../../core/ui';
 
 export interface AdvanceHistoryProps {
   tenantId: string;
@@ -89,11 +90,11 @@ export function AdvanceHistory({ tenantId, customerId, active = true }: AdvanceH
         <form className={styles.historyFilter} onSubmit={submit} noValidate>
           <label className={styles.field}>
             {texts.from}
-            <input type="date" required value={draft.from} onChange={(event) => setDraft({ ...draft, from: event.target.value })} />
+            <DateInput required value={draft.from} onChange={(date) => setDraft({ ...draft, from: date })} />
           </label>
           <label className={styles.field}>
             {texts.to}
-            <input type="date" required value={draft.to} onChange={(event) => setDraft({ ...draft, to: event.target.value })} />
+            <DateInput required value={draft.to} onChange={(date) => setDraft({ ...draft, to: date })} />
           </label>
           <button type="submit" className="primary-button">
             {texts.query}

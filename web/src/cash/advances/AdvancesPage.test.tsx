@@ -100,7 +100,7 @@ describe('AdvancesPage', () => {
     const user = userEvent.setup();
     renderPage();
     await choose(user, 'Lucía Restrepo');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 0'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a00'));
     expect(screen.getByRole('combobox', { name: 'Sucursal' })).toHaveProperty('value', 'branch-centro');
     expect(within(screen.getByRole('combobox', { name: 'Medio real de pago' })).getAllByRole('option').map((option) => option.textContent)).toEqual([
       'Efectivo',
@@ -115,7 +115,7 @@ describe('AdvancesPage', () => {
     expect(receipt.textContent).toContain('Papelería Lucero');
     expect(receipt.textContent).toContain('Lucía Restrepo · 43123456');
     expect(receipt.textContent).toContain(`${bogotaDate()} · Efectivo`);
-    expect(receipt.textContent).toContain('$ 50.000');
+    expect(receipt.textContent).toContain('$\u00a050.000');
     expect(receipt.textContent).toContain('No es factura ni nota crédito.');
     expect(calls('record_customer_advance_v1')[0].args).toMatchObject({
       p_amount_cop: 50_000,
@@ -125,7 +125,7 @@ describe('AdvancesPage', () => {
       p_payment_method_id: 'pm-efectivo',
       p_reference: 'Caja 1',
     });
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 50.000'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a050.000'));
     expect(amountField()).toHaveProperty('value', '');
     const history = screen.getByRole('region', { name: 'Anticipos del cliente' });
     await waitFor(() => expect(within(history).getByRole('button', { expanded: false }).textContent).toContain('ANT-000001'));
@@ -149,7 +149,7 @@ describe('AdvancesPage', () => {
     const user = userEvent.setup();
     renderPage();
     await choose(user, 'Lucía Restrepo');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 0'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a00'));
     await user.type(amountField(), '20000');
     advances.dropNextAnswer = true;
     await user.click(screen.getByRole('button', { name: 'Guardar anticipo' }));
@@ -171,7 +171,7 @@ describe('AdvancesPage', () => {
     const user = userEvent.setup();
     renderPage();
     await choose(user, 'Lucía Restrepo');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 0'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a00'));
     await user.type(amountField(), '50000');
     advances.refusal = 'ADVANCE_OPEN_CASH_REQUIRED';
     await user.click(screen.getByRole('button', { name: 'Guardar anticipo' }));
@@ -189,7 +189,7 @@ describe('AdvancesPage', () => {
     const user = userEvent.setup();
     renderPage();
     await choose(user, 'Lucía Restrepo');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 0'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a00'));
     await user.type(amountField(), '5000');
     await user.click(screen.getByRole('button', { name: 'Guardar anticipo' }));
     expect(screen.getAllByRole('alert')[0].textContent).toContain('Selecciona cliente, sucursal, medio real y un valor válido.');
@@ -201,13 +201,13 @@ describe('AdvancesPage', () => {
     const user = userEvent.setup();
     renderPage(false);
     await choose(user, 'Lucía Restrepo');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 30.000'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a030.000'));
     expect(screen.queryByRole('button', { name: 'Devolver saldo disponible' })).toBeNull();
     cleanup();
 
     renderPage(true);
     await choose(user, 'Lucía Restrepo');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 30.000'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a030.000'));
     // A recording refused first: the refund must not reuse its request id.
     await user.type(amountField(), '5000');
     advances.refusal = 'ADVANCE_REFERENCE_REQUIRED';
@@ -223,7 +223,7 @@ describe('AdvancesPage', () => {
     await user.type(amountField(), '10000');
     await user.click(screen.getByRole('button', { name: 'Confirmar devolución' }));
 
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 20.000'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a020.000'));
     expect(screen.getByRole('button', { name: 'Guardar anticipo' })).toBeTruthy();
     const [refund] = calls('refund_customer_advance_v1');
     expect(refund.args).toMatchObject({ p_amount_cop: 10_000, p_payment_method_id: 'pm-transferencia' });
@@ -236,7 +236,7 @@ describe('AdvancesPage', () => {
     const user = userEvent.setup();
     renderPage(true);
     await choose(user, 'Andrés Gómez');
-    await waitFor(() => expect(balanceFigure().textContent).toContain('$ 0'));
+    await waitFor(() => expect(balanceFigure().textContent).toContain('$\u00a00'));
     await user.click(screen.getByRole('button', { name: 'Devolver saldo disponible' }));
     expect(screen.getByRole('button', { name: 'Confirmar devolución' })).toHaveProperty('disabled', true);
   });
@@ -255,7 +255,7 @@ describe('AdvancesPage', () => {
     const views = screen.getByRole('group', { name: 'Vistas de anticipos' });
     await user.click(within(views).getByRole('button', { name: 'Historial de anticipos' }));
     const history = screen.getByRole('region', { name: 'Historial de anticipos' });
-    await waitFor(() => expect(within(history).getByText(`1 anticipos · ${bogotaDate()} a ${bogotaDate()}`)).toBeTruthy());
+    await waitFor(() => expect(within(history).getByText(`1 anticipo · ${bogotaDate()} a ${bogotaDate()}`)).toBeTruthy());
     await user.click(within(views).getByRole('button', { name: 'Registrar anticipo' }));
     expect(screen.getByRole('button', { name: 'Lucía Restrepo · 43123456' })).toBeTruthy();
   });

@@ -24,19 +24,19 @@ describe('ShiftAdvancesCard', () => {
     expect(advances.reads).toEqual([]);
 
     await user.click(summary);
-    await waitFor(() => expect(summary.textContent).toBe('Anticipos: recibido y utilizado · $ 50.000 recibido'));
+    await waitFor(() => expect(summary.textContent).toBe('Anticipos: recibido y utilizado · $\u00a050.000 recibido'));
     const card = summary.parentElement!;
     expect(card.textContent).toContain('Movimientos vinculados a este turno.');
-    expect(card.textContent).toContain('Dinero recibido$ 50.000');
-    expect(card.textContent).toContain('Aplicado a facturas$ 30.000');
-    expect(card.textContent).toContain('Aún disponible de lo recibido$ 20.000');
-    expect(card.textContent).toContain('Efectivo: recibido $ 50.000 · devuelto $ 0');
+    expect(card.textContent).toContain('Dinero recibido$\u00a050.000');
+    expect(card.textContent).toContain('Aplicado a facturas$\u00a030.000');
+    expect(card.textContent).toContain('Aún disponible de lo recibido$\u00a020.000');
+    expect(card.textContent).toContain('Efectivo: recibido $\u00a050.000 · devuelto $\u00a00');
     expect(advances.reads.every((entry) => !('customer_id' in entry.filters))).toBe(true);
 
     const readsBefore = advances.reads.length;
     advances.ledger.push(ledgerRow('f-1', { kind: 'refunded', amount_cop: 4_000, cash_session_id: 'shift-1', created_at: '2026-03-10T17:00:00Z' }));
     act(() => publishDataChange('tenant-demo', ['cash']));
-    await waitFor(() => expect(card.textContent).toContain('Dinero devuelto$ 4.000'));
+    await waitFor(() => expect(card.textContent).toContain('Dinero devuelto$\u00a04.000'));
     expect(advances.reads.length).toBeGreaterThan(readsBefore);
   });
 
@@ -51,6 +51,6 @@ describe('ShiftAdvancesCard', () => {
     expect(screen.getByText(/Movimientos registrados entre 2026-03-10 y 2026-03-10/)).toBeTruthy();
     advances.failingOffset = null;
     await user.click(screen.getByRole('button', { name: 'Reintentar' }));
-    await waitFor(() => expect(summary.textContent).toBe('Anticipos: recibido y utilizado · $ 70.000 recibido'));
+    await waitFor(() => expect(summary.textContent).toBe('Anticipos: recibido y utilizado · $\u00a070.000 recibido'));
   });
 });

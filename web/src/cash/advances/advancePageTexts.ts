@@ -1,4 +1,5 @@
 // The texts of the advances page, its history and the shift's card, shown unchanged.
+import { countText } from '../../core/text/countText';
 export const advanceErrorTexts = {
   ADVANCE_OPEN_CASH_REQUIRED: 'Abre la caja de esta sucursal antes de recibir o devolver efectivo.',
   ADVANCE_BALANCE_EXCEEDED: 'El valor supera el saldo disponible del cliente.',
@@ -78,7 +79,7 @@ export const advanceHistoryTexts = {
   applied: 'Utilizado',
   refunded: 'Devuelto',
   available: 'Disponible',
-  count: (count: number, from: string, to: string) => `${count} anticipos · ${from} a ${to}`,
+  count: (count: number, from: string, to: string) => `${countText(count, 'anticipo', 'anticipos')} · ${from} a ${to}`,
   download: 'Descargar Excel',
   downloaded: 'Excel descargado con todos los resultados del período consultado.',
   detailLine: (reference: string, refunded: string) => `Referencia: ${reference} · Devuelto: ${refunded}`,

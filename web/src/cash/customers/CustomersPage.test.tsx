@@ -161,11 +161,11 @@ describe('the portfolio as the operator works it', () => {
   it('dates the receivables against today, recomputes the open figures and keeps the server order', async () => {
     renderPage();
     await screen.findByRole('heading', { name: 'Cartera' });
-    expect(figure('Por cobrar').textContent).toBe('$ 210.0003 clientes con crédito');
-    expect(figure('Próximos 7 días').textContent).toBe('$ 40.000Anticípate con un mensaje amable');
-    expect(figure('Abonos recibidos').textContent).toBe('$ 25.0001 recibo de caja');
+    expect(figure('Por cobrar').textContent).toBe('$\u00a0210.0003 clientes con crédito');
+    expect(figure('Próximos 7 días').textContent).toBe('$\u00a040.000Anticípate con un mensaje amable');
+    expect(figure('Abonos recibidos').textContent).toBe('$\u00a025.0001 recibo de caja');
     expect(figure('Puntualidad').textContent).toBe('100%pagos recibidos en o antes de la fecha');
-    expect(figure('Vencido').textContent).toBe('$ 80.0001 clientes necesitan atención');
+    expect(figure('Vencido').textContent).toBe('$\u00a080.0001 cliente necesita atención');
 
     // The settled receivable is not listed.
     expect(rows().map((row) => row.querySelector('strong')?.textContent)).toEqual(['Lucía Restrepo', 'Lucía Restrepo', 'Mario Gómez', 'Carlos Ruiz']);
@@ -229,7 +229,7 @@ describe('the portfolio as the operator works it', () => {
     renderPage();
     await screen.findByRole('heading', { name: 'Cartera' });
     expect(figure('Puntualidad').textContent).toBe('Por descubrirpagos recibidos en o antes de la fecha');
-    expect(figure('Abonos recibidos').textContent).toBe('$ 00 recibos de caja');
+    expect(figure('Abonos recibidos').textContent).toBe('$\u00a000 recibos de caja');
     expect(figure('Puntualidad').closest('[data-tone]')).toBeNull();
     cleanup();
     vi.mocked(loadPortfolio).mockResolvedValue(portfolio({ summary: { ...portfolio().summary, onTimePaymentPercent: 69 } }));
@@ -256,7 +256,7 @@ describe('loading and reloading', () => {
     await screen.findByRole('heading', { name: 'Cartera' });
     vi.mocked(loadPortfolio).mockResolvedValue(portfolio({ receivables: [receivable('R-000102', 'cust-lucia', 'Lucía Restrepo', 40_000, inDays(5))] }));
     await act(async () => publishDataChange(tenantId, ['portfolio']));
-    expect(figure('Por cobrar').textContent).toBe('$ 40.0001 clientes con crédito');
+    expect(figure('Por cobrar').textContent).toBe('$\u00a040.0001 cliente con crédito');
     expect(screen.queryByText('Cargando cartera…')).toBeNull();
 
     vi.mocked(loadCommercialBootstrap).mockRejectedValue(new Error('offline'));
@@ -274,7 +274,7 @@ describe('loading and reloading', () => {
       vi.mocked(invoices.listRecentSales).mockRejectedValue(new Error('offline'));
       vi.mocked(loadPortfolio).mockResolvedValue(portfolio({ receivables: [receivable('R-000102', 'cust-lucia', 'Lucía Restrepo', 20_000, inDays(5))] }));
       await act(async () => publishDataChange(tenantId, ['portfolio']));
-      expect(figure('Por cobrar').textContent).toBe('$ 20.0001 clientes con crédito');
+      expect(figure('Por cobrar').textContent).toBe('$\u00a020.0001 cliente con crédito');
       expect(screen.queryByText('No pudimos actualizar la cartera.')).toBeNull();
       expect(invoices.listRecentSales).toHaveBeenCalledOnce();
     } finally {
@@ -304,7 +304,7 @@ describe('loading and reloading', () => {
     within(row).getByText(/^Saldo histórico · /);
     expect(within(row).queryByRole('button', { name: 'Ver factura' })).toBeNull();
     // Imported debt counts even with own credit off.
-    expect(figure('Por cobrar').textContent).toBe('$ 290.0005 clientes con crédito');
+    expect(figure('Por cobrar').textContent).toBe('$\u00a0290.0005 clientes con crédito');
     cleanup();
 
     tables.calls.length = 0;
@@ -366,7 +366,7 @@ describe('invoices, receipts and payments', () => {
     const buttons = () => within(history).getAllByRole('button', { name: /^Abrir recibo / });
     expect(buttons()).toHaveLength(8);
     expect(buttons()[0].textContent).toContain('ANULADO');
-    expect(buttons()[1].textContent).toContain('Quedan $ 20.000');
+    expect(buttons()[1].textContent).toContain('Quedan $\u00a020.000');
     expect(buttons()[2].getAttribute('aria-label')).toBe('Abrir recibo p3');
     expect(buttons()[2].textContent).toContain('Recibo de caja · ');
     expect(buttons()[2].textContent).toContain('Paz y salvo');
@@ -388,7 +388,7 @@ describe('invoices, receipts and payments', () => {
     recordedAnswer = { payment: payment('p-new'), portfolio: after };
     await user.click(screen.getByRole('button', { name: 'registrar' }));
     screen.getByText('Cobro registrado. La cartera y la caja quedaron al día.');
-    expect(figure('Por cobrar').textContent).toBe('$ 20.0001 clientes con crédito');
+    expect(figure('Por cobrar').textContent).toBe('$\u00a020.0001 cliente con crédito');
     // The payment announces itself, and the page reloads quietly.
     vi.mocked(loadPortfolio).mockResolvedValue(after);
     await act(async () => publishDataChange(tenantId, ['cash', 'commercial', 'portfolio']));

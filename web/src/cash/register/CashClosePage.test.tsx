@@ -131,9 +131,9 @@ describe('the register page', () => {
     await userEvent.click(add);
     await userEvent.click(add);
     await act(async () => publishDataChange(tenantId, ['sales']));
-    await screen.findByText('Ana Gómez · Sede Centro · Turno 1 · 1 ventas');
+    await screen.findByText('Ana Gómez · Sede Centro · Turno 1 · 1 venta');
     expect(screen.getByRole<HTMLInputElement>('spinbutton', { name: 'Cantidad de billetes de $50 mil' }).value).toBe('2');
-    expect(screen.getByRole('region', { name: 'Efectivo contado' }).textContent).toContain('$ 100.000');
+    expect(screen.getByRole('region', { name: 'Efectivo contado' }).textContent).toContain('$\u00a0100.000');
   });
 
   it('tells the assistant the draft while in front, and withdraws it when hidden or gone', async () => {

@@ -1,6 +1,5 @@
 // Every text of the cash register page, in one place so a reader sees them side by side.
-
-const plural = (count: number, one: string, many: string) => (count === 1 ? one : many);
+import { countText } from '../../core/text/countText';
 
 export const cashRegisterTexts = {
   taskId: 'cuadre-caja',
@@ -9,7 +8,7 @@ export const cashRegisterTexts = {
   title: 'Cuadre de caja',
   leadUnopened: 'Abre tu caja, vende con confianza y cierra sin sorpresas.',
   leadOpen: (responsible: string, register: string, shift: number, documents: number) =>
-    `${responsible} · ${register} · Turno ${shift} · ${documents} ventas`,
+    `${responsible} · ${register} · Turno ${shift} · ${countText(documents, 'venta', 'ventas')}`,
   leadClosed: 'Turno cerrado y respaldado. Misión cumplida por hoy.',
   responsibleMissing: 'Responsable no registrado',
   defaultRegisterName: 'Caja 1',
@@ -27,7 +26,7 @@ export const cashRegisterTexts = {
 
   pendingTitle: 'Encontramos un turno anterior pendiente de cierre',
   pendingText: (register: string, date: string, sales: number, responsible: string) =>
-    `Nada se perdió: la ${register} del ${date} sigue protegida con ${sales} ${plural(sales, 'venta', 'ventas')}. Quedó a cargo de ${responsible}.`,
+    `Nada se perdió: la ${register} del ${date} sigue protegida con ${countText(sales, 'venta', 'ventas')}. Quedó a cargo de ${responsible}.`,
   pendingAction: 'Cuéntala y ciérrala para abrir el turno de hoy.',
 
   opening: {

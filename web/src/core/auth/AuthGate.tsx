@@ -119,14 +119,7 @@ export function AuthGate({ children, forceLoginOnLaunch = true, hostedClient }: 
             : null;
         setState({ kind: 'ready', memberships: detailed, selectedTenantId, session });
         if (grant) {
-          window.setTimeout(
-            () =>
-              void access.desktopOffline.grant(grant).then(
-                (granted) => access.rereadIntoGrantedCache(granted.tenantId),
-                () => undefined,
-              ),
-            0,
-          );
+          window.setTimeout(() => void access.handOverOfflineGrant(grant), 0);
         }
       } finally {
         // Whatever happened, this sign-in's password is not kept any longer.

@@ -4,19 +4,19 @@ import { formatMoneyInput, normalizeMoneyInput, parseMoneyInput } from './moneyI
 
 describe('formatCop', () => {
   it.each([
-    [0, '$ 0'],
-    [999, '$ 999'],
-    [1000, '$ 1.000'],
-    [1500000, '$ 1.500.000'],
-    [123456789012, '$ 123.456.789.012'],
-    [1234.5, '$ 1.235'],
-    [0.5, '$ 1'],
-    [1234.49, '$ 1.234'],
-    [-2500, '$ -2.500'],
-    [-2.5, '$ -2'],
-    [-0.4, '$ 0'],
-  ])('%s pesos read %j', (amount, text) => {
-    expect(formatCop(amount)).toBe(text);
+    [0, '0'],
+    [999, '999'],
+    [1000, '1.000'],
+    [1500000, '1.500.000'],
+    [123456789012, '123.456.789.012'],
+    [1234.5, '1.235'],
+    [0.5, '1'],
+    [1234.49, '1.234'],
+    [-2500, '-2.500'],
+    [-2.5, '-2'],
+    [-0.4, '0'],
+  ])('%s pesos read "$" and %j, joined by a no-break space', (amount, number) => {
+    expect(formatCop(amount)).toBe(`$\u00a0${number}`);
   });
 });
 

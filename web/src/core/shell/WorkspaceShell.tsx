@@ -13,6 +13,7 @@ import { PageActivityProvider } from '../ui/pageActivity';
 import { OpenTaskDialog } from '../workspace/OpenTaskDialog';
 import { defaultOperatorModules, loadOperatorModules, type OperatorModules } from '../workspace/operatorModules';
 import type { PageContext } from '../workspace/pageInputs';
+import { preloadTaskPages } from '../workspace/preloadTaskPages';
 import { hasFullAccess, isTaskOffered, offeredTasks, type TaskAccess } from '../workspace/taskAccess';
 import type { TaskPages } from '../workspace/taskPages';
 import { WorkspaceTabBar } from '../workspace/WorkspaceTabBar';
@@ -85,6 +86,9 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null, as
   );
 
   useEffect(() => attachWorkspaceSync(tenantId, isOfflineSession), [tenantId, isOfflineSession]);
+
+  // The pages this user may open load in idle time, so that a task opened later draws at once.
+  useEffect(() => preloadTaskPages(pages, offeredTasks(access)), [pages, access]);
 
   // The shown e-mail and branding follow the session's; a new branding closes the account dialog.
   const [sessionSeen, setSessionSeen] = useState(session);

@@ -28,3 +28,17 @@ test('a page whose module failed to load loads again when the tab retries', asyn
   expect(screen.queryByRole('alert')).toBeNull();
   error.mockRestore();
 });
+
+test('a page whose module was loaded ahead draws at once, without its loading card', async () => {
+  const Page = lazyTaskPage(async () => ({ default: ({ note }: { note: string }) => <p>{note}</p> }));
+  await Page.preload();
+
+  render(
+    <Suspense fallback={<p>Cargando</p>}>
+      <Page note="página cargada" />
+    </Suspense>,
+  );
+  // Synchronously: a loading card once shown would stay for React's fallback throttle.
+  expect(screen.getByText('página cargada')).toBeTruthy();
+  expect(screen.queryByText('Cargando')).toBeNull();
+});

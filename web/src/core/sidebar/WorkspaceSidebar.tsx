@@ -3,10 +3,12 @@ import type { ApiState } from '../api/apiHealthWatch';
 import type { SyncSnapshot } from '../sync/syncRecords';
 import {
   AdvanceIcon,
+  BanknoteIcon,
   BoxIcon,
   ChartIcon,
   ChatIcon,
   ChevronIcon,
+  ClockIcon,
   DocumentIcon,
   EntryIcon,
   ExitIcon,
@@ -51,6 +53,10 @@ function iconOf(icon: SidebarIcon | undefined): ReactNode {
       return <ExitIcon />;
     case 'chart':
       return <ChartIcon />;
+    case 'clock':
+      return <ClockIcon />;
+    case 'banknote':
+      return <BanknoteIcon />;
     case 'users':
       return <UsersIcon />;
     case 'box':

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isParent, sidebarGroups } from './sidebarGroups';
-import type { TaskId } from '../workspace/workspaceTasks';
+import { workspaceTasks, type TaskId } from '../workspace/workspaceTasks';
 
 function entryLabels(offered: TaskId[], credit: boolean) {
   return sidebarGroups((taskId) => offered.includes(taskId), credit).map((group) => ({
@@ -16,6 +16,14 @@ describe('sidebar groups', () => {
       { title: 'Todos los días', items: ['Mis clientes: Ranking de clientes'] },
     ]);
     expect(entryLabels(['clientes', 'cartera'], true)[0]!.items).toEqual(['Mis clientes: Ranking de clientes, Cartera']);
+  });
+
+  it('gives every purchasing entry an icon of its own', () => {
+    const [group] = sidebarGroups((taskId) => workspaceTasks[taskId].module === 'compras', false);
+    const parent = group!.items[0]!;
+    const icons = isParent(parent) ? parent.entries.map((entry) => entry.icon) : [];
+    expect(icons).toHaveLength(6);
+    expect(new Set(icons).size).toBe(icons.length);
   });
 
   it('a movements group with transfers alone opens on the transfers view', () => {

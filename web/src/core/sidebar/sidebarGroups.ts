@@ -1,6 +1,6 @@
 import type { TaskId } from '../workspace/workspaceTasks';
 
-export type SidebarIcon = 'document' | 'truck' | 'exit' | 'chart' | 'users' | 'box' | 'advance' | 'entry' | 'plus' | 'cop';
+export type SidebarIcon = 'document' | 'truck' | 'exit' | 'chart' | 'clock' | 'banknote' | 'users' | 'box' | 'advance' | 'entry' | 'plus' | 'cop';
 
 export interface SidebarEntry {
   taskId: TaskId;
@@ -88,8 +88,9 @@ const layout: SidebarGroup[] = [
         entries: [
           { taskId: 'compras', label: 'Compras', icon: 'entry' },
           { taskId: 'resumen-compras', label: 'Resumen de compras', icon: 'chart' },
-          { taskId: 'cuentas-pagar', label: 'Cuentas por pagar', icon: 'chart' },
-          { taskId: 'pagos-proveedores', label: 'Pagos a proveedores', icon: 'chart' },
+          // Each purchasing entry its own drawing, so the three money tasks are told apart at a glance.
+          { taskId: 'cuentas-pagar', label: 'Cuentas por pagar', icon: 'clock' },
+          { taskId: 'pagos-proveedores', label: 'Pagos a proveedores', icon: 'banknote' },
           { taskId: 'devoluciones-proveedor', label: 'Devoluciones a proveedor', icon: 'exit' },
           { taskId: 'desempeno-proveedores', label: 'Desempeño de proveedores', icon: 'users' },
         ],

@@ -27,13 +27,13 @@ beforeAll(() => {
 
 describe('the summary of a queued operation', () => {
   it.each<[string, OperationKind, object, string]>([
-    ['a sale by its total', 'sale.create', sale, 'Total $ 37.500'],
+    ['a sale by its total', 'sale.create', sale, 'Total $\u00a037.500'],
     ['a sale by its observation', 'sale.create', { ...sale, notes: '  Pedido 88 · entregar en bodega ' }, 'Pedido 88 · entregar en bodega'],
-    ['a sale with only blanks for an observation', 'sale.create', { ...sale, notes: '   ' }, 'Total $ 37.500'],
+    ['a sale with only blanks for an observation', 'sale.create', { ...sale, notes: '   ' }, 'Total $\u00a037.500'],
     ['a long observation by its start', 'sale.create', { ...sale, notes: `Cliente ${'x'.repeat(300)}` }, `Cliente ${'x'.repeat(111)}…`],
-    ['a portfolio payment', 'portfolio.payment', { requestId: 'r1', amountCop: 1_250_000, branchId: 'b1', customerId: 'c1', paymentMethodId: 'cash' }, 'Valor $ 1.250.000'],
-    ['a cash opening', 'cash.open', { branchId: 'b1', counts, registerName: 'Caja principal', responsibleName: 'Ana' }, 'Caja principal · efectivo contado $ 201.500'],
-    ['a cash closing', 'cash.close', { sessionId: 's1', counts, otherIncome: [], cashExpenses: [], safeguardedCashCop: 0, baseForNextDayCop: 0, bankDepositEnabled: false, justification: '' }, 'Efectivo contado $ 201.500'],
+    ['a portfolio payment', 'portfolio.payment', { requestId: 'r1', amountCop: 1_250_000, branchId: 'b1', customerId: 'c1', paymentMethodId: 'cash' }, 'Valor $\u00a01.250.000'],
+    ['a cash opening', 'cash.open', { branchId: 'b1', counts, registerName: 'Caja principal', responsibleName: 'Ana' }, 'Caja principal · efectivo contado $\u00a0201.500'],
+    ['a cash closing', 'cash.close', { sessionId: 's1', counts, otherIncome: [], cashExpenses: [], safeguardedCashCop: 0, baseForNextDayCop: 0, bankDepositEnabled: false, justification: '' }, 'Efectivo contado $\u00a0201.500'],
     ['an inventory entry', 'inventory.movement', { requestId: 'r1', effectiveDate: '2026-03-09', kind: 'entry', lines: [{ productId: 'p1', quantity: 2 }, { productId: 'p2', quantity: 1 }], locationId: 'l1' }, 'Entrada de 2 productos'],
     ['an inventory exit of one product', 'inventory.movement', { requestId: 'r1', effectiveDate: '2026-03-09', kind: 'exit', lines: [{ productId: 'p1', quantity: 5 }], locationId: 'l1' }, 'Salida de 1 producto'],
   ])('tells %s', (_case, kind, payload, detail) => {

@@ -27,8 +27,8 @@ describe('the log of offline conflicts', () => {
     await recordConflict('t1', operation('op-old', '2026-03-09T15:00:00.000Z', { amountCop: 70_000 }), 'Conflicto con otro equipo.');
 
     expect(await readConflicts('t1')).toEqual([
-      { operationId: 'op-new', kind: 'portfolio.payment', occurredAt: '2026-03-10T04:30:00Z', reason: 'Cliente inactivo.', detail: 'Valor $ 50.000' },
-      { operationId: 'op-old', kind: 'portfolio.payment', occurredAt: '2026-03-09T15:00:00.000Z', reason: 'Conflicto con otro equipo.', detail: 'Valor $ 70.000' },
+      { operationId: 'op-new', kind: 'portfolio.payment', occurredAt: '2026-03-10T04:30:00Z', reason: 'Cliente inactivo.', detail: 'Valor $\u00a050.000' },
+      { operationId: 'op-old', kind: 'portfolio.payment', occurredAt: '2026-03-09T15:00:00.000Z', reason: 'Conflicto con otro equipo.', detail: 'Valor $\u00a070.000' },
     ]);
     expect([...desktop.cache.keys()]).toEqual(['t1/u1/t1:offline-conflicts-v1']);
     expect(await readConflicts('t2')).toEqual([]);

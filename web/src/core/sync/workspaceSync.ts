@@ -13,7 +13,8 @@ export function attachWorkspaceSync(tenantId: string, isOfflineSession: boolean)
       (capabilities) => {
         if (!current || capabilities?.cloudWorkerReady !== true) return;
         syncEngine.configureCloudTransport(createCloudSyncTransport());
-        void syncEngine.flush();
+        // A run already under way started without the transport: the queue needs one after it.
+        void syncEngine.runAfterNow();
       },
       () => {
         if (current) syncEngine.configureCloudTransport(null);

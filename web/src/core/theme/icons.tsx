@@ -171,3 +171,23 @@ export function PrinterIcon(props: IconProps) {
     </IconFrame>
   );
 }
+
+export function InfoIcon(props: IconProps) {
+  return (
+    <IconFrame {...props}>
+      <circle cx="12" cy="12" r="8.5" />
+      <path d="M12 11v5" />
+      <path d="M12 7.6v.1" strokeWidth={2.4} />
+    </IconFrame>
+  );
+}
+
+export function BanknoteIcon(props: IconProps) {
+  return (
+    <IconFrame {...props}>
+      <rect x="2.5" y="6" width="19" height="12" rx="2" />
+      <circle cx="12" cy="12" r="2.5" />
+      <path d="M6 9.5v.1M18 14.5v.1" strokeWidth={2.4} />
+    </IconFrame>
+  );
+}

@@ -13,10 +13,12 @@ export interface DataTableProps<Row> {
   loadingText?: ReactNode;
   emptyText?: ReactNode;
   initialSort?: DataTableSort;
-  /** Every row's height in pixels; cells keep to one line. */
+  /** Every row's least height in pixels; a row whose cells wrap grows, and is measured once drawn. */
   rowHeight?: number;
   /** The height of the scrolling box (a CSS length or pixels). */
   height?: number | string;
+  /** Below this width (a CSS length) the table scrolls sideways rather than squeeze its columns further. */
+  minWidth?: string;
 }
 
 /**
@@ -34,6 +36,7 @@ export function DataTable<Row>({
   initialSort,
   rowHeight = 44,
   height = 480,
+  minWidth,
 }: DataTableProps<Row>) {
   const viewport = useRef<HTMLDivElement>(null);
   const [sort, setSort] = useState<DataTableSort | null>(initialSort ?? null);
@@ -45,6 +48,8 @@ export function DataTable<Row>({
     count: sorted.length,
     getScrollElement: () => viewport.current,
     estimateSize: () => rowHeight,
+    // Never below the estimate: a row of a hidden tab measures nothing and would pull in every other row.
+    measureElement: (row) => Math.max(rowHeight, row.getBoundingClientRect().height),
     overscan: 10,
   });
   const items = virtualizer.getVirtualItems();
@@ -54,7 +59,7 @@ export function DataTable<Row>({
 
   return (
     <div ref={viewport} className={styles.viewport} style={{ height }}>
-      <table className={styles.table} aria-rowcount={sorted.length + 1} aria-busy={loading || undefined}>
+      <table className={styles.table} style={minWidth ? { minWidth } : undefined} aria-rowcount={sorted.length + 1} aria-busy={loading || undefined}>
         <caption className="visually-hidden">{caption}</caption>
         <colgroup>
           {columns.map((column) => (
@@ -94,7 +99,7 @@ export function DataTable<Row>({
           {items.map((item) => {
             const row = sorted[item.index] as Row;
             return (
-              <tr key={rowKey(row)} aria-rowindex={item.index + 2} style={{ height: rowHeight }}>
+              <tr key={rowKey(row)} ref={virtualizer.measureElement} data-index={item.index} aria-rowindex={item.index + 2} style={{ height: rowHeight }}>
                 {columns.map((column) => (
                   <td key={column.key} data-align={column.align}>
                     {column.cell(row)}

@@ -1,6 +1,7 @@
-import { render, screen } from '@testing-library/react';
+import { act, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
+import { afterEach, vi } from 'vitest';
 import { Dialog } from './Dialog';
 import { PageActivityProvider } from './pageActivity';
 
@@ -119,5 +120,38 @@ describe('Dialog', () => {
     );
     expect(screen.getByRole(role, { name })).toBeTruthy();
     expect(screen.getByRole('heading', { name: 'Preparar PED-0003' })).toBeTruthy();
+  });
+
+  describe('a refusal shown in its body', () => {
+    const scrolled = vi.fn();
+    const original = Element.prototype.scrollIntoView;
+    afterEach(() => {
+      Element.prototype.scrollIntoView = original;
+      scrolled.mockReset();
+    });
+
+    function Refusing({ error }: { error: string }) {
+      return (
+        <Dialog title="Editar cliente" onClose={() => {}} footer={<button type="button">Guardar cambios</button>}>
+          <input aria-label="Nombre" />
+          {error ? <p role="alert">{error}</p> : null}
+        </Dialog>
+      );
+    }
+
+    it('is scrolled into view when it appears and each time its text changes, and only then', async () => {
+      Element.prototype.scrollIntoView = function (this: Element) {
+        scrolled(this.textContent);
+      };
+      const view = render(<Refusing error="" />);
+      const settle = () => act(() => new Promise((done) => setTimeout(done, 0)));
+      view.rerender(<Refusing error="Ya existe un cliente con esa cédula o NIT." />);
+      await settle();
+      view.rerender(<Refusing error="Ya existe un cliente con esa cédula o NIT." />);
+      await settle();
+      view.rerender(<Refusing error="No pudimos guardar el cliente." />);
+      await settle();
+      expect(scrolled.mock.calls).toEqual([['Ya existe un cliente con esa cédula o NIT.'], ['No pudimos guardar el cliente.']]);
+    });
   });
 });

@@ -105,6 +105,25 @@ export function Dialog({
     };
   }, [shown, level, initialFocus]);
 
+  // An answer shown in the body (a refused save) is scrolled into view, so a long form's error
+  // never lands out of sight below the fold while the footer's buttons seem to do nothing.
+  useEffect(() => {
+    const body = bodyRef.current;
+    if (!body || !shown) return undefined;
+    const shownTexts = new WeakMap<Element, string>();
+    const observer = new MutationObserver(() => {
+      let fresh: Element | undefined;
+      for (const alert of body.querySelectorAll('[role="alert"]')) {
+        const text = alert.textContent?.trim() ?? '';
+        if (text && shownTexts.get(alert) !== text) fresh ??= alert;
+        shownTexts.set(alert, text);
+      }
+      fresh?.scrollIntoView?.({ block: 'nearest' });
+    });
+    observer.observe(body, { childList: true, subtree: true, characterData: true });
+    return () => observer.disconnect();
+  }, [shown]);
+
   function onKeyDown(event: KeyboardEvent<HTMLDialogElement>) {
     const dialog = dialogRef.current;
     if (!dialog || event.defaultPrevented || !belongsTo(dialog, event)) return;

@@ -1,9 +1,12 @@
 // The shared kit every page builds with.
 export { DataTable, type DataTableProps } from './DataTable';
+export { DateField, type DateFieldProps } from './DateField';
+export { DateInput, type DateInputProps } from './DateInput';
 export type { DataTableColumn, DataTableSort, SortDirection } from './dataTableColumns';
 export { Dialog, type DialogProps } from './Dialog';
 export { Field, type FieldControlProps, type FieldProps } from './Field';
 export { errorFor, type FieldProblem } from './fieldProblem';
+export { FileInput, type FileInputProps } from './FileInput';
 export { FormMessage, type FormNotice } from './FormMessage';
 export { MoneyField, type MoneyFieldProps } from './MoneyField';
 export { NoticeProvider } from './NoticeProvider';

@@ -42,6 +42,7 @@ export function WorkspaceTabBar({ tabs, activeTabId, menuTasks, onActivate, onCl
                 tabIndex={active ? 0 : -1}
                 onClick={() => onActivate(tab.id)}
                 onKeyDown={(event) => onTabKey(event, tab.id)}
+                title={label}
               >
                 <TaskIcon taskId={tab.taskId} />
                 <span>{label}</span>

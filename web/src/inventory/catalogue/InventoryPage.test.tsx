@@ -54,7 +54,7 @@ describe('InventoryPage loading', () => {
     const { rerender } = render(page(false));
     expect(loadInventoryBootstrap).not.toHaveBeenCalled();
     rerender(page(true));
-    expect(await screen.findByRole('heading', { name: '1 referencias' })).toBeTruthy();
+    expect(await screen.findByRole('heading', { name: '1 referencia' })).toBeTruthy();
     expect(listInventoryMovements).toHaveBeenCalledWith(undefined, tenantId, 30);
     rerender(page(false));
     rerender(page(true));
@@ -67,7 +67,7 @@ describe('InventoryPage loading', () => {
     render(page(true));
     expect((await screen.findByRole('alert')).textContent).toContain('Sin conexión con el servidor.');
     await user.click(screen.getByRole('button', { name: 'Reintentar' }));
-    await screen.findByRole('heading', { name: '1 referencias' });
+    await screen.findByRole('heading', { name: '1 referencia' });
     expect(vi.mocked(loadInventoryBootstrap).mock.calls.at(-1)).toEqual([tenantId, { force: false }]);
     expect(screen.queryByRole('alert')).toBeNull();
   });
@@ -75,7 +75,7 @@ describe('InventoryPage loading', () => {
   it('reloads forced on an announced change, except while an editor is open', async () => {
     const user = userEvent.setup();
     render(page(true));
-    await screen.findByRole('heading', { name: '1 referencias' });
+    await screen.findByRole('heading', { name: '1 referencia' });
     act(() => publishDataChange(tenantId, ['price-lists']));
     await waitFor(() => expect(loadInventoryBootstrap).toHaveBeenCalledTimes(2));
     expect(vi.mocked(loadInventoryBootstrap).mock.calls[1]).toEqual([tenantId, { force: true }]);
@@ -92,7 +92,7 @@ describe('InventoryPage loading', () => {
   it('hides costs when the bootstrap does not say exactly true, even for the owner', async () => {
     vi.mocked(loadInventoryBootstrap).mockResolvedValue({ ...bootstrap, costsVisible: 'yes' as unknown as boolean });
     render(page(true));
-    await screen.findByRole('heading', { name: '1 referencias' });
+    await screen.findByRole('heading', { name: '1 referencia' });
     expect(screen.queryByRole('columnheader', { name: 'Costo' })).toBeNull();
     expect(screen.queryByRole('button', { name: /Precio < costo/ })).toBeNull();
     expect(screen.queryByText('Valor al costo')).toBeNull();

@@ -21,7 +21,7 @@ interface TableProps {
   onDelete(product: Product): void;
 }
 
-type RowProps = Omit<TableProps, 'products'> & { product: Product; rowIndex: number };
+type RowProps = Omit<TableProps, 'products'> & { product: Product; rowIndex: number; index: number; measure(row: HTMLTableRowElement | null): void };
 
 const kindClass: Record<string, string | undefined> = {
   ok: styles.stateOk,
@@ -44,14 +44,15 @@ function deleteHint(product: Product, canManage: boolean): string {
 
 const rowHeight = 52;
 
-const ProductRow = memo(function ProductRow({ product, rowIndex, priceLists, expiring, costsVisible, canManage, onEdit, onDelete }: RowProps) {
+const ProductRow = memo(function ProductRow({ product, rowIndex, index, measure, priceLists, expiring, costsVisible, canManage, onEdit, onDelete }: RowProps) {
   const { name } = product;
   const hasStock = product.stock > 0;
   const state = rowState(product, expiring);
   const stockKind = stockValueKind(product);
   const edit = (kind: 'name' | 'barcode' | 'tax' | 'group') => () => onEdit({ kind, product });
   return (
-    <tr aria-rowindex={rowIndex} style={{ height: rowHeight }}>
+    // Measured once drawn: a wrapped name or supplier makes its row taller than the estimate.
+    <tr ref={measure} data-index={index} aria-rowindex={rowIndex} style={{ height: rowHeight }}>
       <td>
         <button
           type="button"
@@ -132,6 +133,8 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
     count: products.length,
     getScrollElement: () => viewport.current,
     estimateSize: () => rowHeight,
+    // Never below the estimate: a row of a hidden tab measures nothing and would pull in every other row.
+    measureElement: (row) => Math.max(rowHeight, row.getBoundingClientRect().height),
     overscan: 12,
   });
   const items = virtualizer.getVirtualItems();
@@ -175,7 +178,7 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
           ) : null}
           {items.map((item) => {
             const product = products[item.index] as Product;
-            return <ProductRow key={product.id} product={product} rowIndex={item.index + 3} {...shared} />;
+            return <ProductRow key={product.id} product={product} rowIndex={item.index + 3} index={item.index} measure={virtualizer.measureElement} {...shared} />;
           })}
           {after > 0 ? (
             <tr aria-hidden="true" style={{ height: after }}>

@@ -4,6 +4,7 @@ import { TextField } from '../../core/ui/TextField';
 import type { ProductGroup } from '../records/product';
 import type { ReportPeriod } from './logic/reportPeriod';
 import styles from './InventoryPage.module.css';
+import { DateField } from '../../core/ui';
 
 interface InventoryToolbarProps {
   search: string;
@@ -42,14 +43,13 @@ export function InventoryToolbar({ search, onSearchChange, groupId, groups, onGr
           </select>
         )}
       </Field>
-      <TextField label="Desde" type="date" value={period.from} max={period.to} onChange={(event) => event.target.value && onPeriodChange({ ...period, from: event.target.value })} />
-      <TextField
+      <DateField label="Desde" value={period.from} max={period.to} onChange={(date) => date && onPeriodChange({ ...period, from: date })} />
+      <DateField
         label="Hasta"
-        type="date"
         value={period.to}
         min={period.from}
         max={today}
-        onChange={(event) => event.target.value && onPeriodChange({ ...period, to: event.target.value })}
+        onChange={(date) => date && onPeriodChange({ ...period, to: date })}
       />
       <button type="button" className="primary-button" aria-label="Exportar a Excel" disabled={exporting} onClick={onExport}>
         {exporting ? 'Preparando…' : 'Descargar Excel'}

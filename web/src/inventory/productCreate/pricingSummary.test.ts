@@ -25,12 +25,12 @@ describe('computeNetPricing', () => {
 
 describe('the summary line', () => {
   it.each([
-    [{ salePrice: '11.900', costPrice: '5.950', taxRate: 19 }, 'Precio final $ 11.900 · ganas $ 5.000 por unidad · margen 50%', false],
-    [{ salePrice: '10.000', saleIncludesTax: false, costPrice: '0', taxRate: 5 }, 'Precio final $ 10.500 · ganas $ 10.000 por unidad · margen 100%', false],
-    [{ salePrice: '10.000', costPrice: '0', taxRate: 5 }, 'Precio final $ 10.000 · ganas $ 9.524 por unidad · margen 100%', false],
+    [{ salePrice: '11.900', costPrice: '5.950', taxRate: 19 }, 'Precio final $\u00a011.900 · ganas $\u00a05.000 por unidad · margen 50%', false],
+    [{ salePrice: '10.000', saleIncludesTax: false, costPrice: '0', taxRate: 5 }, 'Precio final $\u00a010.500 · ganas $\u00a010.000 por unidad · margen 100%', false],
+    [{ salePrice: '10.000', costPrice: '0', taxRate: 5 }, 'Precio final $\u00a010.000 · ganas $\u00a09.524 por unidad · margen 100%', false],
     // 10.5: the half goes up
-    [{ salePrice: '10', saleIncludesTax: false, costPrice: '0', taxRate: 5 }, 'Precio final $ 11 · ganas $ 10 por unidad · margen 100%', false],
-    [{ salePrice: '8.000', costPrice: '9.000', taxRate: 19 }, 'Precio final $ 8.000 · ganas $ -840 por unidad · margen -12%', true], // -12.5 % rounds up
+    [{ salePrice: '10', saleIncludesTax: false, costPrice: '0', taxRate: 5 }, 'Precio final $\u00a011 · ganas $\u00a010 por unidad · margen 100%', false],
+    [{ salePrice: '8.000', costPrice: '9.000', taxRate: 19 }, 'Precio final $\u00a08.000 · ganas $\u00a0-840 por unidad · margen -12%', true], // -12.5 % rounds up
     [{ salePrice: '12,5', costPrice: '100' }, 'Revisa el precio y el costo: usa pesos enteros antes de calcular la ganancia.', false],
     [{ salePrice: '100', costPrice: 'abc' }, 'Revisa el precio y el costo: usa pesos enteros antes de calcular la ganancia.', false],
     [{ salePrice: '100' }, 'Marca las casillas según cómo tengas los valores hoy; nosotros hacemos la cuenta.', false],
@@ -40,9 +40,9 @@ describe('the summary line', () => {
   });
 
   it.each([
-    ['50', 5, '$ 53'], // 52.5
-    ['30', 19, '$ 36'], // 35.7
-    ['50', 19, '$ 60'], // 59.5
+    ['50', 5, '$\u00a053'], // 52.5
+    ['30', 19, '$\u00a036'], // 35.7
+    ['50', 19, '$\u00a060'], // 59.5
   ])('adds VAT to %s at %s%% as a final price of %s', (salePrice, taxRate, finalPrice) => {
     const { text } = pricingSummary(draft({ salePrice, saleIncludesTax: false, costPrice: '1', taxRate: taxRate as 5 | 19 }));
     expect(text.startsWith(`Precio final ${finalPrice} ·`)).toBe(true);
@@ -53,8 +53,8 @@ describe("a list row's profit", () => {
   const row = (price: string) => ({ rowId: 1, priceListId: 'list-mayorista', price });
 
   it.each([
-    ['9.520', '5.950', 'Ganancia $ 3.000 · margen 38%', false], // net 8.000 − 5.000, with the sale price's VAT inclusion
-    ['4.760', '5.950', 'Ganancia $ -1.000 · margen -25%', true],
+    ['9.520', '5.950', 'Ganancia $\u00a03.000 · margen 38%', false], // net 8.000 − 5.000, with the sale price's VAT inclusion
+    ['4.760', '5.950', 'Ganancia $\u00a0-1.000 · margen -25%', true],
   ])('at %s over a cost of %s reads %j', (price, costPrice, text, negative) => {
     expect(rowProfitLine(row(price), draft({ costPrice, taxRate: 19 }))).toEqual({ text, negative });
   });

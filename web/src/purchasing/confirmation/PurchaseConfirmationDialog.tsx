@@ -21,6 +21,7 @@ import type { PurchaseWithholding } from '../records/withholding';
 import { confirmationTexts as texts } from './confirmationTexts';
 import { PurchaseTotalsRows } from './PurchaseTotalsRows';
 import styles from './PurchaseConfirmation.module.css';
+import { DateInput } from '../../core/ui';
 
 export interface PurchaseConfirmationDialogProps {
   tenantId: string;
@@ -133,7 +134,7 @@ export function PurchaseConfirmationDialog(props: PurchaseConfirmationDialogProp
         <div className={styles.column}>
           <div className={styles.fields}>
             <Field label={texts.deliveredAt}>
-              {(control) => <input {...control} type="date" value={props.deliveredAt} onChange={(event) => props.onDeliveredAtChange(event.target.value)} />}
+              {(control) => <DateInput {...control} value={props.deliveredAt} onChange={(date) => props.onDeliveredAtChange(date)} />}
             </Field>
             <Field label={texts.notes}>
               {(control) => (
@@ -158,7 +159,7 @@ export function PurchaseConfirmationDialog(props: PurchaseConfirmationDialogProp
         <div className={styles.column}>
           <Field label={texts.paymentDate} hint={texts.paymentDateHint}>
             {(control) => (
-              <input {...control} type="date" required max={today} value={paymentDate} onChange={(event) => props.onPaymentDateChange(event.target.value)} />
+              <DateInput {...control} required max={today} value={paymentDate} onChange={(date) => props.onPaymentDateChange(date)} />
             )}
           </Field>
           <PurchasePaymentSplit

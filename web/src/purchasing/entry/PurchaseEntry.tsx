@@ -23,6 +23,7 @@ import { PurchaseSummaryPanel } from './PurchaseSummaryPanel';
 import { addPurchaseLine, withLineCost, withLineQuantity, type EnteredLine } from './purchaseLines';
 import { SupplierPicker } from './SupplierPicker';
 import styles from './PurchaseEntry.module.css';
+import { DateInput } from '../../core/ui';
 
 /** Credit days of a supplier that names none. */
 const fallbackCreditDays = 30;
@@ -136,7 +137,7 @@ export function PurchaseEntry({ bootstrap, branding, isActive, tenantId, tenantN
           </label>
           <label className={styles.field}>
             <span className={styles.label}>{entryTexts.invoiceDate}</span>
-            <input type="date" value={invoiceDate} onChange={(event) => setInvoiceDate(event.target.value)} />
+            <DateInput value={invoiceDate} onChange={(date) => setInvoiceDate(date)} />
           </label>
           <label className={styles.field}>
             <span className={styles.label}>{entryTexts.location}</span>

@@ -1,4 +1,5 @@
 // The texts of the purchase form, in one place.
+import { countText } from '../../core/text/countText';
 export const entryTexts = {
   supplier: 'Proveedor',
   supplierPlaceholder: 'Busca o crea un proveedor',
@@ -39,7 +40,7 @@ export const entryTexts = {
   removeColumn: 'Quitar',
   emptyLinesTitle: 'Abastece tu negocio para seguir vendiendo.',
   emptyLinesHint: 'Busca o escanea un producto y agrégalo con + o Enter.',
-  productCount: (count: number) => `${count} productos`,
+  productCount: (count: number) => countText(count, 'producto', 'productos'),
   summary: 'Resumen de la compra',
   validate: 'Validar compra · F2',
   missingFields: 'Completa proveedor, factura, bodega y al menos un producto.',

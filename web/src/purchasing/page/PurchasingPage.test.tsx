@@ -5,10 +5,14 @@ import { publishDataChange } from '../../core/bus/dataChangeBus';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import type { PurchasingView } from '../../core/workspace/workspaceTasks';
 import { loadPurchasingBootstrap } from '../api/purchasingApi';
+import { todayInBogota } from '../logic/purchaseText';
+import { listPurchases } from '../summary/purchasesApi';
+import { currentMonthPeriod } from '../summary/purchasesInPeriod';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { PurchasingPage } from './PurchasingPage';
 
 vi.mock('../api/purchasingApi', () => ({ loadPurchasingBootstrap: vi.fn() }));
+vi.mock('../summary/purchasesApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listPurchases: vi.fn() }));
 // The form has its own tests; here it only shows which bootstrap it was given.
 vi.mock('../entry/PurchaseEntry', () => ({
   PurchaseEntry: ({ bootstrap }: { bootstrap: PurchasingBootstrap }) => <p>Proveedores: {bootstrap.suppliers.map((supplier) => supplier.name).join(', ')}</p>,
@@ -42,6 +46,7 @@ const page = (isActive: boolean, view: PurchasingView = 'purchase', isDirection 
 
 beforeEach(() => {
   vi.mocked(loadPurchasingBootstrap).mockReset();
+  vi.mocked(listPurchases).mockReset().mockResolvedValue({ purchases: [] });
 });
 
 describe('the purchasing frame', () => {
@@ -85,6 +90,28 @@ describe('the purchasing frame', () => {
     act(() => publishDataChange('other-tenant', ['purchases']));
     act(() => publishDataChange('tenant', ['sales']));
     expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(3);
+  });
+
+  it('sends the summary\'s first list together with the bootstrap, and only with the first one', async () => {
+    let answerBootstrap!: (bootstrap: PurchasingBootstrap) => void;
+    vi.mocked(loadPurchasingBootstrap)
+      .mockReturnValueOnce(new Promise((resolve) => (answerBootstrap = resolve)))
+      .mockResolvedValueOnce(bootstrapWith('Eléctricos'));
+    render(page(true, 'summary'));
+    expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(1);
+    expect(listPurchases).toHaveBeenCalledWith('tenant', currentMonthPeriod(todayInBogota()));
+    act(() => answerBootstrap(bootstrapWith('Tostadores')));
+    await screen.findByText('Resumen de Tostadores · Dirección');
+    act(() => publishDataChange('tenant', ['purchases']));
+    await screen.findByText('Resumen de Eléctricos · Dirección');
+    expect(listPurchases).toHaveBeenCalledTimes(1);
+  });
+
+  it('sends no list for the other views', async () => {
+    vi.mocked(loadPurchasingBootstrap).mockResolvedValue(bootstrapWith('Tostadores'));
+    render(page(true, 'payables'));
+    await screen.findByText('Tablero de Tostadores · Dirección');
+    expect(listPurchases).not.toHaveBeenCalled();
   });
 
   it('neither loads nor listens while its tab is hidden', async () => {

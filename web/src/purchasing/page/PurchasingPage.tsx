@@ -11,6 +11,7 @@ import { SupplierPaymentsReport } from '../paymentsReport/SupplierPaymentsReport
 import { SupplierPerformanceView } from '../performance/SupplierPerformanceView';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { SupplierReturnsView } from '../returns/SupplierReturnsView';
+import { sendFirstPurchaseList, type FirstPurchaseList } from '../summary/firstPurchaseList';
 import { PurchasesSummary } from '../summary/PurchasesSummary';
 import { PurchasingEmptyState } from './PurchasingEmptyState';
 import { purchasingKicker, purchasingPageTexts, purchasingViewHeadings } from './purchasingViews';
@@ -24,12 +25,22 @@ interface PurchasingViewProps extends Omit<PurchasingInputs, 'view'> {
   onReload(): void;
 }
 
-function PurchasingViewContent({ view, ...props }: PurchasingViewProps & { view: PurchasingInputs['view'] }) {
+interface PurchasingData {
+  bootstrap: PurchasingBootstrap;
+  firstPurchaseList?: FirstPurchaseList;
+}
+
+interface PurchasingViewContentProps extends PurchasingViewProps {
+  view: PurchasingInputs['view'];
+  firstPurchaseList?: FirstPurchaseList;
+}
+
+function PurchasingViewContent({ view, firstPurchaseList, ...props }: PurchasingViewContentProps) {
   switch (view) {
     case 'purchase':
       return <PurchaseEntry {...props} />;
     case 'summary':
-      return <PurchasesSummary {...props} />;
+      return <PurchasesSummary {...props} firstPurchaseList={firstPurchaseList} />;
     case 'payables':
       return <PayablesBoard {...props} />;
     case 'payments':
@@ -43,11 +54,16 @@ function PurchasingViewContent({ view, ...props }: PurchasingViewProps & { view:
 
 export function PurchasingPage({ branding, isActive, isDirection, tenantId, tenantName, view }: PurchasingInputs) {
   // Loaded and listened to only while the tab is shown; a failed reload keeps what is shown.
-  const { data: bootstrap, loading, error, reload } = useRemoteData(() => loadPurchasingBootstrap(tenantId), [tenantId], {
-    tenantId,
-    topics: reloadTopics,
-    enabled: isActive,
-  });
+  // The summary's first list leaves with the first reference data (firstPurchaseList.ts).
+  const { data, loading, error, reload } = useRemoteData<PurchasingData>(
+    async (): Promise<PurchasingData> => {
+      const firstPurchaseList: FirstPurchaseList | undefined = view === 'summary' && !data ? sendFirstPurchaseList(tenantId) : undefined;
+      return { bootstrap: await loadPurchasingBootstrap(tenantId), firstPurchaseList };
+    },
+    [tenantId],
+    { tenantId, topics: reloadTopics, enabled: isActive },
+  );
+  const bootstrap = data?.bootstrap;
   const shownError = error === null ? null : error || purchasingPageTexts.loadFailure;
   const heading = purchasingViewHeadings[view];
 
@@ -71,6 +87,7 @@ export function PurchasingPage({ branding, isActive, isDirection, tenantId, tena
       ) : null}
       <PurchasingViewContent
         view={view}
+        firstPurchaseList={data?.firstPurchaseList}
         bootstrap={bootstrap}
         branding={branding}
         isActive={isActive}

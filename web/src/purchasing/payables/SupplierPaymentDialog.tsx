@@ -9,6 +9,7 @@ import { paymentDialogTexts as texts } from './payablesTexts';
 import { amountProblem, confirmLabel, isPayableAmount, isPresetPressed, outcomeLine, presetAmount, type AmountPreset } from './paymentAmount';
 import type { SupplierPaymentDraft } from './paymentAttempt';
 import styles from './SupplierPaymentDialog.module.css';
+import { DateField } from '../../core/ui';
 
 export interface SupplierPaymentDialogProps {
   payable: SupplierPayable;
@@ -131,7 +132,7 @@ export function SupplierPaymentDialog(props: SupplierPaymentDialogProps) {
           {texts.optional} <span className={styles.optionalMark}>{texts.optionalMark}</span>
         </summary>
         <div className={styles.optionalFields}>
-          <TextField label={texts.paidAt} type="date" value={paidAt} onChange={(event) => setPaidAt(event.target.value)} />
+          <DateField label={texts.paidAt} value={paidAt} onChange={(date) => setPaidAt(date)} />
           <TextField label={texts.reference} value={reference} onChange={(event) => setReference(event.target.value)} />
           <TextField label={texts.notes} value={notes} onChange={(event) => setNotes(event.target.value)} />
         </div>

@@ -10,6 +10,7 @@ import { currentMonthPeriod } from '../summary/purchasesInPeriod';
 import { downloadPaymentsWorkbook } from './paymentsWorkbook';
 import { paymentsReportTexts as texts } from './paymentsReportTexts';
 import styles from './SupplierPaymentsReport.module.css';
+import { DateInput } from '../../core/ui';
 
 export interface SupplierPaymentsReportProps {
   bootstrap: PurchasingBootstrap;
@@ -37,11 +38,11 @@ export function SupplierPaymentsReport({ bootstrap, branding, tenantId, tenantNa
       <div className={styles.toolbar} role="group" aria-label={texts.filters}>
         <label>
           {texts.from}
-          <input type="date" value={filters.from} onChange={(event) => set('from', event.target.value)} />
+          <DateInput value={filters.from} onChange={(date) => set('from', date)} />
         </label>
         <label>
           {texts.to}
-          <input type="date" value={filters.to} onChange={(event) => set('to', event.target.value)} />
+          <DateInput value={filters.to} onChange={(date) => set('to', date)} />
         </label>
         <label>
           {texts.supplier}

@@ -44,7 +44,7 @@ describe('SupplierPerformanceView', () => {
     const cards = await screen.findAllByRole('listitem');
     expect(cards.map(text)).toEqual([
       '#1Tostadores del Valle S.A.S.3 compras · compra promedio $ 280.000$ 840.000Participación87.5%Días para pagar0Devoluciones2.1%Tendencia de costo-3.2%',
-      '#2Eléctricos Andes1 compras · compra promedio $ 120.000$ 120.000Participación12.5%Días para pagarSin datosDevoluciones0.0%Tendencia de costoNo hay suficiente información',
+      '#2Eléctricos Andes1 compra · compra promedio $ 120.000$ 120.000Participación12.5%Días para pagarSin datosDevoluciones0.0%Tendencia de costoNo hay suficiente información',
     ]);
     expect(load).toHaveBeenCalledWith('tenant-1', expect.anything());
   });

@@ -1,5 +1,6 @@
 // The ranking's order and the words of its figures.
 import type { SupplierPerformance } from './supplierPerformanceRecords';
+import { countText } from '../../core/text/countText';
 
 /** Highest total first; suppliers with equal totals keep the server's order. */
 export function rankSuppliers(suppliers: readonly SupplierPerformance[]): SupplierPerformance[] {
@@ -15,7 +16,7 @@ export const performanceTexts = {
   heading: 'Tus aliados para abastecerte mejor',
   lead: 'Mira con quién compras más y cómo cambian tus costos para preparar tu próxima compra.',
   rank: (rank: number) => `#${rank}`,
-  purchases: (count: number, average: string) => `${count} compras · compra promedio ${average}`,
+  purchases: (count: number, average: string) => `${countText(count, 'compra', 'compras')} · compra promedio ${average}`,
   walletShare: 'Participación',
   paymentDays: 'Días para pagar',
   noPaymentDays: 'Sin datos',

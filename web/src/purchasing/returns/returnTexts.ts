@@ -1,4 +1,5 @@
 // The words of the supplier-returns view and of its voucher.
+import { countText } from '../../core/text/countText';
 
 export const returnViewTexts = {
   supplier: 'Proveedor',
@@ -16,7 +17,7 @@ export const returnViewTexts = {
   saveFailure: 'No pudimos registrar la devolución.',
   loadFailure: 'No pudimos cargar las devoluciones.',
   historyTitle: 'Ver devoluciones registradas',
-  historyCount: (count: number) => `${count} documentos`,
+  historyCount: (count: number) => countText(count, 'documento', 'documentos'),
   historyColumns: ['Fecha', 'Comprobante', 'Proveedor', 'Cantidad', 'Total'],
   openVoucher: (number: string) => `${number} · Ver comprobante`,
 };

@@ -6,10 +6,10 @@ import type { TenantBranding } from '../../core/theme/tenantBranding';
 import type { Purchase } from '../records/purchase';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { savedPurchase } from '../receipt/purchaseFixtures.testing';
-import { listPurchases, type PurchaseList } from './purchasesApi';
+import { listPurchases, purchaseListPath, type PurchaseList } from './purchasesApi';
 import { PurchasesSummary } from './PurchasesSummary';
 
-vi.mock('./purchasesApi', () => ({ listPurchases: vi.fn() }));
+vi.mock('./purchasesApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listPurchases: vi.fn() }));
 vi.mock('../../core/spreadsheet/xlsxWriter', () => ({ downloadXlsxWorkbook: vi.fn() }));
 vi.mock('../logic/purchaseText', async (importOriginal) => ({ ...(await importOriginal<object>()), todayInBogota: () => '2026-12-16' }));
 // The receipt has its own tests; here it only shows which purchase it was opened for.
@@ -85,6 +85,31 @@ describe('the purchases summary', () => {
     expect(screen.queryByText('Revisar retenciones · COMP-0002')).toBeNull();
   });
 
+  it('takes the list the frame sent with its bootstrap, and asks the server once a filter or the bootstrap changed', async () => {
+    const user = userEvent.setup();
+    const sentAhead = { path: purchaseListPath({ from: '2026-12-01', to: '2026-12-16' }), answer: Promise.resolve(answer([savedPurchase])) };
+    list.mockResolvedValue(answer([creditPurchase]));
+    const props = { branding: {} as TenantBranding, isDirection: true, tenantId: 'tenant-1', tenantName: 'Tienda La 14', firstPurchaseList: sentAhead };
+    const view = render(<PurchasesSummary bootstrap={bootstrap} {...props} />);
+    expect(await screen.findByRole('button', { name: 'COMP-0004 →' })).toBeTruthy();
+    expect(list).not.toHaveBeenCalled();
+
+    // Another supplier and back to all: the starting filters again, but not the starting list.
+    const supplier = screen.getByRole('combobox', { name: 'Proveedor' });
+    await user.selectOptions(supplier, 'supplier-lacteos');
+    await user.selectOptions(supplier, '');
+    expect(await screen.findByRole('button', { name: 'COMP-0002 →' })).toBeTruthy();
+    expect(list).toHaveBeenCalledTimes(2);
+
+    view.unmount();
+    list.mockClear();
+    const fresh = render(<PurchasesSummary bootstrap={bootstrap} {...props} />);
+    await screen.findByRole('button', { name: 'COMP-0004 →' });
+    fresh.rerender(<PurchasesSummary bootstrap={{ ...bootstrap }} {...props} />);
+    expect(await screen.findByRole('button', { name: 'COMP-0002 →' })).toBeTruthy();
+    expect(list).toHaveBeenCalledTimes(1);
+  });
+
   it('drops an answer that arrives after a newer request started', async () => {
     const user = userEvent.setup();
     const first = deferred();
@@ -141,7 +166,7 @@ describe('the purchases summary', () => {
     list.mockResolvedValue(answer([savedPurchase]));
     summary();
     await screen.findByRole('button', { name: 'COMP-0004 →' });
-    const from = within(screen.getByText('Desde')).getByDisplayValue('2026-12-01');
+    const from = within(screen.getByText('Desde')).getByDisplayValue('01/12/2026');
     fireEvent.change(from, { target: { value: '2026-11-15' } });
     expect(list).toHaveBeenLastCalledWith('tenant-1', { from: '2026-11-15', supplierId: '', to: '2026-12-16' }, expect.any(AbortSignal));
   });

@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { useRemoteData } from '../../core/ui/useRemoteData';
 import { formatPurchaseCop, todayInBogota } from '../logic/purchaseText';
@@ -6,11 +6,12 @@ import { purchaseStatusLabels, type Purchase } from '../records/purchase';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { PurchaseReceiptDialog } from '../receipt/PurchaseReceiptDialog';
 import { WithholdingRemittanceReview } from '../remittance/WithholdingRemittanceReview';
-import { listPurchases } from './purchasesApi';
+import { purchaseListFor, type FirstPurchaseList } from './firstPurchaseList';
 import { currentMonthPeriod, purchaseFigures, purchasesInPeriod } from './purchasesInPeriod';
 import { downloadPurchasesWorkbook } from './purchasesWorkbook';
 import { summaryTexts as texts } from './summaryTexts';
 import styles from './PurchasesSummary.module.css';
+import { DateInput } from '../../core/ui';
 
 export interface PurchasesSummaryProps {
   bootstrap: PurchasingBootstrap;
@@ -18,16 +19,27 @@ export interface PurchasesSummaryProps {
   isDirection: boolean;
   tenantId: string;
   tenantName: string;
+  /** The starting list, sent by the frame together with this bootstrap. */
+  firstPurchaseList?: FirstPurchaseList;
 }
 
 /** "Resumen de compras": the purchases of a period, their sums, their workbook and their withholdings' declarations. */
-export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, tenantName }: PurchasesSummaryProps) {
+export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, tenantName, firstPurchaseList }: PurchasesSummaryProps) {
   const [period, setPeriod] = useState(() => currentMonthPeriod(todayInBogota()));
   const [supplierId, setSupplierId] = useState('');
   const [opened, setOpened] = useState<Purchase | null>(null);
+  // The list sent ahead answers only the loads of the bootstrap it came with while the period
+  // and supplier are still the starting ones; once either changed, every load asks the server.
+  const start = useRef({ bootstrap, period, filtersChanged: false });
+  useEffect(() => {
+    if (period !== start.current.period || supplierId !== '') start.current.filtersChanged = true;
+  }, [period, supplierId]);
   // A new bootstrap means purchases changed somewhere, so it reloads the list as well.
   const { data, error } = useRemoteData(
-    (signal) => listPurchases(tenantId, { from: period.from, supplierId, to: period.to }, signal),
+    (signal) => {
+      const starting = start.current.bootstrap === bootstrap && !start.current.filtersChanged;
+      return purchaseListFor(tenantId, { from: period.from, supplierId, to: period.to }, signal, starting ? firstPurchaseList : undefined);
+    },
     [period.from, period.to, supplierId, bootstrap],
     { tenantId, topics: [] },
   );
@@ -45,11 +57,11 @@ export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, t
           </div>
           <label>
             {texts.from}
-            <input type="date" value={period.from} max={period.to} onChange={(event) => event.target.value && setPeriod({ ...period, from: event.target.value })} />
+            <DateInput value={period.from} max={period.to} onChange={(date) => date && setPeriod({ ...period, from: date })} />
           </label>
           <label>
             {texts.to}
-            <input type="date" value={period.to} min={period.from} onChange={(event) => event.target.value && setPeriod({ ...period, to: event.target.value })} />
+            <DateInput value={period.to} min={period.from} onChange={(date) => date && setPeriod({ ...period, to: date })} />
           </label>
           <label>
             {texts.supplier}
@@ -106,18 +118,24 @@ export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, t
               <tbody>
                 {purchases.map((purchase) => (
                   <tr key={purchase.id}>
-                    <td>{purchase.invoiceDate}</td>
-                    <td>
+                    <td data-label={texts.columns[0]}>{purchase.invoiceDate}</td>
+                    <td data-label={texts.columns[1]}>
                       <button type="button" className={styles.link} onClick={() => setOpened(purchase)}>
                         {texts.openPurchase(purchase.number)}
                       </button>
                     </td>
-                    <td>{purchase.supplierName}</td>
-                    <td>{purchase.supplierInvoiceNumber}</td>
-                    <td data-align="end">{purchase.lineCount}</td>
-                    <td data-align="end">{formatPurchaseCop(purchase.grossTotalCop)}</td>
-                    <td data-align="end">{formatPurchaseCop(purchase.netPayableCop)}</td>
-                    <td>
+                    <td data-label={texts.columns[2]}>{purchase.supplierName}</td>
+                    <td data-label={texts.columns[3]}>{purchase.supplierInvoiceNumber}</td>
+                    <td data-label={texts.columns[4]} data-align="end">
+                      {purchase.lineCount}
+                    </td>
+                    <td data-label={texts.columns[5]} data-align="end">
+                      {formatPurchaseCop(purchase.grossTotalCop)}
+                    </td>
+                    <td data-label={texts.columns[6]} data-align="end">
+                      {formatPurchaseCop(purchase.netPayableCop)}
+                    </td>
+                    <td data-label={texts.columns[7]}>
                       <span className={`${styles.chip} ${purchase.status}`}>{purchaseStatusLabels[purchase.status]}</span>
                     </td>
                   </tr>

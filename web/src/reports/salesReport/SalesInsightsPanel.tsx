@@ -1,4 +1,4 @@
-import { useMemo, useState } from 'react';
+import { memo, useMemo, useState } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { formatCount } from './figureText';
 import type { SoldProduct } from './rankSoldProducts';
@@ -41,7 +41,7 @@ function AlertDetail({ alert, onClose }: { alert: StockAlert; onClose(): void })
 }
 
 /** Best sellers against current stock, the stock alerts and the status of the stock read. */
-export function SalesInsightsPanel({ soldProducts, inventory, inventoryError, onReloadInventory }: SalesInsightsPanelProps) {
+function SalesInsights({ soldProducts, inventory, inventoryError, onReloadInventory }: SalesInsightsPanelProps) {
   const [allProducts, setAllProducts] = useState(false);
   const [allAlerts, setAllAlerts] = useState(false);
   const [detailId, setDetailId] = useState<string | null>(null);
@@ -142,3 +142,6 @@ export function SalesInsightsPanel({ soldProducts, inventory, inventoryError, on
     </section>
   );
 }
+
+// Drawn again only when its figures or the stock change, not on every keystroke of the search.
+export const SalesInsightsPanel = memo(SalesInsights);

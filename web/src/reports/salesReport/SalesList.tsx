@@ -1,4 +1,4 @@
-import { useMemo } from 'react';
+import { memo, useMemo } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { DataTable } from '../../core/ui/DataTable';
 import type { DataTableColumn } from '../../core/ui/dataTableColumns';
@@ -36,12 +36,13 @@ function saleProfit(sale: SalesReportSale, costsShown: boolean) {
   return <Money amount={sale.profitCop ?? 0} />;
 }
 
+// Every column but the customer's has the width its texts need when wrapped; the customer takes the rest.
 function columnsFor<Sale extends SalesReportSale>(costsShown: boolean, onOpenSale: (sale: Sale) => void): DataTableColumn<ReportRow<Sale>>[] {
   const columns: DataTableColumn<ReportRow<Sale>>[] = [
     {
       key: 'document',
       header: texts.document,
-      width: '15rem',
+      width: '9rem',
       cell: (row) => {
         if (row.kind === 'return') {
           const salesReturn = row.salesReturn;
@@ -70,38 +71,37 @@ function columnsFor<Sale extends SalesReportSale>(costsShown: boolean, onOpenSal
     {
       key: 'date',
       header: texts.date,
-      width: '10rem',
+      width: '7rem',
       cell: (row) => reportDateTime(row.kind === 'sale' ? row.sale.soldAt : row.salesReturn.createdAt),
     },
     {
       key: 'customer',
       header: texts.customer,
-      width: '14rem',
       cell: (row) => {
         const record = row.kind === 'sale' ? row.sale : row.salesReturn;
         return <Stack main={record.customerName} detail={record.customerDocumentNumber} />;
       },
     },
-    { key: 'branch', header: texts.branch, width: '9rem', cell: (row) => (row.kind === 'sale' ? row.sale.branchName : row.salesReturn.branchName) },
+    { key: 'branch', header: texts.branch, width: '5.5rem', cell: (row) => (row.kind === 'sale' ? row.sale.branchName : row.salesReturn.branchName) },
     {
       key: 'operator',
       header: texts.operator,
-      width: '9rem',
+      width: '6.5rem',
       cell: (row) => (row.kind === 'sale' ? row.sale.createdByName || unnamedOperatorName : row.salesReturn.createdByName),
     },
-    { key: 'list', header: texts.priceList, width: '8rem', cell: (row) => (row.kind === 'sale' ? row.sale.priceListName : texts.creditNote) },
+    { key: 'list', header: texts.priceList, width: '6rem', cell: (row) => (row.kind === 'sale' ? row.sale.priceListName : texts.creditNote) },
     {
       key: 'tax',
       header: texts.tax,
       align: 'end',
-      width: '8rem',
+      width: '5.5rem',
       cell: (row) => (row.kind === 'sale' ? <Money amount={row.sale.taxCop} /> : <Money amount={-row.salesReturn.taxCop} negative />),
     },
     {
       key: 'total',
       header: texts.total,
       align: 'end',
-      width: '9rem',
+      width: '7rem',
       cell: (row) => (row.kind === 'sale' ? <Money amount={row.sale.totalCop} /> : <Money amount={-row.salesReturn.totalCop} negative />),
     },
   ];
@@ -110,7 +110,7 @@ function columnsFor<Sale extends SalesReportSale>(costsShown: boolean, onOpenSal
       key: 'profit',
       header: texts.profit,
       align: 'end',
-      width: '9rem',
+      width: '7rem',
       cell: (row) =>
         row.kind === 'sale' ? (
           saleProfit(row.sale, costsShown)
@@ -123,7 +123,7 @@ function columnsFor<Sale extends SalesReportSale>(costsShown: boolean, onOpenSal
 }
 
 /** The period's sales and returns, newest first; only the rows in view are drawn. */
-export function SalesList<Sale extends SalesReportSale>({ rows, costsShown, onOpenSale }: SalesListProps<Sale>) {
+function SalesListTable<Sale extends SalesReportSale>({ rows, costsShown, onOpenSale }: SalesListProps<Sale>) {
   const columns = useMemo(() => columnsFor(costsShown, onOpenSale), [costsShown, onOpenSale]);
   if (rows.length === 0) {
     return (
@@ -133,5 +133,8 @@ export function SalesList<Sale extends SalesReportSale>({ rows, costsShown, onOp
       </div>
     );
   }
-  return <DataTable caption={texts.label} columns={columns} rows={rows} rowKey={(row) => row.key} rowHeight={58} height="min(70vh, 640px)" />;
+  return <DataTable caption={texts.label} columns={columns} rows={rows} rowKey={(row) => row.key} rowHeight={58} height="min(70vh, 640px)" minWidth="60rem" />;
 }
+
+// A keystroke in the search draws the page twice, first with the old rows: those draws leave the list alone.
+export const SalesList = memo(SalesListTable) as typeof SalesListTable;

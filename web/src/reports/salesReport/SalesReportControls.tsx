@@ -5,6 +5,7 @@ import type { SalesReportPriceList } from './salesReportCompanions';
 import type { SalesReportDocumentType } from './salesReportRecords';
 import { salesReportTexts as texts } from './salesReportTexts';
 import styles from './SalesReportPage.module.css';
+import { DateInput } from '../../core/ui';
 
 export type PeriodMode = 'today' | 'custom';
 
@@ -61,11 +62,11 @@ export function SalesReportControls(props: SalesReportControlsProps) {
           <div className={styles.dates}>
             <label className={styles.control}>
               <span>{texts.from}</span>
-              <input type="date" value={from} max={to} onChange={(event) => props.onDate('from', event.target.value)} />
+              <DateInput value={from} max={to} onChange={(date) => props.onDate('from', date)} />
             </label>
             <label className={styles.control}>
               <span>{texts.to}</span>
-              <input type="date" value={to} min={from} max={today} onChange={(event) => props.onDate('to', event.target.value)} />
+              <DateInput value={to} min={from} max={today} onChange={(date) => props.onDate('to', date)} />
             </label>
           </div>
         ) : (

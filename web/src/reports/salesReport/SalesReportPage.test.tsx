@@ -100,12 +100,12 @@ describe('SalesReportPage', () => {
     await openMarch();
     expect(screen.getByTestId('sales-kpis').dataset.costsVisible).toBe('true');
     expect([kpi('Ventas netas'), kpi('Costo'), kpi('Utilidad bruta'), kpi('Margen bruto'), kpi('Tickets generados'), kpi('Ticket promedio'), kpi('Unidades vendidas')]).toEqual([
-      '$ 60.700',
-      '$ 35.000',
-      '$ 20.000',
+      '$\u00a060.700',
+      '$\u00a035.000',
+      '$\u00a020.000',
       '36%',
       '2',
-      '$ 66.050',
+      '$\u00a066.050',
       '4,5',
     ]);
     // R-2 (Mar 20), NC-2 (Mar 31), DV-1's note NC-1 (Mar 10), FE-1 (Mar 6), R-1 (Mar 5).
@@ -133,12 +133,12 @@ describe('SalesReportPage', () => {
 
     await user.selectOptions(screen.getByLabelText('Operador'), 'Luis');
     expect(listedDocuments()).toEqual(['NC-1', 'FE-1']);
-    expect(kpi('Ventas netas')).toBe('$ 71.400');
+    expect(kpi('Ventas netas')).toBe('$\u00a071.400');
 
     await user.selectOptions(screen.getByLabelText('Operador'), '');
     await user.type(screen.getByPlaceholderText('Busca por factura, nota crédito, cliente, cédula o NIT'), 'nc-2');
     expect(listedDocuments()).toEqual(['NC-2']);
-    expect(kpi('Ventas netas')).toBe('$ -35.700');
+    expect(kpi('Ventas netas')).toBe('$\u00a0-35.700');
     expect(screen.getByText('0 tickets · 0 unidades')).toBeTruthy();
     expect(report).toHaveBeenCalledTimes(requests);
   });
@@ -163,7 +163,7 @@ describe('SalesReportPage', () => {
     // The branch filter leaves the manual return of Norte out: 132,100 − 35,700.
     expect(total?.slice(1, 3)).toEqual([2, 4.5]);
     expect(total?.[9]).toBe(96_400);
-    expect(kpi('Ventas netas')).toBe('$ 96.400');
+    expect(kpi('Ventas netas')).toBe('$\u00a096.400');
   });
 
   it('opens the detail of a sale and closes it', async () => {
@@ -179,9 +179,9 @@ describe('SalesReportPage', () => {
     const insights = screen.getByTestId('sales-insights');
     const rows = within(insights).getAllByRole('row').slice(1).map((row) => [...row.querySelectorAll('td')].map((cell) => cell.textContent));
     expect(rows).toEqual([
-      ['Martillo', '2', '$ 19.000', '0'],
-      ['Cinta', '1,5', '$ 6.000', '1'],
-      ['Taladro', '1', '$ 107.100', '9'],
+      ['Martillo', '2', '$\u00a019.000', '0'],
+      ['Cinta', '1,5', '$\u00a06.000', '1'],
+      ['Taladro', '1', '$\u00a0107.100', '9'],
     ]);
     expect(within(insights).getByText('1 producto agotado · 1 por debajo del stock mínimo')).toBeTruthy();
     const alerts = [...insights.querySelectorAll('li[data-status]')].map((item) => item.getAttribute('data-status'));

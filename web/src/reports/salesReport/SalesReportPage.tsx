@@ -6,13 +6,12 @@ import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import { buildSalesReportWorkbook } from '../salesReportWorkbook';
 import { formatCount } from './figureText';
-import { summarizeNetSales, summarizeReportReturns, summarizeReportSales } from './netSales';
 import { changedPeriod } from './periodDates';
-import { rankSoldProducts } from './rankSoldProducts';
-import { filterReportReturns, filterReportSales } from './reportFilters';
+import { filterReportSales, narrowReportReturns, requestedReportReturns } from './reportFilters';
 import { reportOperators, type ReportOperator } from './reportOperators';
 import { reportRows } from './reportRows';
 import { normalizedReportSearch } from './reportSearch';
+import { reportSummaries } from './reportSummaries';
 import { SalesInsightsPanel } from './SalesInsightsPanel';
 import { SalesKpis } from './SalesKpis';
 import { SalesList } from './SalesList';
@@ -57,20 +56,15 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
 
   const operators = useMemo(() => reportOperators(loadedSales), [loadedSales]);
   const sales = useMemo(() => filterReportSales(loadedSales, { operator, search }), [loadedSales, operator, search]);
-  const returns = useMemo(
-    () => filterReportReturns(loadedReturns, loadedSales, filters, { operator, search }),
-    [loadedReturns, loadedSales, filters, operator, search],
-  );
+  const requestedReturns = useMemo(() => requestedReportReturns(loadedReturns, loadedSales, filters), [loadedReturns, loadedSales, filters]);
+  const returns = useMemo(() => narrowReportReturns(requestedReturns, { operator, search }), [requestedReturns, operator, search]);
   const allRows = useMemo(() => reportRows(loadedSales, loadedReturns), [loadedSales, loadedReturns]);
   const rows = useMemo(() => {
     if (sales.length === loadedSales.length && returns.length === loadedReturns.length) return allRows;
     const shownRecords = new Set<object>([...sales, ...returns]);
     return allRows.filter((row) => shownRecords.has(row.kind === 'sale' ? row.sale : row.salesReturn));
   }, [allRows, sales, returns, loadedSales.length, loadedReturns.length]);
-  const net = useMemo(() => summarizeNetSales(sales, returns), [sales, returns]);
-  const sold = useMemo(() => summarizeReportSales(sales), [sales]);
-  const returned = useMemo(() => summarizeReportReturns(returns), [returns]);
-  const soldProducts = useMemo(() => rankSoldProducts(sales), [sales]);
+  const { net, sold, returned, soldProducts } = useMemo(() => reportSummaries(sales, returns), [sales, returns]);
 
   const costsShown = shown && isDirection && data.summary.costsVisible === true;
   const figureContext = { shown, loading: data.loading, returnsAvailable: data.returnsAvailable };

@@ -66,8 +66,11 @@ export function summarizeReportReturns(returns: readonly CountedReturn[]): Repor
 
 /** The report's figures: the sales shown less the returns shown. */
 export function summarizeNetSales(sales: readonly CountedSale[], returns: readonly CountedReturn[]): NetSalesSummary {
-  const sold = summarizeReportSales(sales);
-  const returned = summarizeReportReturns(returns);
+  return netOfSummaries(summarizeReportSales(sales), summarizeReportReturns(returns));
+}
+
+/** The net figures from the two summaries already made, so the page sums each list once. */
+export function netOfSummaries(sold: ReportSalesSummary, returned: ReportReturnsSummary): NetSalesSummary {
   const netSalesCop = sold.totalCop - returned.totalCop;
   const netTaxCop = sold.taxCop - returned.taxCop;
   const profitCop = sold.profitCop - returned.profitReversalCop;

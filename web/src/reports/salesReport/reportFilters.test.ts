@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { filterReportReturns, filterReportSales, type ReportPageFilters } from './reportFilters';
+import { filterReportSales, narrowReportReturns, requestedReportReturns, type ReportPageFilters } from './reportFilters';
 import { reportOperators } from './reportOperators';
 import { normalizedReportSearch } from './reportSearch';
 import {
@@ -23,7 +23,7 @@ const noPageFilter: ReportPageFilters = { search: '' };
 
 const numbers = (records: readonly { id: string }[]) => records.map((record) => record.id);
 
-describe('filterReportReturns', () => {
+describe('requestedReportReturns and narrowReportReturns', () => {
   it.each([
     ['the period only: a return is filed by its own Bogota date, whatever its sale', wholePeriod, noPageFilter, ['return-1', 'return-2', 'return-3']],
     ['a one-day period at the end of the month', { ...wholePeriod, from: '2026-03-31' }, noPageFilter, ['return-2', 'return-3']],
@@ -36,7 +36,7 @@ describe('filterReportReturns', () => {
     ['the original sale number', wholePeriod, { search: normalizedReportSearch('FE-0') }, ['return-3']],
     ['the return number', wholePeriod, { search: normalizedReportSearch('dv-2') }, ['return-2']],
   ] as [string, SalesReportFilters, ReportPageFilters, string[]][])('narrows by %s', (_case, request, page, expected) => {
-    expect(numbers(filterReportReturns(returns, sales, request, page))).toEqual(expected);
+    expect(numbers(narrowReportReturns(requestedReportReturns(returns, sales, request), page))).toEqual(expected);
   });
 });
 

@@ -9,11 +9,15 @@ export interface ReportPageFilters {
   search: string;
 }
 
+const narrowsNothing = (page: ReportPageFilters) => !page.operator && !page.search;
+
 /**
  * The sales to show. Branch, type, list and dates are not checked again: the request carried
- * them. The operator is matched by id.
+ * them. The operator is matched by id. Without an operator or a search the list itself comes
+ * back, so what was worked out for it still holds.
  */
-export function filterReportSales<Sale extends SalesReportSale>(sales: readonly Sale[], page: ReportPageFilters): Sale[] {
+export function filterReportSales<Sale extends SalesReportSale>(sales: readonly Sale[], page: ReportPageFilters): readonly Sale[] {
+  if (narrowsNothing(page)) return sales;
   const operatorId = page.operator?.id;
   return sales.filter(
     (sale) =>
@@ -23,24 +27,34 @@ export function filterReportSales<Sale extends SalesReportSale>(sales: readonly 
 }
 
 /**
- * The returns to show. They come filed by their own date and branch, but the type, list and
- * operator are checked here. A return carries its operator's name only, so that is what is
- * matched; with a list chosen, only returns of a loaded sale can belong to it.
+ * The returns that belong to the request. They come filed by their own date and branch, but
+ * the type and list are checked here; with a list chosen, only returns of a loaded sale can
+ * belong to it.
  */
-export function filterReportReturns(
+export function requestedReportReturns(
   returns: readonly SalesReportReturn[],
   loadedSales: readonly Pick<SalesReportSale, 'id'>[],
   request: SalesReportFilters,
-  page: ReportPageFilters,
 ): SalesReportReturn[] {
   const loadedSaleIds = request.priceListId ? new Set(loadedSales.map((sale) => sale.id)) : undefined;
-  const operatorName = page.operator?.name;
   return returns.filter(
     (salesReturn) =>
       inDateRange(salesReturn.createdAt, request.from, request.to) &&
       (!request.branchId || salesReturn.branchId === request.branchId) &&
       (!request.documentType || salesReturn.originalSaleType === request.documentType) &&
-      (!loadedSaleIds || (!!salesReturn.originalSaleId && loadedSaleIds.has(salesReturn.originalSaleId))) &&
+      (!loadedSaleIds || (!!salesReturn.originalSaleId && loadedSaleIds.has(salesReturn.originalSaleId))),
+  );
+}
+
+/**
+ * The requested returns narrowed by the page. A return carries its operator's name only, so
+ * that is what is matched. Without an operator or a search the list itself comes back.
+ */
+export function narrowReportReturns(returns: readonly SalesReportReturn[], page: ReportPageFilters): readonly SalesReportReturn[] {
+  if (narrowsNothing(page)) return returns;
+  const operatorName = page.operator?.name;
+  return returns.filter(
+    (salesReturn) =>
       (operatorName === undefined || salesReturn.createdByName === operatorName) &&
       matchesReportSearch(page.search, salesReturn, () => [
         salesReturn.number,
@@ -52,3 +66,4 @@ export function filterReportReturns(
       ]),
   );
 }
+

@@ -1,12 +1,12 @@
 // The sales report's texts, word for word.
-const plural = (count: number, one: string, many: string) => (count === 1 ? one : many);
+import { countText, countWord } from '../../core/text/countText';
 
 export const salesReportTexts = {
   kicker: 'Decisiones con datos reales',
   title: 'Reporte de ventas',
   lead: 'Descubre qué vendiste, cuánto ganaste y qué necesita atención.',
   count: (tickets: string, ticketCount: number, units: string, unitCount: number) =>
-    `${tickets} ${plural(ticketCount, 'ticket', 'tickets')} · ${units} ${plural(unitCount, 'unidad', 'unidades')}`,
+    `${tickets} ${countWord(ticketCount, 'ticket', 'tickets')} · ${units} ${countWord(unitCount, 'unidad', 'unidades')}`,
   countLoading: 'Consultando el período…',
   countUnavailable: 'Reporte no disponible',
   figureLoading: 'Consultando…',
@@ -102,7 +102,7 @@ export const salesReportTexts = {
     showAllAlerts: 'Ver todas las alertas',
     showTopAlerts: 'Ver tres destacadas',
     alertsCount: (out: number, low: number) =>
-      `${out} ${plural(out, 'producto agotado', 'productos agotados')} · ${low} por debajo del stock mínimo`,
+      `${countText(out, 'producto agotado', 'productos agotados')} · ${low} por debajo del stock mínimo`,
     noStock: 'Sin stock disponible.',
     lowStock: (stock: string, minimum: string) => `Stock ${stock} · mínimo ${minimum}`,
     seeDetail: 'Ver detalle',

@@ -231,6 +231,18 @@ describe('CustomerDialog create view', () => {
     expect(onClose).not.toHaveBeenCalled();
   });
 
+  it('drops the last refusal when a new attempt stops at a field', async () => {
+    create.mockRejectedValueOnce(new Error('Ya existe un cliente con esa cédula o NIT.'));
+    const { user } = await openForm();
+    await fill(user, { 'Nombre o razón social': 'Ana', 'Cédula o NIT': '52123456', Dirección: 'Calle 1' });
+    await user.click(screen.getByRole('button', { name: 'Guardar cliente' }));
+    expect(screen.getByRole('alert').textContent).toBe('Ya existe un cliente con esa cédula o NIT.');
+    await fill(user, { 'Cédula o NIT': '52123457', Correo: 'ana@' });
+    await user.click(screen.getByRole('button', { name: 'Guardar cliente' }));
+    expect(screen.getByText('Escribe un correo válido o deja el campo vacío.')).toBeTruthy();
+    expect(screen.queryByText('Ya existe un cliente con esa cédula o NIT.')).toBeNull();
+  });
+
   it('ignores Escape while saving and closes with it afterwards', async () => {
     const saving = deferred<{ customer: Customer }>();
     create.mockReturnValueOnce(saving.promise);

@@ -110,11 +110,12 @@ export function CustomerDialog({ customers, tenantId, legacyInvoicing = false, o
 
   async function save() {
     if (saving) return;
+    // A new attempt starts without the last answer's error, even when a field stops it here.
+    setSaveError(null);
     const found = customerFormProblem(form);
     setProblem(found);
     if (found) return;
     setSaving(true);
-    setSaveError(null);
     try {
       const imported = completing;
       const { customer } = imported?.legacyProfileId

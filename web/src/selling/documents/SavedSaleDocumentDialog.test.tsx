@@ -62,18 +62,18 @@ describe('SavedSaleDocumentDialog', () => {
     expect(within(dialog).getByRole('heading', { name: 'Factura electrónica de venta' })).toBeTruthy();
     expect(dialog.textContent).toContain('Vista previa · Ticket 80 mm');
     expect(printed.getAttribute('data-format')).toBe('ticket');
-    expect(texts(printed, '.print-lines-table tbody td:last-child')).toEqual(['$ 20.349', '$ 7.125', '$ 7.125']);
+    expect(texts(printed, '.print-lines-table tbody td:last-child')).toEqual(['$\u00a020.349', '$\u00a07.125', '$\u00a07.125']);
     expect(texts(printed, '.print-lines-table tbody td:first-child')).toEqual([
       'Camiseta básicaCAM-001 · 7700000000017',
       'Queso campesino (kg)QUE-KG · 7700000000024',
       'Arroz 500 gARR-500 · 7700000000031',
     ]);
     expect(texts(printed, '.print-summary dl > div')).toEqual([
-      'Descuento productos- $ 2.380',
-      'Descuento factura- $ 1.821',
-      'Subtotal$ 31.011',
-      'IVA$ 3.588',
-      'Total$ 34.599',
+      'Descuento productos- $\u00a02.380',
+      'Descuento factura- $\u00a01.821',
+      'Subtotal$\u00a031.011',
+      'IVA$\u00a03.588',
+      'Total$\u00a034.599',
     ]);
     expect(texts(printed, '.print-parties > div:first-child p')).toEqual(['Andrés Mejía', 'Documento: 80012345']);
     expect(texts(printed, '.print-parties > div:last-child p')).toEqual([
@@ -81,7 +81,7 @@ describe('SavedSaleDocumentDialog', () => {
       'Bodega: Bodega principal',
       'Vendedor: Ana Gómez',
       'Pago: Contado · Efectivo',
-      'Efectivo: $ 34.599',
+      'Efectivo: $\u00a034.599',
     ]);
     expect(printed.querySelector('.print-draft-banner')?.textContent).toBe('BORRADOR · NO TRANSMITIDO NI VALIDADO POR LA DIAN');
     expect(printed.querySelector('.print-electronic-status')?.textContent).toContain('Autorización de numeración pendiente.');
@@ -93,7 +93,7 @@ describe('SavedSaleDocumentDialog', () => {
 
   it('prints the figures of the sale record, never totals worked out again', () => {
     const { printed } = open({ ...workedExampleSale, subtotalCop: 31_010, taxCop: 3_590, totalCop: 34_600 });
-    expect(texts(printed, '.print-summary dl > div').slice(2)).toEqual(['Subtotal$ 31.010', 'IVA$ 3.590', 'Total$ 34.600']);
+    expect(texts(printed, '.print-summary dl > div').slice(2)).toEqual(['Subtotal$\u00a031.010', 'IVA$\u00a03.590', 'Total$\u00a034.600']);
   });
 
   it('heads a cancelled sale with "ANULADA" and leaves the rest of the document as it was', () => {
@@ -116,9 +116,9 @@ describe('SavedSaleDocumentDialog', () => {
       '3001234567 · lucia@example.test',
     ]);
     expect(printed.textContent).toContain('Pago: Con saldo a crédito · Pago combinado');
-    expect(texts(printed, '.printed-payment')).toEqual(['Efectivo: $ 14.599', 'Crédito propio: $ 20.000 · pendiente en Cartera']);
+    expect(texts(printed, '.printed-payment')).toEqual(['Efectivo: $\u00a014.599', 'Crédito propio: $\u00a020.000 · pendiente en Cartera']);
     expect(texts(printed, '.print-lines-table tbody td:nth-child(5)')).toEqual(['0%', '0%', '0%']);
-    expect(texts(printed, '.print-summary > div p')).toEqual(['Base IVA 0%: $ 34.599 · IVA: $ 0']);
+    expect(texts(printed, '.print-summary > div p')).toEqual(['Base IVA 0%: $\u00a034.599 · IVA: $\u00a00']);
     expect(printed.querySelector('.print-observations')?.textContent).toBe('Observaciones: Entregar en portería');
     expect(texts(printed, '.print-delivery-signatures > div')).toEqual([
       'EntregóNombre, documento y firma',

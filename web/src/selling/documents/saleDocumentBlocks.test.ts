@@ -13,9 +13,9 @@ function line(taxRate: number, unitPriceCop: number) {
 describe('VAT summary', () => {
   it('gives the worked example one row per rate, from the allocated amounts with the invoice discount', () => {
     expect(vatSummaryRows(workedLines, 'electronic', 5).map(vatSummaryText)).toEqual([
-      'Base IVA 19%: $ 17.100 · IVA: $ 3.249',
-      'Base IVA 5%: $ 6.786 · IVA: $ 339',
-      'Base IVA 0%: $ 7.125 · IVA: $ 0',
+      'Base IVA 19%: $\u00a017.100 · IVA: $\u00a03.249',
+      'Base IVA 5%: $\u00a06.786 · IVA: $\u00a0339',
+      'Base IVA 0%: $\u00a07.125 · IVA: $\u00a00',
     ]);
   });
 
@@ -31,7 +31,7 @@ describe('VAT summary', () => {
   });
 
   it('gives a remittance one row at 0 % holding the whole total', () => {
-    expect(vatSummaryRows(workedLines, 'remittance', 5).map(vatSummaryText)).toEqual(['Base IVA 0%: $ 34.599 · IVA: $ 0']);
+    expect(vatSummaryRows(workedLines, 'remittance', 5).map(vatSummaryText)).toEqual(['Base IVA 0%: $\u00a034.599 · IVA: $\u00a00']);
   });
 });
 
@@ -49,10 +49,10 @@ describe('payment kind and payment lines', () => {
   });
 
   it.each([
-    [cash, 'Efectivo: $ 30.000'],
-    [{ ...cash, paymentMethodName: 'Transferencia', destination: 'Bancolombia ahorros', reference: 'TR-881' }, 'Transferencia: $ 30.000 · Bancolombia ahorros · Ref. TR-881'],
-    [{ ...cash, paymentMethodName: 'Nota crédito', destination: '  ', reference: 'NC-2' }, 'Nota crédito: $ 30.000 · Ref. NC-2'],
-    [credit, 'Crédito propio: $ 20.000 · pendiente en Cartera'],
+    [cash, 'Efectivo: $\u00a030.000'],
+    [{ ...cash, paymentMethodName: 'Transferencia', destination: 'Bancolombia ahorros', reference: 'TR-881' }, 'Transferencia: $\u00a030.000 · Bancolombia ahorros · Ref. TR-881'],
+    [{ ...cash, paymentMethodName: 'Nota crédito', destination: '  ', reference: 'NC-2' }, 'Nota crédito: $\u00a030.000 · Ref. NC-2'],
+    [credit, 'Crédito propio: $\u00a020.000 · pendiente en Cartera'],
   ])('prints %o as "%s"', (payment, text) => {
     expect(printedPaymentLine(payment)).toBe(text);
   });

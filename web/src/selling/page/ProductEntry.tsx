@@ -137,27 +137,30 @@ export function ProductEntry({ state, dispatch }: { state: SaleState; dispatch: 
         {invoiceTexts.entryHeading}
       </h2>
       <div className={styles.entryGrid}>
-        <Field label={invoiceTexts.productLabel} className={styles.searchField} trailing={product ? <span className={styles.selectedTag}>{invoiceTexts.selected}</span> : null}>
-          {(control) => (
-            <span className={styles.searchBox}>
-              <SearchIcon aria-hidden="true" className={styles.searchIcon} />
-              <input
-                {...control}
-                ref={searchRef}
-                role="combobox"
-                aria-expanded={showResults}
-                aria-controls="invoice-search-results"
-                aria-activedescendant={activeId}
-                aria-autocomplete="list"
-                autoComplete="off"
-                placeholder={invoiceTexts.productPlaceholder}
-                value={draft.searchText}
-                onChange={(event) => setDraft(typeSearchText(draft, event.target.value))}
-                onKeyDown={onSearchKey}
-              />
-            </span>
-          )}
-        </Field>
+        <div className={styles.searchField}>
+          <Field label={invoiceTexts.productLabel}>
+            {(control) => (
+              <span className={styles.searchBox}>
+                <SearchIcon aria-hidden="true" className={styles.searchIcon} />
+                <input
+                  {...control}
+                  ref={searchRef}
+                  role="combobox"
+                  aria-expanded={showResults}
+                  aria-controls="invoice-search-results"
+                  aria-activedescendant={activeId}
+                  aria-autocomplete="list"
+                  autoComplete="off"
+                  placeholder={invoiceTexts.productPlaceholder}
+                  value={draft.searchText}
+                  onChange={(event) => setDraft(typeSearchText(draft, event.target.value))}
+                  onKeyDown={onSearchKey}
+                />
+              </span>
+            )}
+          </Field>
+          {product ? <span className={styles.selectedTag}>{invoiceTexts.selected}</span> : null}
+        </div>
         <Field label={invoiceTexts.priceListLabel} hint={rule ? invoiceTexts.ruleNotice(rule.minimumQuantity, ruleTarget) : undefined}>
           {(control) => (
             <select

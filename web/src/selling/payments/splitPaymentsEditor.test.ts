@@ -104,8 +104,8 @@ describe('typing on a line', () => {
 describe('the balance line and the lines', () => {
   it.each([
     ['complete', [pay(efectivo.id, 50_000)], 0, '¡Total completo!'],
-    ['short', [pay(efectivo.id, 30_000)], 20_000, 'Faltan $ 20.000'],
-    ['over', [pay(efectivo.id, 30_000), pay(tarjeta.id, 25_000)], -5_000, 'Revisa: sobran $ 5.000'],
+    ['short', [pay(efectivo.id, 30_000)], 20_000, 'Faltan $\u00a020.000'],
+    ['over', [pay(efectivo.id, 30_000), pay(tarjeta.id, 25_000)], -5_000, 'Revisa: sobran $\u00a05.000'],
   ])('reads the balance when %s', (_case, payments, remainingCop, text) => {
     expect(splitBalance(payments, 50_000)).toEqual({ remainingCop, text });
   });

@@ -76,7 +76,7 @@ describe('ReturnsPage', () => {
     expect(screen.getAllByRole('row')).toHaveLength(2);
     expect((screen.getByLabelText(`Cantidad de ${cafe.name}`) as HTMLInputElement).value).toBe('3');
     expect((screen.getByLabelText(`Valor de ${cafe.name}`) as HTMLInputElement).value).toBe('3.500');
-    screen.getByText('1 productos');
+    screen.getByText('1 producto');
     within(screen.getByRole('contentinfo')).getByText('$ 10.500');
   });
 

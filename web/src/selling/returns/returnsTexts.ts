@@ -1,4 +1,5 @@
 // The page's own texts, as the operator reads them.
+import { countText } from '../../core/text/countText';
 export const returnsTexts = {
   kicker: 'Facturación · Devoluciones',
   title: 'Devuelve sin perder el control',
@@ -43,6 +44,6 @@ export const returnsTexts = {
   valueOf: (name: string) => `Valor de ${name}`,
   remove: (name: string) => `Quitar ${name}`,
 
-  productsCount: (count: number) => `${count} productos`,
+  productsCount: (count: number) => countText(count, 'producto', 'productos'),
   validate: 'Validar devolución · F2',
 } as const;

@@ -1,5 +1,6 @@
 import { useState } from 'react';
 import { formatCop } from '../../core/money/copFormat';
+import { Field } from '../../core/ui/Field';
 import { displayDocumentNumber } from '../../cash';
 import type { BillingProfile } from '../../settings';
 import type { SaleTotals } from '../records/sale';
@@ -55,24 +56,26 @@ export function ReviewColumn(props: ReviewColumnProps) {
           <span>
             {texts.lineDiscountLabel} <strong>{texts.minus(totals.lineDiscountCop)}</strong>
           </span>
-          <span>
-            {texts.invoiceDiscountLabel}{' '}
-            <span className={styles.percentInput}>
-              <input
-                type="number"
-                min={0}
-                max={100}
-                step={0.01}
-                aria-label={texts.invoiceDiscountAria}
-                value={discountText ?? String(props.invoiceDiscountPercent)}
-                onChange={(event) => {
-                  setDiscountText(event.target.value);
-                  props.onInvoiceDiscount(event.target.value === '' ? 0 : Number(event.target.value));
-                }}
-                onBlur={() => setDiscountText(null)}
-              />
-              %
-            </span>{' '}
+          <span className={styles.invoiceDiscount}>
+            <Field label={texts.invoiceDiscountLabel} className={styles.percentField}>
+              {(control) => (
+                <input
+                  {...control}
+                  type="number"
+                  min={0}
+                  max={100}
+                  step={0.01}
+                  aria-label={texts.invoiceDiscountAria}
+                  value={discountText ?? String(props.invoiceDiscountPercent)}
+                  onChange={(event) => {
+                    setDiscountText(event.target.value);
+                    props.onInvoiceDiscount(event.target.value === '' ? 0 : Number(event.target.value));
+                  }}
+                  onBlur={() => setDiscountText(null)}
+                />
+              )}
+            </Field>
+            <span>%</span>
             <strong data-figure="invoice-discount">{texts.minus(totals.invoiceDiscountCop)}</strong>
           </span>
         </dd>

@@ -1,5 +1,6 @@
 // Every text of the sale validation dialog and its payment pieces.
 import { formatCop } from '../../core/money/copFormat';
+import { countText } from '../../core/text/countText';
 
 export const validationTexts = {
   kicker: 'Último paso',
@@ -18,7 +19,7 @@ export const validationTexts = {
   customerLabel: 'Cliente',
   customerValue: (name: string, documentNumber: string) => `${name} · ${documentNumber}`,
   productsLabel: 'Productos',
-  productsValue: (count: number) => `${count} líneas`,
+  productsValue: (count: number) => countText(count, 'línea', 'líneas'),
   grossLabel: 'Venta antes de descuentos',
   discountsLabel: 'Descuentos',
   lineDiscountLabel: 'Descuento por productos',
@@ -42,15 +43,15 @@ export const validationTexts = {
   creditBlockedTitle: 'El crédito necesita un cliente identificado',
   creditBlockedText: 'Selecciona o crea un cliente con sus datos para poder cobrarle después. Consumidor final puede pagar con los demás medios.',
   creditTitle: 'Venta que impulsa, cobro bajo control',
-  creditTerms: (termDays: number, plan: string, interest: string) => `Vence en ${termDays} días · ${plan}${interest}`,
-  installments: (count: number) => `${count} cuotas`,
+  creditTerms: (termDays: number, plan: string, interest: string) => `Vence en ${countText(termDays, 'día', 'días')} · ${plan}${interest}`,
+  installments: (count: number) => countText(count, 'cuota', 'cuotas'),
   singlePayment: 'un solo pago',
   monthlyInterest: (rate: number) => ` · ${rate}% mensual`,
   noInterest: ' · sin interés',
   creditPortfolio: 'La cuenta aparecerá automáticamente en Cartera.',
   creditLimit: (maximum: number) => (maximum === 1 ? ` Máximo permitido: ${maximum} factura pendiente.` : ` Máximo permitido: ${maximum} facturas pendientes.`),
   splitCashLabel: 'Efectivo recibido (para calcular cambio)',
-  splitCredit: (creditPart: number, termDays: number) => `A Cartera: ${formatCop(creditPart)} · vence en ${termDays} días, según tus reglas de crédito.`,
+  splitCredit: (creditPart: number, termDays: number) => `A Cartera: ${formatCop(creditPart)} · vence en ${countText(termDays, 'día', 'días')}, según tus reglas de crédito.`,
   totalReceivedLabel: 'Total recibido',
   changeLabel: 'Cambio',
   observationsLabel: 'Observaciones',

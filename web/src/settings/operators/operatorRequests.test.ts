@@ -28,6 +28,30 @@ describe('the operator and permission requests', () => {
     expect(apiRequest).toHaveBeenLastCalledWith('/v1/settings/permissions', tenantId, { cache: 'no-store' });
   });
 
+  it('sends one list request for the reads that start while it is on its way, and a new one once it arrived or a write was made', async () => {
+    const list = { operators: [answered] };
+    const waiting: ((value: typeof list) => void)[] = [];
+    const answer = (value: typeof list) => waiting.splice(0).forEach((resolve) => resolve(value));
+    vi.mocked(apiRequest).mockImplementation(() => new Promise((resolve) => waiting.push(resolve)));
+    // "Accesos de operadores" and "Permisos" open together.
+    const [access, permissionsSection] = [listOperators(tenantId), listOperators(tenantId)];
+    answer(list);
+    expect(await access).toEqual(await permissionsSection);
+    expect(apiRequest).toHaveBeenCalledTimes(1);
+
+    const afterArrival = listOperators(tenantId);
+    answer(list);
+    await afterArrival;
+    expect(apiRequest).toHaveBeenCalledTimes(2);
+
+    const beforeWrite = listOperators(tenantId);
+    await resetOperatorPassword('u/1', 'nueva-1', tenantId);
+    const afterWrite = listOperators(tenantId);
+    expect(apiRequest).toHaveBeenCalledTimes(4);
+    answer(list);
+    await Promise.all([beforeWrite, afterWrite]);
+  });
+
   it.each([
     ['creates', () => createOperator({ displayName: 'Laura Gómez', email: 'laura@correo.co', password: 'secreta1', username: 'laura.caja' }, tenantId), 'POST', '/v1/settings/operators', { displayName: 'Laura Gómez', email: 'laura@correo.co', password: 'secreta1', username: 'laura.caja' }],
     ['updates the identity of', () => updateOperatorIdentity('u/1', { displayName: 'Laura', email: 'laura@correo.co' }, tenantId), 'PATCH', '/v1/settings/operators/u%2F1/identity', { displayName: 'Laura', email: 'laura@correo.co' }],

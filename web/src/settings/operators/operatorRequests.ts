@@ -20,25 +20,43 @@ const operatorsPath = '/v1/settings/operators';
 const operatorPath = (userId: string) => `${operatorsPath}/${encodeURIComponent(userId)}`;
 const permissionsPath = '/v1/settings/permissions';
 
+// "Accesos de operadores" and "Permisos" both read the list as the page opens: a read that
+// starts while another is on its way takes that one's answer. A write drops the read on its
+// way, so a read after the write sees the change.
+const listsOnTheirWay = new Map<string, Promise<OperatorAccount[]>>();
+
 // The browser must not answer from its cache: a list seen before a change would hide the change.
-export async function listOperators(tenantId: string): Promise<OperatorAccount[]> {
+async function readOperators(tenantId: string): Promise<OperatorAccount[]> {
   const answer = await apiRequest<{ operators: OperatorAccount[] }>(operatorsPath, tenantId, { cache: 'no-store' });
   return answer.operators.map(normalizeOperatorAccount);
 }
 
-export async function createOperator(body: NewOperator, tenantId: string): Promise<OperatorAccount> {
-  const answer = await apiWrite<{ operator: OperatorAccount }>('POST', operatorsPath, tenantId, body);
+export function listOperators(tenantId: string): Promise<OperatorAccount[]> {
+  const onItsWay = listsOnTheirWay.get(tenantId);
+  if (onItsWay) return onItsWay;
+  const read = readOperators(tenantId).finally(() => {
+    if (listsOnTheirWay.get(tenantId) === read) listsOnTheirWay.delete(tenantId);
+  });
+  listsOnTheirWay.set(tenantId, read);
+  return read;
+}
+
+async function writeOperator(method: 'POST' | 'PATCH' | 'PUT', path: string, tenantId: string, body: object): Promise<OperatorAccount> {
+  const answer = await apiWrite<{ operator: OperatorAccount }>(method, path, tenantId, body);
+  listsOnTheirWay.delete(tenantId);
   return normalizeOperatorAccount(answer.operator);
 }
 
-export async function updateOperatorIdentity(userId: string, body: OperatorIdentity, tenantId: string): Promise<OperatorAccount> {
-  const answer = await apiWrite<{ operator: OperatorAccount }>('PATCH', `${operatorPath(userId)}/identity`, tenantId, body);
-  return normalizeOperatorAccount(answer.operator);
+export function createOperator(body: NewOperator, tenantId: string): Promise<OperatorAccount> {
+  return writeOperator('POST', operatorsPath, tenantId, body);
 }
 
-export async function resetOperatorPassword(userId: string, password: string, tenantId: string): Promise<OperatorAccount> {
-  const answer = await apiWrite<{ operator: OperatorAccount }>('PUT', `${operatorPath(userId)}/password`, tenantId, { password });
-  return normalizeOperatorAccount(answer.operator);
+export function updateOperatorIdentity(userId: string, body: OperatorIdentity, tenantId: string): Promise<OperatorAccount> {
+  return writeOperator('PATCH', `${operatorPath(userId)}/identity`, tenantId, body);
+}
+
+export function resetOperatorPassword(userId: string, password: string, tenantId: string): Promise<OperatorAccount> {
+  return writeOperator('PUT', `${operatorPath(userId)}/password`, tenantId, { password });
 }
 
 export function getReportPermissions(tenantId: string): Promise<ReportPermissions> {

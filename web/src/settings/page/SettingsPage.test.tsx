@@ -368,6 +368,9 @@ describe('the catalogue lists', () => {
     expect(dialog()).toBeNull();
     const methods = section('Medios de pago');
     expect(within(methods).queryByText('Efectivo')).toBeNull();
+    // The answer and its "Deshacer" stand beside the list acted on, not atop the page.
+    expect(within(methods).getByRole('status').textContent).toContain('Efectivo ya no aparecerá en nuevas operaciones.');
+    expect(within(methods).getByRole('button', { name: 'Deshacer' })).toBeTruthy();
     // The re-read shows where the server moved the default.
     expect(within(methods).getByText('Principal')).toBeTruthy();
 

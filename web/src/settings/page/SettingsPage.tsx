@@ -9,6 +9,7 @@ import { DianActivationWizard } from '../dian/wizard';
 import { OperatorAccessManager, OperatorPermissionsCard } from '../operators';
 import { BillingProfileForm } from '../profile/BillingProfileForm';
 import { activeRulesBadge, CashRegisterRulesCard, CreditSettingsCard, InvoicePriceRulesCard, RepeatedProductsChoice, upsertPriceRule } from '../rules';
+import { SettingsActionMessage } from './SettingsActionMessage';
 import { SettingsDisclosure } from './SettingsDisclosure';
 import { settingsPageTexts as texts } from './settingsPageTexts';
 import { sectionBadges, sectionHeadings } from './settingsSections';
@@ -23,9 +24,12 @@ export function SettingsPage(inputs: SettingsInputs) {
 }
 
 function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, branding, onOpenAccount }: SettingsInputs) {
-  const { data, setData, loading, ready, message, setMessage, reloadNumbering } = useSettingsLoad(tenantId, isActive);
-  const catalogs = useCatalogActions({ tenantId, setData, setMessage });
+  const { data, setData, loading, ready, message, messageCatalog, setMessage, setCatalogMessage, reloadNumbering } = useSettingsLoad(tenantId, isActive);
+  const catalogs = useCatalogActions({ tenantId, setData, setMessage: setCatalogMessage });
   const isOwner = role === 'owner';
+  const messageLine = message ? (
+    <SettingsActionMessage message={message} undoing={catalogs.undoing} onUndo={catalogs.pendingUndo ? () => void catalogs.undo() : undefined} />
+  ) : null;
 
   return (
     <div className={styles.page}>
@@ -35,16 +39,7 @@ function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, bra
         <p>{texts.lead}</p>
       </header>
       {loading && !message ? <ModuleLoading taskId="configuracion" compact /> : null}
-      {message ? (
-        <div className={`settings-message settings-action-message ${styles.message}`} role="status">
-          <span>{message}</span>
-          {catalogs.pendingUndo ? (
-            <button type="button" className="secondary-button" disabled={catalogs.undoing} onClick={() => void catalogs.undo()}>
-              {texts.undo}
-            </button>
-          ) : null}
-        </div>
-      ) : null}
+      {messageCatalog === null ? messageLine : null}
       <div className={`settings-disclosure-list ${styles.list}`}>
         {isOwner ? (
           <>
@@ -117,6 +112,7 @@ function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, bra
                 onAdd={(name) => catalogs.add(kind, name)}
                 onRemove={(option) => catalogs.remove(kind, option)}
               />
+              {messageCatalog === kind ? messageLine : null}
             </SettingsDisclosure>
           ))}
         </div>

@@ -16,7 +16,7 @@ export interface PendingUndo {
 interface CatalogActionsContext {
   tenantId: string;
   setData(update: (data: SettingsData) => SettingsData): void;
-  setMessage(message: string): void;
+  setMessage(kind: CatalogKind, message: string): void;
 }
 
 function withList(data: SettingsData, kind: CatalogKind, list: (current: CatalogOption[]) => CatalogOption[]): SettingsData {
@@ -41,46 +41,46 @@ export function useCatalogActions({ tenantId, setData, setMessage }: CatalogActi
   }
 
   async function add(kind: CatalogKind, name: string) {
-    setMessage('');
+    setMessage(kind, '');
     try {
       const option = await createCatalogOption(kind, name, tenantId);
       setData((data) => withList(data, kind, (list) => [...list, option]));
       setPendingUndo(null);
-      setMessage(texts.added(option.name));
+      setMessage(kind, texts.added(option.name));
     } catch (failure) {
-      setMessage(failureText(failure, texts.addFailed));
+      setMessage(kind, failureText(failure, texts.addFailed));
       throw failure;
     }
   }
 
   async function remove(kind: CatalogKind, option: CatalogOption) {
-    setMessage('');
+    setMessage(kind, '');
     try {
       await setCatalogOptionActive(kind, option.id, false, tenantId);
     } catch (failure) {
       setPendingUndo(null);
-      setMessage(failureText(failure, texts.removeFailed));
+      setMessage(kind, failureText(failure, texts.removeFailed));
       throw failure;
     }
     setData((data) => withList(data, kind, (list) => list.filter((held) => held.id !== option.id)));
     await rereadList(kind);
     setPendingUndo({ kind, option: { ...option, isDefault: false } });
-    setMessage(texts.removed(option.name));
+    setMessage(kind, texts.removed(option.name));
   }
 
   async function undo() {
     if (!pendingUndo || undoing) return;
     const { kind, option } = pendingUndo;
-    setMessage('');
+    setMessage(kind, '');
     setUndoing(true);
     try {
       const restored = await setCatalogOptionActive(kind, option.id, true, tenantId);
       setData((data) => withList(data, kind, (list) => [...list.filter((held) => held.id !== restored.id), restored]));
       await rereadList(kind);
-      setMessage(texts.restored(restored.name));
+      setMessage(kind, texts.restored(restored.name));
       setPendingUndo(null);
     } catch (failure) {
-      setMessage(failureText(failure, texts.undoFailed));
+      setMessage(kind, failureText(failure, texts.undoFailed));
     } finally {
       setUndoing(false);
     }

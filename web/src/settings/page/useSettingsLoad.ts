@@ -1,7 +1,8 @@
 // The page's one read of the tenant: both bootstraps at every activation of the tab. An answer
 // that arrives after the tab was left or the tenant changed belongs to a read nobody waits for.
-import { useEffect, useState } from 'react';
+import { useCallback, useEffect, useState } from 'react';
 import { loadCommercialBootstrap, loadInventoryBootstrap } from '../../core/api/bootstrapCaches';
+import type { CatalogKind } from '../../core/records/bootstrapRecords';
 import { failureText } from '../rules/failureText';
 import { initialSettingsData, settingsDataFrom, withNumberingOf, type SettingsData } from './settingsData';
 import { settingsPageTexts } from './settingsPageTexts';
@@ -16,7 +17,10 @@ export interface SettingsLoad {
    */
   ready: boolean;
   message: string;
+  /** The catalogue whose action the message answers; its line stands beside that list, not atop the page. */
+  messageCatalog: CatalogKind | null;
   setMessage(message: string): void;
+  setCatalogMessage(kind: CatalogKind, message: string): void;
   /** Reads the billing profile's numbering again after the DIAN numbering was saved. */
   reloadNumbering(): void;
 }
@@ -25,7 +29,9 @@ export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLo
   const [data, setData] = useState<SettingsData>(initialSettingsData);
   const [loading, setLoading] = useState(true);
   const [ready, setReady] = useState(false);
-  const [message, setMessage] = useState('');
+  const [status, setStatus] = useState<{ message: string; catalog: CatalogKind | null }>({ message: '', catalog: null });
+  const setMessage = useCallback((message: string) => setStatus({ message, catalog: null }), []);
+  const setCatalogMessage = useCallback((catalog: CatalogKind, message: string) => setStatus({ message, catalog }), []);
 
   useEffect(() => {
     if (!isActive) return undefined;
@@ -51,7 +57,7 @@ export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLo
     return () => {
       current = false;
     };
-  }, [tenantId, isActive]);
+  }, [tenantId, isActive, setMessage]);
 
   function reloadNumbering() {
     loadCommercialBootstrap(tenantId).then(
@@ -60,5 +66,5 @@ export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLo
     );
   }
 
-  return { data, setData, loading, ready, message, setMessage, reloadNumbering };
+  return { data, setData, loading, ready, message: status.message, messageCatalog: status.catalog, setMessage, setCatalogMessage, reloadNumbering };
 }

@@ -47,7 +47,9 @@ export function InvoicePresentationSettings({ profile, logoUrl, onChange, onOpen
             />
             <TextField label={texts.phone} value={profile.phone} onChange={(event) => onChange({ phone: event.target.value })} />
             <TextField label={texts.email} type="email" value={profile.email} onChange={(event) => onChange({ email: event.target.value })} />
+            {/* Web address and social handles run long: they take the whole row. */}
             <TextField
+              fieldClassName={styles.wide}
               label={texts.website}
               inputMode="url"
               maxLength={240}
@@ -56,6 +58,7 @@ export function InvoicePresentationSettings({ profile, logoUrl, onChange, onOpen
               onChange={(event) => onChange({ website: event.target.value })}
             />
             <TextField
+              fieldClassName={styles.wide}
               label={texts.socialMedia}
               maxLength={300}
               value={profile.socialMedia}

@@ -8,6 +8,7 @@ import { nitProblemTexts } from '../taxIdentity/nitProblemTexts';
 import { remittancePrefixFrom, remittancePrefixMaxLength, verificationDigitFrom } from './profileInput';
 import { legalTexts as texts } from './profileTexts';
 import styles from './BillingProfile.module.css';
+import { DateField } from '../../core/ui';
 
 interface LegalIdentityFieldsProps {
   profile: BillingProfile;
@@ -118,9 +119,9 @@ export function LegalIdentityFields({ profile, isSuperAdmin, onChange }: LegalId
           placeholder={texts.resolutionPlaceholder}
           readOnly
         />
-        <TextField fieldClassName={fieldClass(true)} label={texts.authorizationDate} type="date" value={profile.invoiceAuthorizationDate} readOnly />
-        <TextField fieldClassName={fieldClass(true)} label={texts.authorizationFrom} type="date" value={profile.invoiceAuthorizationFrom} readOnly />
-        <TextField fieldClassName={fieldClass(true)} label={texts.authorizationTo} type="date" value={profile.invoiceAuthorizationTo} readOnly />
+        <DateField fieldClassName={fieldClass(true)} label={texts.authorizationDate} value={profile.invoiceAuthorizationDate} readOnly />
+        <DateField fieldClassName={fieldClass(true)} label={texts.authorizationFrom} value={profile.invoiceAuthorizationFrom} readOnly />
+        <DateField fieldClassName={fieldClass(true)} label={texts.authorizationTo} value={profile.invoiceAuthorizationTo} readOnly />
         <TextField fieldClassName={fieldClass(true)} label={texts.rangeFrom} type="number" min={1} value={profile.invoiceRangeFrom} readOnly />
         <TextField
           fieldClassName={fieldClass(true)}

@@ -60,8 +60,8 @@ describe('the price-rule card', () => {
   it('saves a rule for one product with its prices shown and starts over', async () => {
     const onRuleSaved = renderCard();
     await userEvent.selectOptions(product(), 'gaseosa');
-    expect(optionTexts('Desde esta lista')).toEqual(['General · $ 2.500', 'Mayorista · $ 2.100']);
-    expect(optionTexts('Cambiar automáticamente a')).toEqual(['Mayorista · $ 2.100']);
+    expect(optionTexts('Desde esta lista')).toEqual(['General · $\u00a02.500', 'Mayorista · $\u00a02.100']);
+    expect(optionTexts('Cambiar automáticamente a')).toEqual(['Mayorista · $\u00a02.100']);
     const minimum = screen.getByRole<HTMLInputElement>('spinbutton', { name: 'Unidades mínimas' });
     await userEvent.clear(minimum);
     await userEvent.type(minimum, '24');

@@ -1,4 +1,5 @@
 // Every text of the selling and cash rule cards, side by side.
+import { countText } from '../../core/text/countText';
 
 export const repeatedProductsTexts = {
   legend: 'Al agregar un producto que ya está en la factura',
@@ -46,7 +47,7 @@ export const priceRuleTexts = {
   deactivated: 'Regla desactivada.',
   activated: 'Regla activada.',
   toggleFailed: 'No pudimos actualizar la regla.',
-  activeBadge: (count: number) => `${count} activas`,
+  activeBadge: (count: number) => countText(count, 'activa', 'activas'),
   empty: 'Aún no hay reglas. Las ventas seguirán usando la lista elegida para cada producto.',
 };
 
@@ -57,7 +58,7 @@ export const creditTexts = {
   off: 'Inactivo',
   lead: 'Vende hoy sin perder de vista el cobro. Tú defines las reglas y Cartera te muestra a quién acompañar para mantener el negocio sano.',
   term: 'Plazo para pagar',
-  termOption: (days: number) => `${days} días`,
+  termOption: (days: number) => countText(days, 'día', 'días'),
   plan: '¿Cómo paga?',
   planFull: 'Un solo pago',
   planInstallments: 'Por cuotas',

@@ -40,10 +40,10 @@ describe('visibleReceivables', () => {
 describe('paymentBehaviorSummary', () => {
   const behaviour = { customerId: 'c', paymentCount: 2, totalPaidCop: 50_000, earlyCount: 0, onTimeCount: 2, lateCount: 0, averageDaysFromDueDate: 0 };
   it.each([
-    [{ ...behaviour, status: 'early' }, 'Suele pagar antes · 2 abonos por $ 50.000'],
-    [{ ...behaviour, status: 'on_time' }, 'Paga a tiempo · 2 abonos por $ 50.000'],
-    [{ ...behaviour, status: 'late', paymentCount: 1 }, 'Necesita más tiempo · 1 abono por $ 50.000'],
-    [{ ...behaviour, status: 'constructor', paymentCount: 0, totalPaidCop: 0 }, 'Sin historial de pagos · 0 abonos por $ 0'],
+    [{ ...behaviour, status: 'early' }, 'Suele pagar antes · 2 abonos por $\u00a050.000'],
+    [{ ...behaviour, status: 'on_time' }, 'Paga a tiempo · 2 abonos por $\u00a050.000'],
+    [{ ...behaviour, status: 'late', paymentCount: 1 }, 'Necesita más tiempo · 1 abono por $\u00a050.000'],
+    [{ ...behaviour, status: 'constructor', paymentCount: 0, totalPaidCop: 0 }, 'Sin historial de pagos · 0 abonos por $\u00a00'],
     [undefined, 'Aún sin historial de abonos'],
   ])('%j reads %j', (given, expected) => {
     expect(paymentBehaviorSummary(given)).toBe(expected);

@@ -88,10 +88,10 @@ describe('PortfolioPaymentDialog', () => {
     expect(screen.getByRole('heading', { name: 'Lucía Restrepo' })).toBeTruthy();
     expect(screen.getByText('1020304050 · 4 facturas pendientes')).toBeTruthy();
     expect([...targetField().options].map((option) => option.text)).toEqual([
-      'FV-2050 · Saldo $ 45.000 · Heredada',
-      'R-000101 · Saldo $ 100.000',
-      'R-000102 · Saldo $ 30.000',
-      'R-000103 · Saldo $ 50.000',
+      'FV-2050 · Saldo $\u00a045.000 · Heredada',
+      'R-000101 · Saldo $\u00a0100.000',
+      'R-000102 · Saldo $\u00a030.000',
+      'R-000103 · Saldo $\u00a050.000',
       'Todas las facturas de Tendral · Más antiguas primero',
     ]);
     expect(targetField().value).toBe('r1');
@@ -100,7 +100,7 @@ describe('PortfolioPaymentDialog', () => {
     expect([...(screen.getByLabelText('Medio recibido') as HTMLSelectElement).options].map((option) => option.text)).toEqual(['Transferencia', 'Efectivo']);
     expect((screen.getByLabelText('Medio recibido') as HTMLSelectElement).value).toBe('pm-efectivo');
     expect((screen.getByLabelText('Sucursal y caja') as HTMLSelectElement).value).toBe('branch-centro');
-    expect(registrar().textContent).toBe('Registrar $ 100.000');
+    expect(registrar().textContent).toBe('Registrar $\u00a0100.000');
   });
 
   it('pays the selected invoice through its procedure, then shows the receipt', async () => {
@@ -130,7 +130,7 @@ describe('PortfolioPaymentDialog', () => {
     expect(screen.getByText('El abono se distribuye entre las facturas indicadas, empezando por la más antigua.')).toBeTruthy();
     await user.clear(amountField());
     await user.type(amountField(), '150000');
-    expect(previewRows()).toEqual(['R-000101 Saldo $ 100.000$ 100.000', 'R-000102 Saldo $ 30.000$ 30.000', 'R-000103 Saldo $ 50.000$ 20.000']);
+    expect(previewRows()).toEqual(['R-000101 Saldo $\u00a0100.000$\u00a0100.000', 'R-000102 Saldo $\u00a030.000$\u00a030.000', 'R-000103 Saldo $\u00a050.000$\u00a020.000']);
     await user.click(registrar());
     await screen.findByText('Recibo pay-1');
     expect(calls.portfolio).toHaveBeenCalledWith(

@@ -6,6 +6,7 @@ import type { Portfolio } from '../portfolioRecords';
 import { defaultReportPeriod } from './portfolioDates';
 import { portfolioTexts } from './portfolioTexts';
 import styles from './Portfolio.module.css';
+import { DateInput } from '../../../core/ui';
 
 const texts = portfolioTexts.report;
 
@@ -27,11 +28,11 @@ export function PortfolioReportBar({ portfolio }: { portfolio: Portfolio }) {
       </div>
       <label>
         {texts.from}
-        <input type="date" value={period.from} max={period.to} onChange={(event) => setPeriod({ ...period, from: event.target.value })} />
+        <DateInput value={period.from} max={period.to} onChange={(date) => setPeriod({ ...period, from: date })} />
       </label>
       <label>
         {texts.to}
-        <input type="date" value={period.to} min={period.from} max={today} onChange={(event) => setPeriod({ ...period, to: event.target.value })} />
+        <DateInput value={period.to} min={period.from} max={today} onChange={(date) => setPeriod({ ...period, to: date })} />
       </label>
       <button type="button" className="report-download-button" onClick={download}>
         {texts.download}

@@ -1,4 +1,5 @@
 // The texts of the portfolio view, word for word.
+import { countText } from '../../../core/text/countText';
 export const portfolioTexts = {
   kicker: 'Cobra a tiempo, vende con confianza',
   title: 'Cartera',
@@ -11,7 +12,7 @@ export const portfolioTexts = {
   figures: {
     label: 'Resumen de cartera',
     balance: 'Por cobrar',
-    customersWithCredit: (count: number) => `${count} clientes con crédito`,
+    customersWithCredit: (count: number) => `${countText(count, 'cliente', 'clientes')} con crédito`,
     dueSoon: 'Próximos 7 días',
     dueSoonHint: 'Anticípate con un mensaje amable',
     collected: 'Abonos recibidos',
@@ -21,7 +22,7 @@ export const portfolioTexts = {
     undiscovered: 'Por descubrir',
     punctualityHint: 'pagos recibidos en o antes de la fecha',
     overdue: 'Vencido',
-    customersNeedingAttention: (count: number) => `${count} clientes necesitan atención`,
+    customersNeedingAttention: (count: number) => `${countText(count, 'cliente necesita', 'clientes necesitan')} atención`,
   },
 
   report: {
@@ -43,7 +44,7 @@ export const portfolioTexts = {
     documentAndNumber: (document: string, saleNumber: string) => `${document} · ${saleNumber}`,
     due: 'Vence',
     noDueDate: 'Sin vencimiento registrado',
-    installments: (count: number) => `${count} cuotas`,
+    installments: (count: number) => countText(count, 'cuota', 'cuotas'),
     singlePayment: 'Pago total',
     balance: 'Saldo',
     interest: (amount: string) => `Incluye ${amount} de interés`,

@@ -1,5 +1,5 @@
 import { useRef, useState, type FormEvent } from 'react';
-import { Dialog, TextField, useShortcut } from '../../../core/ui';
+import { Dialog, FormMessage, TextField, useShortcut } from '../../../core/ui';
 import type { Customer, CustomerForm } from '../../customerRecord';
 import { isLegacyCustomer, isLegacyDataTenant, isPlaceholderDocument } from '../../legacyIdentity';
 import { updateCustomer } from '../../updateCustomer';
@@ -81,7 +81,7 @@ export function CustomerEditForm({ customer, tenantId, onCancel, onClose, onSave
         <TextField label={texts.address} maxLength={180} {...field('address')} />
         <TextField label={texts.city} required={!legacy} minLength={legacy ? undefined : 2} maxLength={100} {...field('city')} />
         <TextField label={texts.country} required minLength={2} maxLength={100} {...field('country')} />
-        {error ? <p role="alert">{error}</p> : null}
+        <FormMessage message={error ? { text: error, tone: 'error' } : null} />
       </form>
       <SaveShortcut enabled={!saving} onSave={() => formRef.current?.requestSubmit()} />
     </Dialog>

@@ -1,5 +1,6 @@
 // The words of a customer's history and of the correction of their data.
-const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
+import { formatQuantity } from '../../../core/numbers/decimalText';
+import { countText, countWord } from '../../../core/text/countText';
 
 export const customerDetailTexts = {
   kickerGeneric: 'Ventas sin cliente identificado',
@@ -32,9 +33,9 @@ export const customerDetailTexts = {
     last: 'Última compra',
     never: 'Aún no compra',
     today: 'Hoy',
-    daysAgo: (days: number) => `Hace ${days} días`,
+    daysAgo: (days: number) => `Hace ${countText(days, 'día', 'días')}`,
   },
-  historical: (count: number, total: string) => `Incluye ${count} FV históricas por ${total}. Es el saldo importado de esas FV, no su valor original facturado.`,
+  historical: (count: number, total: string) => `Incluye ${count} ${countWord(count, 'FV histórica', 'FV históricas')} por ${total}. Es el saldo importado de ${countWord(count, 'esa FV', 'esas FV')}, no su valor original facturado.`,
   generic: {
     kicker: 'Cliente por defecto',
     title: 'Historial agrupado, sin ranking',
@@ -44,8 +45,8 @@ export const customerDetailTexts = {
     kicker: 'Lo que más lleva',
     title: 'Sus productos favoritos',
     lead: 'Según sus ventas registradas',
-    inSales: (count: number) => `En ${plural(count, 'compra', 'compras')}`,
-    quantity: (quantity: number) => `${quantity} und.`,
+    inSales: (count: number) => `En ${countText(count, 'compra', 'compras')}`,
+    quantity: (quantity: number) => `${formatQuantity(quantity)} und.`,
     empty: 'Aún no hay productos comprados para recomendarle.',
   },
   behavior: {
@@ -76,7 +77,7 @@ export const customerDetailTexts = {
     noDue: 'Sin vencimiento registrado',
   },
   sales: {
-    lines: (count: number) => `${count} productos`,
+    lines: (count: number) => countText(count, 'producto', 'productos'),
     open: 'Ver e imprimir',
     emptyWithHistorical: 'Aún no tiene ventas creadas en Tendral; sus FV históricas figuran arriba.',
     empty: 'Este cliente todavía no tiene ventas registradas.',

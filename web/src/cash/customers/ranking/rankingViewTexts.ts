@@ -1,5 +1,5 @@
 // The words of "Mis clientes" and of a customer's history, as the operator reads them.
-const plural = (count: number, one: string, many: string) => `${count} ${count === 1 ? one : many}`;
+import { countText } from '../../../core/text/countText';
 
 export const rankingViewTexts = {
   kicker: 'Relaciones que regresan',
@@ -27,14 +27,14 @@ export const rankingViewTexts = {
   row: {
     noPhone: 'Sin teléfono',
     rankingValue: 'Valor para ranking',
-    purchases: (count: number) => plural(count, 'compra', 'compras'),
+    purchases: (count: number) => countText(count, 'compra', 'compras'),
     score: (score: number) => `· Puntaje ${score}/100`,
     classification: 'Clasificación',
     noRanking: 'Sin ranking',
-    grouped: (count: number) => plural(count, 'venta agrupada', 'ventas agrupadas'),
+    grouped: (count: number) => countText(count, 'venta agrupada', 'ventas agrupadas'),
     portfolio: 'Cartera',
     upToDate: 'Al día',
-    payments: (count: number) => plural(count, 'abono', 'abonos'),
+    payments: (count: number) => countText(count, 'abono', 'abonos'),
     noPayments: 'Sin historial de pagos',
   },
 };

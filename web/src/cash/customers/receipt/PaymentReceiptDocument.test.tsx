@@ -19,11 +19,11 @@ describe('PaymentReceiptDocument', () => {
     expect(receipt.getAttribute('data-format')).toBe('ticket');
     expect(screen.getByRole('img', { name: 'Logo de Tienda Demo' })).toBeTruthy();
     const text = receipt.textContent ?? '';
-    for (const line of ['Tienda Demo', 'NIT 900123456-7', 'Calle 10 # 5-20', 'RECIBO DE CAJA', 'RC-000007', 'Recibimos de', 'Lucía Restrepo', '1020304050', 'Sucursal: Sede Chapinero', 'Medio: Efectivo', 'Abono recibido', '$ 100.000', 'Aplicado a', 'Saldo restante', '$ 20.000', 'Este cliente aún tiene cartera pendiente.']) {
+    for (const line of ['Tienda Demo', 'NIT 900123456-7', 'Calle 10 # 5-20', 'RECIBO DE CAJA', 'RC-000007', 'Recibimos de', 'Lucía Restrepo', '1020304050', 'Sucursal: Sede Chapinero', 'Medio: Efectivo', 'Abono recibido', '$\u00a0100.000', 'Aplicado a', 'Saldo restante', '$\u00a020.000', 'Este cliente aún tiene cartera pendiente.']) {
       expect(text).toContain(line);
     }
     const rows = within(receipt).getAllByRole('row').slice(1).map((row) => row.textContent);
-    expect(rows).toEqual(['R-000101 Pagada después del vencimiento$ 80.000', 'R-000102 Pagada antes del vencimiento$ 20.000']);
+    expect(rows).toEqual(['R-000101 Pagada después del vencimiento$\u00a080.000', 'R-000102 Pagada antes del vencimiento$\u00a020.000']);
     expect(text).not.toContain('ANULADO');
     expect(text).not.toContain('Nota:');
   });
@@ -40,7 +40,7 @@ describe('PaymentReceiptDocument', () => {
     ['zero', 0],
   ])('with the remaining balance %s prints the customer as settled', (_case, remaining) => {
     const text = renderReceipt({ ...standingPayment, remainingBalanceAfterCop: remaining }).textContent ?? '';
-    expect(text).toContain('Paz y salvo$ 0La cartera registrada del cliente quedó pagada.');
+    expect(text).toContain('Paz y salvo$\u00a00La cartera registrada del cliente quedó pagada.');
     expect(text).not.toContain('Saldo restante');
   });
 
@@ -53,7 +53,7 @@ describe('PaymentReceiptDocument', () => {
       voidReason: 'Registro duplicado por error',
     };
     const text = renderReceipt(voided).textContent ?? '';
-    for (const line of ['ABONO ANULADO · importe original', '$ 100.000', 'Aplicación original anulada', 'ANULADO', '16/12/2026', 'Responsable: user-owner', 'Motivo: Registro duplicado por error', 'Consulta Cartera para conocer el saldo vigente. Este recibo no acredita un pago vigente.']) {
+    for (const line of ['ABONO ANULADO · importe original', '$\u00a0100.000', 'Aplicación original anulada', 'ANULADO', '16/12/2026', 'Responsable: user-owner', 'Motivo: Registro duplicado por error', 'Consulta Cartera para conocer el saldo vigente. Este recibo no acredita un pago vigente.']) {
       expect(text).toContain(line);
     }
     expect(text).not.toContain('Saldo restante');

@@ -94,23 +94,25 @@ describe('the daily view', () => {
   it('shows the day tiles of a date with two closures and opens the later shift, then the one chosen', async () => {
     seed();
     const user = await dailyOn('2026-12-03');
-    expect(screen.getByText('Venta neta del día').nextSibling?.textContent).toContain('$ 118.000');
-    expect(screen.getByText('Saldo recibido al iniciar el día').nextSibling?.textContent).toContain('$ 200.000');
-    expect(screen.getByText('Saldo entregado al próximo turno').nextSibling?.textContent).toContain('$ 200.000');
-    expect(screen.getByText('Diferencia acumulada').nextSibling?.textContent).toContain('Faltante $ 1.000');
+    expect(screen.getByText('Venta neta del día').nextSibling?.textContent).toContain('$\u00a0118.000');
+    expect(screen.getByText('Saldo recibido al iniciar el día').nextSibling?.textContent).toContain('$\u00a0200.000');
+    expect(screen.getByText('Saldo entregado al próximo turno').nextSibling?.textContent).toContain('$\u00a0200.000');
+    expect(screen.getByText('Diferencia acumulada').nextSibling?.textContent).toContain('Faltante $\u00a01.000');
     const shifts = within(screen.getByRole('group', { name: 'Selecciona un cierre' })).getAllByRole('button');
     expect(shifts.map((button) => button.getAttribute('aria-pressed'))).toEqual(['false', 'true']);
     expect(screen.getByRole('heading', { name: /^Turno 2 · / })).toBeTruthy();
+    // The cash pages sign an amount taken away with U+2212 against the "$", as their differences.
+    expect(screen.getByText('Devoluciones / notas crédito').nextSibling?.textContent).toBe('\u2212$\u00a012.000');
     expect(screen.getByText('Efectivo: Sobrante $ 1.000')).toBeTruthy();
     expect(screen.getByText('Desglose por revisar: $ -1.000. No altera el efectivo ni el cierre guardado.')).toBeTruthy();
     expect(screen.getByText('Moneda encontrada al recontar')).toBeTruthy();
     const counted = screen.getByRole('table');
     expect(within(counted).getAllByRole('row').map((row) => row.textContent)).toEqual([
       'DenominaciónCant.Subtotal',
-      'Billete $ 100.0002$ 200.000',
-      'Billete $ 1.0005$ 5.000',
-      'Moneda $ 1.0006$ 6.000',
-      'Total contado$ 211.000',
+      'Billete $\u00a0100.0002$\u00a0200.000',
+      'Billete $\u00a01.0005$\u00a05.000',
+      'Moneda $\u00a01.0006$\u00a06.000',
+      'Total contado$\u00a0211.000',
     ]);
 
     await user.click(shifts[0]);
@@ -124,15 +126,15 @@ describe('the daily view', () => {
     seed();
     const user = await dailyOn('2026-12-10');
     expect(screen.queryByRole('group', { name: 'Selecciona un cierre' })).toBeNull();
-    expect(screen.getByRole('region', { name: 'Ajustes fuera de cierres' })?.textContent).toContain('1 ajustes por $ 5.000');
+    expect(screen.getByRole('region', { name: 'Ajustes fuera de cierres' })?.textContent).toContain('1 ajuste por $\u00a05.000');
     expect(screen.getByRole('region', { name: 'Ajustes fuera de cierres' })?.textContent).toContain('Sin turno atribuido');
     await user.click(screen.getByRole('button', { name: 'Día anterior con cierre' }));
-    expect((screen.getByLabelText('Fecha del resumen') as HTMLInputElement).value).toBe('2026-12-03');
+    expect((screen.getByLabelText('Fecha del resumen') as HTMLInputElement).value).toBe('03/12/2026');
     expect(screen.queryByRole('region', { name: 'Ajustes fuera de cierres' })).toBeNull();
     expect((screen.getByRole('button', { name: 'Día anterior con cierre' }) as HTMLButtonElement).disabled).toBe(true);
     await user.click(screen.getByRole('button', { name: 'Día siguiente con cierre' }));
     await user.click(screen.getByRole('button', { name: 'Día siguiente con cierre' }));
-    expect((screen.getByLabelText('Fecha del resumen') as HTMLInputElement).value).toBe('2026-12-10');
+    expect((screen.getByLabelText('Fecha del resumen') as HTMLInputElement).value).toBe('10/12/2026');
     expect((screen.getByRole('button', { name: 'Día siguiente con cierre' }) as HTMLButtonElement).disabled).toBe(true);
   });
 
@@ -156,11 +158,11 @@ describe('the month view', () => {
     render(<History initialView="month" />);
     const summary = await screen.findByRole('article', { name: 'Resumen descargable' });
     expect(summary?.textContent).toContain('diciembre de 2026');
-    expect(screen.getByText('Venta neta del mes').nextSibling?.textContent).toContain('$ 148.000');
-    expect(within(summary).getByText('Devoluciones', { selector: 'dt' }).nextSibling?.textContent).toContain('$ 12.000');
-    expect(screen.getByText('Ticket promedio').nextSibling?.textContent).toContain('$ 24.667');
+    expect(screen.getByText('Venta neta del mes').nextSibling?.textContent).toContain('$\u00a0148.000');
+    expect(within(summary).getByText('Devoluciones', { selector: 'dt' }).nextSibling?.textContent).toContain('$\u00a012.000');
+    expect(screen.getByText('Ticket promedio').nextSibling?.textContent).toContain('$\u00a024.667');
     expect(screen.getByText('Tu próxima meta').nextSibling?.textContent).toContain('Define tu objetivo');
-    expect(screen.getByRole('region', { name: 'Ajustes fuera de cierres' })?.textContent).toContain('2 ajustes por $ 12.000');
+    expect(screen.getByRole('region', { name: 'Ajustes fuera de cierres' })?.textContent).toContain('2 ajustes por $\u00a012.000');
     expect(screen.getByRole('region', { name: 'Ajustes fuera de cierres' })?.textContent).toContain('Turno aún no incluido');
     expect(advancesCards.at(-1)).toMatchObject({ from: '2026-12-01', to: '2026-12-31' });
 
@@ -168,7 +170,7 @@ describe('the month view', () => {
     expect(days).toHaveLength(2);
     await user.click(days[1]);
     expect(await screen.findByRole('heading', { name: 'Resumen del día' })).toBeTruthy();
-    expect((screen.getByLabelText('Fecha del resumen') as HTMLInputElement).value).toBe('2026-12-10');
+    expect((screen.getByLabelText('Fecha del resumen') as HTMLInputElement).value).toBe('10/12/2026');
   });
 
   it('keeps the goal per month on this device and shows its progress', async () => {
@@ -182,7 +184,7 @@ describe('the month view', () => {
     expect(screen.getByRole('progressbar', { name: 'Avance de la meta' }).getAttribute('value')).toBe('50');
     expect(screen.getByText('50% de $ 296.000')).toBeTruthy();
     expect(screen.getByText('15 días restantes · $ 9.867 al día para llegar.')).toBeTruthy();
-    expect(screen.getByText('Falta para tu meta').nextSibling?.textContent).toContain('$ 148.000');
+    expect(screen.getByText('Falta para tu meta').nextSibling?.textContent).toContain('$\u00a0148.000');
 
     fireEvent.change(screen.getByLabelText('Mes del resumen'), { target: { value: '2026-11' } });
     expect(((await screen.findByLabelText('Meta del mes (opcional)')) as HTMLInputElement).value).toBe('5000');
@@ -194,10 +196,10 @@ describe('the month view', () => {
     render(<History initialView="month" />);
     await screen.findByRole('article', { name: 'Resumen descargable' });
     await user.selectOptions(screen.getByRole('combobox', { name: 'Tipo de período' }), 'range');
-    expect((screen.getByLabelText('Desde') as HTMLInputElement).value).toBe('2026-12-01');
-    expect((screen.getByLabelText('Hasta') as HTMLInputElement).value).toBe('2026-12-16');
+    expect((screen.getByLabelText('Desde') as HTMLInputElement).value).toBe('01/12/2026');
+    expect((screen.getByLabelText('Hasta') as HTMLInputElement).value).toBe('16/12/2026');
     expect(await screen.findByText('Venta neta del período')).toBeTruthy();
-    expect(screen.getByText('Diferencia acumulada').nextSibling?.textContent).toContain('Faltante $ 1.000');
+    expect(screen.getByText('Diferencia acumulada').nextSibling?.textContent).toContain('Faltante $\u00a01.000');
     const reads = fake.reads.length;
     act(() => publishDataChange(tenant, ['cash']));
     await screen.findByText('Venta neta del período');

@@ -2,6 +2,7 @@
 import { historyTexts } from './historyTexts';
 import type { CashHistoryViewKind, HistoryViewAction, HistoryViewState } from './historyViewState';
 import styles from './CashHistory.module.css';
+import { DateInput } from '../../../core/ui';
 
 const texts = historyTexts.controls;
 
@@ -29,7 +30,7 @@ export function PeriodControls({ view, state, neighbours, today, dispatch }: Per
         </button>
         <label className={styles.field}>
           {texts.date}
-          <input type="date" value={state.selectedDate} onChange={(event) => dispatch({ type: 'date', date: event.target.value })} />
+          <DateInput value={state.selectedDate} onChange={(date) => dispatch({ type: 'date', date })} />
         </label>
         <button
           type="button"
@@ -65,11 +66,11 @@ export function PeriodControls({ view, state, neighbours, today, dispatch }: Per
         <>
           <label className={styles.field}>
             {texts.from}
-            <input type="date" value={state.rangeStart} max={state.rangeEnd} onChange={(event) => dispatch({ type: 'from', date: event.target.value })} />
+            <DateInput value={state.rangeStart} max={state.rangeEnd} onChange={(date) => dispatch({ type: 'from', date })} />
           </label>
           <label className={styles.field}>
             {texts.to}
-            <input type="date" value={state.rangeEnd} min={state.rangeStart} onChange={(event) => dispatch({ type: 'to', date: event.target.value })} />
+            <DateInput value={state.rangeEnd} min={state.rangeStart} onChange={(date) => dispatch({ type: 'to', date })} />
           </label>
         </>
       )}

@@ -61,8 +61,8 @@ describe('closingCountsBreakdown', () => {
 describe('formatCashResult', () => {
   it.each([
     [0, 'Cuadró'],
-    [-2_000, 'Faltante $ 2.000'],
-    [1_500, 'Sobrante $ 1.500'],
+    [-2_000, 'Faltante $\u00a02.000'],
+    [1_500, 'Sobrante $\u00a01.500'],
   ])('%d reads %s', (difference, text) => {
     expect(formatCashResult(difference)).toBe(text);
   });

@@ -1,7 +1,6 @@
 // Every text of the closure history, side by side.
 import { formatCop } from '../../../core/money/copFormat';
-
-const plural = (count: number, one: string, many: string) => (count === 1 ? one : many);
+import { countText, countWord } from '../../../core/text/countText';
 
 export const historyTexts = {
   load: {
@@ -42,7 +41,7 @@ export const historyTexts = {
     title: 'Ajustes fuera de los cierres confirmados',
     label: 'Ajustes fuera de cierres',
     text: (count: number, total: number) =>
-      `${count} ajustes por ${formatCop(total)} pertenecen a un turno aún abierto o no tienen una caja atribuida. Se muestran por separado: no se descuentan de los cierres ni se asignan por coincidencia de horario.`,
+      `${countText(count, 'ajuste', 'ajustes')} por ${formatCop(total)} ${countWord(count, 'pertenece', 'pertenecen')} a un turno aún abierto o no ${countWord(count, 'tiene', 'tienen')} una caja atribuida. Se muestran por separado: no se descuentan de los cierres ni se asignan por coincidencia de horario.`,
     openShift: 'Turno aún no incluido',
     noShift: 'Sin turno atribuido',
   },
@@ -54,12 +53,12 @@ export const historyTexts = {
     handedBalance: 'Saldo entregado al próximo turno',
     accumulatedDifference: 'Diferencia acumulada',
     closuresLine: (count: number) =>
-      `${count} cierres en el día · Cada turno conserva su apertura, movimientos, retiros y saldo entregado al siguiente.`,
+      `${countText(count, 'cierre', 'cierres')} en el día · Cada turno conserva su apertura, movimientos, retiros y saldo entregado al siguiente.`,
     shiftGroup: 'Selecciona un cierre',
     shiftButton: (shift: number, opened: string, closed: string) => `Turno ${shift} · ${opened} – ${closed}`,
     noClosure: 'No hubo cierre de caja este día',
     returnsWithoutClosure: (count: number, total: number) =>
-      `Se registraron ${count} ${plural(count, 'devolución', 'devoluciones')} por ${formatCop(total)}. Las notas crédito reducen la venta neta, pero no cambian el efectivo esperado.`,
+      `Se registraron ${countText(count, 'devolución', 'devoluciones')} por ${formatCop(total)}. Las notas crédito reducen la venta neta, pero no cambian el efectivo esperado.`,
   },
   month: {
     title: 'Resumen descargable',
@@ -77,8 +76,8 @@ export const historyTexts = {
     nextGoal: 'Tu próxima meta',
     defineGoal: 'Define tu objetivo',
     periodCounts: (documents: number, closures: number) =>
-      `${documents} documentos · ${closures} cierres confirmados en el período seleccionado.`,
-    monthCounts: (documents: number, closures: number) => `${documents} documentos · ${closures} cierres confirmados`,
+      `${countText(documents, 'documento', 'documentos')} · ${countText(closures, 'cierre confirmado', 'cierres confirmados')} en el período seleccionado.`,
+    monthCounts: (documents: number, closures: number) => `${countText(documents, 'documento', 'documentos')} · ${countText(closures, 'cierre confirmado', 'cierres confirmados')}`,
   },
   goal: {
     cheer: '¡Cada venta cuenta!',
@@ -87,7 +86,7 @@ export const historyTexts = {
     progress: 'Avance de la meta',
     progressLine: (percent: number, goal: number) => `${percent}% de ${formatCop(goal)}`,
     reached: '¡Meta alcanzada! Vamos por más.',
-    perDay: (days: number, perDay: number) => `${days} días restantes · ${formatCop(perDay)} al día para llegar.`,
+    perDay: (days: number, perDay: number) => `${countText(days, 'día restante', 'días restantes')} · ${formatCop(perDay)} al día para llegar.`,
     monthOver: 'Mes finalizado. Usa este resultado para planear el siguiente.',
   },
   media: {

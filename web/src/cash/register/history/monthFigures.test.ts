@@ -6,17 +6,17 @@ import { averageTicket, dayRows, neighbourDates } from './periodFigures';
 
 describe('the goal of the month', () => {
   it.each([
-    { case: '40% on the 20th of a 30-day current month', net: 400_000, month: '2026-11', today: '2026-11-20', progress: 40, text: '10 días restantes · $ 60.000 al día para llegar.' },
+    { case: '40% on the 20th of a 30-day current month', net: 400_000, month: '2026-11', today: '2026-11-20', progress: 40, text: '10 días restantes · $\u00a060.000 al día para llegar.' },
     { case: 'a past month', net: 400_000, month: '2026-10', today: '2026-11-20', progress: 40, text: 'Mes finalizado. Usa este resultado para planear el siguiente.' },
     { case: 'the last day of the current month', net: 400_000, month: '2026-11', today: '2026-11-30', progress: 40, text: 'Mes finalizado. Usa este resultado para planear el siguiente.' },
-    { case: 'a later month, all its days ahead', net: 0, month: '2027-02', today: '2026-11-20', progress: 0, text: '28 días restantes · $ 35.715 al día para llegar.' },
+    { case: 'a later month, all its days ahead', net: 0, month: '2027-02', today: '2026-11-20', progress: 0, text: '28 días restantes · $\u00a035.715 al día para llegar.' },
     { case: 'a goal passed', net: 1_250_000, month: '2026-11', today: '2026-11-20', progress: 100, text: '¡Meta alcanzada! Vamos por más.' },
   ])('$case', ({ net, month, today, progress, text }) => {
     expect(goalProgress(net, 1_000_000, `${month}-01`, today)).toMatchObject({ progress, text });
   });
 
   it('rounds the amount a day up to a whole peso', () => {
-    expect(goalProgress(0, 100, '2026-11-01', '2026-11-27').text).toBe('3 días restantes · $ 34 al día para llegar.');
+    expect(goalProgress(0, 100, '2026-11-01', '2026-11-27').text).toBe('3 días restantes · $\u00a034 al día para llegar.');
   });
 
   it.each([

@@ -54,7 +54,7 @@ describe('ShiftJournalPanel', () => {
     // The published "cash" reloads the feed, which now lists the entry and counts it.
     expect(await screen.findByText('Pago de transporte')).toBeTruthy();
     expect(screen.getByText(/Entradas: \$ 0 · Salidas: \$ 5\.000\./)).toBeTruthy();
-    expect(screen.getByText('1 guardadas · Sin cerrar caja')).toBeTruthy();
+    expect(screen.getByText('1 guardada · Sin cerrar caja')).toBeTruthy();
 
     // A confirmed save forgot its id; a lost one followed by a changed amount does not reuse it.
     journal.dropNextSaveAnswer = true;
@@ -130,6 +130,18 @@ describe('ShiftJournalPanel', () => {
     expect(screen.getByText('Turno cerrado: estas anotaciones se conservan como soporte.')).toBeTruthy();
     expect(screen.queryByRole('button', { name: 'Guardar sin cerrar caja' })).toBeNull();
     expect(screen.queryByRole('button', { name: 'Anular' })).toBeNull();
+  });
+
+  it('drops the saved message once the register closes', async () => {
+    setFakeHostedJournal([]);
+    const { rerender } = render(<Journal />);
+    const user = await fillExpense('Pago de transporte', '5000');
+    await user.click(saveButton());
+    expect((await screen.findByRole('status')).textContent).toContain('Guardado. Tu caja sigue abierta: sigue vendiendo con tranquilidad.');
+
+    rerender(<Journal open={false} />);
+    expect(screen.getByText('Turno cerrado: estas anotaciones se conservan como soporte.')).toBeTruthy();
+    expect(screen.queryByText(/Tu caja sigue abierta/)).toBeNull();
   });
 
   it('asks for a connection to read and keeps the page usable, with a retry', async () => {

@@ -37,6 +37,15 @@ export function ShiftJournalPanel({ tenantId, sessionId, open, journal }: ShiftJ
   const pending = useRef<PendingSave | null>(null);
   const running = useRef(false);
 
+  // "Guardado. Tu caja sigue abierta…" stops being true once the register closes, so a change of
+  // the register's state takes the last message and any pending void question with it.
+  const [seenOpen, setSeenOpen] = useState(open);
+  if (seenOpen !== open) {
+    setSeenOpen(open);
+    setMessage(null);
+    setConfirmingId(null);
+  }
+
   const isNote = kind === 'note';
   const amount = Number(amountText);
   const canSave = !busy && concept.trim().length >= 2 && (isNote || isCashAmount(amount));

@@ -1,9 +1,10 @@
 import type { CashJournalKind } from './journalRecords';
+import { countText } from '../../../core/text/countText';
 
 // Every text of the shift journal, in one place.
 export const journalTexts = {
   summary: 'Anotaciones del turno',
-  savedCount: (count: number) => `${count} guardadas · Sin cerrar caja`,
+  savedCount: (count: number) => `${countText(count, 'guardada', 'guardadas')} · Sin cerrar caja`,
   intro:
     'Registra pagos, ingresos extra o recordatorios al momento. Las ventas y los cobros de cartera ya se registran solos: no los repitas aquí.',
   totals: (income: string, expense: string) => `Entradas: ${income} · Salidas: ${expense}. Se incluyen una sola vez en el cierre.`,

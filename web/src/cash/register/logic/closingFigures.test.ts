@@ -31,7 +31,7 @@ describe('closing figures', () => {
   it('expect 64,000 and miss 1,000 on a count of 63,000', () => {
     const figures = closingFigures(closing());
     expect(figures).toMatchObject({ countedCop: 63_000, otherIncomeCop: 2_000, cashExpensesCop: 5_000, expectedCop: 64_000, differenceCop: -1_000 });
-    expect(formatSignedCop(figures.differenceCop)).toBe('\u2212$ 1.000');
+    expect(formatSignedCop(figures.differenceCop)).toBe('\u2212$\u00a01.000');
   });
 
   it.each([

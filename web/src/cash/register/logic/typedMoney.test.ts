@@ -25,10 +25,10 @@ describe('typed money', () => {
   });
 
   it.each([
-    { amount: 0, text: '$ 0' },
-    { amount: -0.2, text: '$ 0' },
-    { amount: 1_000, text: '+$ 1.000' },
-    { amount: -1_500_000, text: '\u2212$ 1.500.000' },
+    { amount: 0, text: '$\u00a00' },
+    { amount: -0.2, text: '$\u00a00' },
+    { amount: 1_000, text: '+$\u00a01.000' },
+    { amount: -1_500_000, text: '\u2212$\u00a01.500.000' },
   ])('signs $amount as "$text"', ({ amount, text }) => {
     expect(formatSignedCop(amount)).toBe(text);
   });

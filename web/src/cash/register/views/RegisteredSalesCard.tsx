@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { formatCop } from '../../../core/money/copFormat';
 import type { CashStatus } from '../../../core/records/cashRecords';
 import { cashRegisterTexts } from '../cashRegisterTexts';
-import { netSalesCop } from '../logic';
+import { formatSignedCop, netSalesCop } from '../logic';
 import styles from './CashCards.module.css';
 
 const texts = cashRegisterTexts.registered;
@@ -35,9 +35,9 @@ export function RegisteredSalesCard({ status, safeguardedCashCop }: { status: Ca
         <Line label={texts.otherMediaCollections} amount={formatCop(collections.nonCashCop)} />
         <Line label={texts.ownCredit} amount={formatCop(sales.creditSalesCop)} />
         <Line label={texts.totalSales} amount={formatCop(sales.totalSalesCop)} />
-        {returns.count > 0 ? <Line label={texts.returns(returns.count)} amount={`− ${formatCop(returns.totalCop)}`} /> : null}
+        {returns.count > 0 ? <Line label={texts.returns(returns.count)} amount={formatSignedCop(-returns.totalCop)} /> : null}
         <Line label={texts.netSales} amount={formatCop(netSalesCop(sales))} bold />
-        {voidCount > 0 ? <Line label={texts.voids(voidCount)} amount={`− ${formatCop(sales.voidsCop ?? 0)}`} /> : null}
+        {voidCount > 0 ? <Line label={texts.voids(voidCount)} amount={formatSignedCop(-(sales.voidsCop ?? 0))} /> : null}
       </dl>
       {voidCount > 0 ? <p className={styles.muted}>{texts.voidsNote}</p> : null}
       {returns.count > 0 ? <p className={styles.muted}>{texts.returnsNote}</p> : null}

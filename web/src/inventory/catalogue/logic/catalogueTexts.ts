@@ -1,4 +1,5 @@
 // The catalogue page's own texts.
+import { countText } from '../../../core/text/countText';
 export const catalogueTexts = {
   title: 'Inventario',
   lead: 'Qué tienes, qué se está acabando y qué se vence — antes de que te cueste plata.',
@@ -19,6 +20,6 @@ export const catalogueTexts = {
   noGroup: 'Sin grupo',
   noSupplier: 'Sin compras registradas',
   emptyLedger: 'Aún no hay entradas ni salidas registradas.',
-  referenceCount: (count: number) => `${count} referencias`,
+  referenceCount: (count: number) => countText(count, 'referencia', 'referencias'),
   deleteLead: (name: string) => `${name} dejará de aparecer en Inventario, Entradas y Facturación. Su historial anterior se conservará.`,
 } as const;

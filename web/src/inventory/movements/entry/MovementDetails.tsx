@@ -3,6 +3,7 @@ import { inventoryExitReasons, movementReasonLabels, type InventoryMovementKind 
 import { earliestMovementDate, localTomorrow } from '../logic/movementFormats';
 import { movementTexts } from '../logic/movementTexts';
 import styles from './MovementEntry.module.css';
+import { DateInput } from '../../../core/ui';
 
 interface MovementDetailsProps {
   kind: InventoryMovementKind;
@@ -51,7 +52,7 @@ export function MovementDetails(props: MovementDetailsProps) {
       )}
       <label className={styles.detailField}>
         {movementTexts.dateLabel(kind)}
-        <input type="date" required min={earliestMovementDate} max={localTomorrow()} value={effectiveDate} onChange={(event) => props.onEffectiveDate(event.target.value)} />
+        <DateInput required min={earliestMovementDate} max={localTomorrow()} value={effectiveDate} onChange={(date) => props.onEffectiveDate(date)} />
       </label>
     </section>
   );

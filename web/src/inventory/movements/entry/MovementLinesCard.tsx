@@ -6,6 +6,7 @@ import { lineFigures, type MovementDraftLine } from '../logic/movementLines';
 import { movementTexts } from '../logic/movementTexts';
 import { sanitizeQuantityText } from '../logic/quantityText';
 import styles from './MovementEntry.module.css';
+import { DateInput } from '../../../core/ui';
 
 interface MovementLinesCardProps {
   kind: InventoryMovementKind;
@@ -58,7 +59,7 @@ export function MovementLinesCard({ kind, locationId, lines, disabled, onChange,
                         </label>
                         <label>
                           {movementTexts.expiresLabel}
-                          <input type="date" min={localToday()} value={line.expiresOn} disabled={disabled} onChange={(event) => change({ expiresOn: event.target.value })} />
+                          <DateInput min={localToday()} value={line.expiresOn} disabled={disabled} onChange={(date) => change({ expiresOn: date })} />
                         </label>
                       </span>
                     ) : null}

@@ -1,5 +1,5 @@
 import type { KeyboardEvent, RefObject } from 'react';
-import { SearchIcon } from '../../../core/theme/icons';
+import { InfoIcon, SearchIcon } from '../../../core/theme/icons';
 import type { InventoryMovementKind } from '../../records/inventoryMovement';
 import type { Product } from '../../records/product';
 import { formatQuantity } from '../logic/movementFormats';
@@ -83,7 +83,10 @@ export function MovementSearch({ kind, text, selected, results, disabled, canAdd
           </ul>
         )
       ) : null}
-      <p className={styles.help}>{movementTexts.searchHelp(kind)}</p>
+      <p className={styles.help}>
+        <InfoIcon className={styles.helpIcon} />
+        {movementTexts.searchHelp(kind)}
+      </p>
     </section>
   );
 }

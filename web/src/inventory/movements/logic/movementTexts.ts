@@ -1,5 +1,7 @@
 // The texts of the stock movement pages: the recording form, the documents and the reports.
 import type { InventoryMovementKind } from '../../records/inventoryMovement';
+import { countText } from '../../../core/text/countText';
+import { shownCountWord } from '../../../core/text/countText';
 
 const byKind = (entry: string, exit: string) => (kind: InventoryMovementKind) => (kind === 'entry' ? entry : exit);
 
@@ -32,9 +34,10 @@ export const movementTexts = {
   resultCodes: (reference: string, barcode: string) => `${reference} · ${barcode}`,
   resultStock: (stock: string) => `${stock} en bodega`,
   noResults: 'No encontramos productos con esa búsqueda.',
+  // The help line's information mark is the theme's icon: the interface fonts have no ⓘ.
   searchHelp: byKind(
-    'ⓘ Por nombre, selecciona primero y usa “+ Agregar”. Con código o referencia, presiona Enter. Luego pon la cantidad y el costo.',
-    'ⓘ Por nombre, selecciona primero y usa “+ Agregar”. Con código o referencia, presiona Enter. Luego pon la cantidad.',
+    'Por nombre, selecciona primero y usa “+ Agregar”. Con código o referencia, presiona Enter. Luego pon la cantidad y el costo.',
+    'Por nombre, selecciona primero y usa “+ Agregar”. Con código o referencia, presiona Enter. Luego pon la cantidad.',
   ),
   chooseAndAdd: 'Selecciona el producto correcto y usa “+ Agregar”.',
   notInTenant: 'No encontramos ese producto en este tenant.',
@@ -115,7 +118,7 @@ export const movementTexts = {
   ticketReason: 'Motivo',
   ticketNote: 'Nota',
   ticketStock: (before: string, after: string) => `Existencias: ${before} → ${after}`,
-  ticketCount: (lineCount: number, units: string) => `${lineCount} ${lineCount === 1 ? 'producto' : 'productos'} · ${units} unidades`,
+  ticketCount: (lineCount: number, units: string) => `${lineCount} ${lineCount === 1 ? 'producto' : 'productos'} · ${units} ${shownCountWord(units, 'unidad', 'unidades')}`,
   ticketTotal: (value: string) => `Total ${value}`,
   ticketClosing: 'Movimiento registrado en Tendral POS.',
 
@@ -133,8 +136,8 @@ export const movementTexts = {
   download: '↓ Descargar Excel',
   preparing: 'Preparando…',
   exportFailure: 'No pudimos preparar el informe en Excel.',
-  resultFiltered: (found: number, loaded: number) => `${found} de ${loaded} movimientos encontrados.`,
-  resultAll: (loaded: number) => `${loaded} movimientos disponibles.`,
+  resultFiltered: (found: number, loaded: number) => `${found} de ${countText(loaded, 'movimiento encontrado', 'movimientos encontrados')}.`,
+  resultAll: (loaded: number) => `${countText(loaded, 'movimiento disponible', 'movimientos disponibles')}.`,
   noMatchTitle: 'No encontramos movimientos',
   noMatchText: 'Prueba otra fecha, consecutivo o nombre de producto.',
   reportEmptyTitle: byKind('Aún no hay entradas', 'Aún no hay salidas'),

@@ -1,6 +1,7 @@
 import { SearchIcon } from '../../../core/theme/icons';
 import { movementTexts } from '../logic/movementTexts';
 import styles from './MovementReport.module.css';
+import { DateInput } from '../../../core/ui';
 
 export interface InventoryReportFiltersProps {
   search: string;
@@ -46,11 +47,11 @@ export function InventoryReportFilters({
       </label>
       <label>
         {movementTexts.filterFrom}
-        <input type="date" min={minimumDate} max={dateTo || maximumDate} value={dateFrom} onChange={(event) => onDateFromChange(event.target.value)} />
+        <DateInput min={minimumDate} max={dateTo || maximumDate} value={dateFrom} onChange={(date) => onDateFromChange(date)} />
       </label>
       <label>
         {movementTexts.filterTo}
-        <input type="date" min={dateFrom || minimumDate} max={maximumDate} value={dateTo} onChange={(event) => onDateToChange(event.target.value)} />
+        <DateInput min={dateFrom || minimumDate} max={maximumDate} value={dateTo} onChange={(date) => onDateToChange(date)} />
       </label>
       <button type="button" className="secondary-button" disabled={!anySet} onClick={onClear}>
         {movementTexts.clearFilters}

@@ -1,4 +1,6 @@
 import { formatTransferNumber } from './transferRecords';
+import { countText } from '../../../core/text/countText';
+import { shownCountWord } from '../../../core/text/countText';
 
 export const transferTexts = {
   newKicker: 'Entrada y salida de productos',
@@ -23,7 +25,7 @@ export const transferTexts = {
   results: 'Productos encontrados',
   selected: '✓ Seleccionado',
   noResults: 'No encontramos productos.',
-  resultDetail: (reference: string, barcode: string, stock: string) => `${reference} · ${barcode} · ${stock} disponibles`,
+  resultDetail: (reference: string, barcode: string, stock: string) => `${reference} · ${barcode} · ${stock} ${shownCountWord(stock, 'disponible', 'disponibles')}`,
   productNotFound: 'No encontramos el producto. Revisa el nombre, referencia o código.',
   quantity: 'Cantidad',
   add: 'Agregar',
@@ -50,8 +52,8 @@ export const transferTexts = {
   cardMovements: 'Movimientos',
   cardUnits: 'Unidades',
   filterPlaceholder: 'Consecutivo, producto, referencia, código o bodega',
-  resultFiltered: (found: number, all: number) => `${found} de ${all} movimientos encontrados.`,
-  resultAll: (all: number) => `${all} movimientos disponibles.`,
+  resultFiltered: (found: number, all: number) => `${found} de ${countText(all, 'movimiento encontrado', 'movimientos encontrados')}.`,
+  resultAll: (all: number) => `${countText(all, 'movimiento disponible', 'movimientos disponibles')}.`,
   resultScope: 'Últimos 500 traslados. Cada confirmación conserva su origen, destino y cantidades.',
   listName: 'Movimientos de traslado',
   headNumber: 'Consecutivo',

@@ -4,6 +4,7 @@ import type { AssistantMessage } from './assistantMessage';
 import { AssistantRatings } from './AssistantRatings';
 import styles from './AssistantFlow.module.css';
 import { messageCaption } from './messageCaption';
+import { revealRecordedLength } from './recordedAudioLength';
 import type { AssistantFlow } from './useAssistantFlow';
 
 /** The transcript's messages; text is shown as text (line breaks kept), never as markup. */
@@ -41,6 +42,7 @@ function MessageEntry({ flow, message }: { flow: AssistantFlow; message: Assista
             controls
             preload="metadata"
             src={message.audioUrl}
+            onLoadedMetadata={(event) => revealRecordedLength(event.currentTarget)}
             aria-label={fromUser ? 'Tu nota de voz' : 'Respuesta de voz de Tendral AI'}
           />
         ) : null}

@@ -95,6 +95,26 @@ describe('assistant widget frame', () => {
     expect(panel()).toBeNull();
   });
 
+  it("keeps the first welcome's question focused while the task beneath takes the focus, until the operator acts", async () => {
+    const pageField = document.body.appendChild(document.createElement('input'));
+    widget();
+    const question = screen.getByRole('textbox', { name: 'Escribe tu pregunta' });
+    expect(document.activeElement).toBe(question);
+
+    // The task loads after the welcome, focuses its own first field, then drops it.
+    pageField.focus();
+    pageField.remove();
+    await act(() => new Promise(requestAnimationFrame));
+    expect(document.activeElement).toBe(question);
+
+    const chosen = document.body.appendChild(document.createElement('input'));
+    fireEvent.pointerDown(chosen);
+    chosen.focus();
+    await act(() => new Promise(requestAnimationFrame));
+    expect(document.activeElement).toBe(chosen);
+    chosen.remove();
+  });
+
   it('starts again on a change of tenant name, with the short welcome', () => {
     window.localStorage.setItem('tendral-pos:support-welcome:v1:tenant-norte', 'true');
     const { rerender, inputs } = widget();

@@ -12,9 +12,11 @@ import { ChevronLeftIcon } from '../appearance/assistantIcons';
 import { assistantMoodOf } from '../appearance/assistantMoods';
 import { placeAssistantPanel } from './placeAssistantPanel';
 import { usePageContext } from './usePageContext';
+import { useWelcomeFocusHold } from './useWelcomeFocusHold';
 import { useWidgetPlacement } from './useWidgetPlacement';
 import { markWelcomeSeen, welcomeSeen } from './welcomeFlag';
 import { welcomeMessage } from './welcomeMessage';
+import { restoreTabRoom, roomVariable, widgetRoom } from './widgetRoom';
 import styles from './AssistantWidget.module.css';
 
 /** What the workspace gives every floating assistant, plus the reads its report workbooks come from. */
@@ -49,10 +51,15 @@ export function AssistantWidget(props: AssistantWidgetProps) {
   // whether this is the first visit is settled once per tenant, before anything is stored.
   const visitKey = `${tenantId}\n${tenantName}`;
   const [visit, setVisit] = useState<TenantVisit | null>(null);
+  // The welcome that opened by itself keeps the focus in its question until the panel first closes.
+  const [welcomeHold, setWelcomeHold] = useState(false);
   if (visit?.key !== visitKey) {
     const firstVisit = !welcomeSeen(tenantId);
     setVisit({ key: visitKey, firstVisit });
     setOpen(firstVisit);
+    setWelcomeHold(firstVisit);
+  } else if (welcomeHold && !open) {
+    setWelcomeHold(false);
   }
 
   const startVisit = useEffectEvent((firstVisit: boolean) => {
@@ -93,6 +100,7 @@ export function AssistantWidget(props: AssistantWidgetProps) {
   useEffect(() => {
     if (shown) questionField.current?.focus();
   }, [shown, focusRequest]);
+  useWelcomeFocusHold(questionField, shown && welcomeHold);
 
   useEffect(() => {
     if (!focusLauncher.current || open || hidden) return;
@@ -112,6 +120,21 @@ export function AssistantWidget(props: AssistantWidgetProps) {
     onHide();
   }
 
+  const { position, size, side } = placement;
+  const panelBox = placeAssistantPanel(placement.viewport, { left: position.x, top: position.y, size }, side);
+  const room = hidden ? restoreTabRoom : widgetRoom(placement.viewport, position.x, open ? panelBox : null, side);
+  // A drag publishes where it ended, so the pages do not reflow under the pointer.
+  const dragging = placement.dragging;
+  useEffect(() => {
+    if (!dragging) document.documentElement.style.setProperty(roomVariable, `${room}px`);
+  }, [room, dragging]);
+  useEffect(
+    () => () => {
+      document.documentElement.style.removeProperty(roomVariable);
+    },
+    [],
+  );
+
   if (hidden) {
     return (
       <button type="button" className={styles.restoreTab} aria-label="Volver a mostrar Tendral AI" title="Mostrar Tendral AI" onClick={onShow}>
@@ -121,8 +144,6 @@ export function AssistantWidget(props: AssistantWidgetProps) {
   }
 
   const mood = assistantMoodOf({ open, answering: flow.busy, question: flow.question });
-  const { position, size, side } = placement;
-  const panelBox = placeAssistantPanel(placement.viewport, { left: position.x, top: position.y, size }, side);
 
   return (
     <div

@@ -78,7 +78,7 @@ describe('the draft line', () => {
     expect(document.activeElement).toBe(search());
     expect(search().value).toBe('');
     // Two Gaseosas at 3,000 and three Arroz at 2,000.
-    expect(screen.getByText('Total', { selector: 'dt' }).nextElementSibling?.textContent).toBe(`$ ${(12_000).toLocaleString('es-CO')}`);
+    expect(screen.getByText('Total', { selector: 'dt' }).nextElementSibling?.textContent).toBe(`$\u00a0${(12_000).toLocaleString('es-CO')}`);
   });
 
   it('folds accents, moves the active result with the arrows and clears the text with Esc', () => {
@@ -141,7 +141,7 @@ describe('validating and saving', () => {
     expect(screen.getByText('#1')).toBeTruthy();
     addByKeyboard('arroz', '1');
     press('F2');
-    expect(within(dialog()).getByText('Pagos').nextElementSibling?.textContent).toBe(`$ ${(8_000).toLocaleString('es-CO')}`);
+    expect(within(dialog()).getByText('Pagos').nextElementSibling?.textContent).toBe(`$\u00a0${(8_000).toLocaleString('es-CO')}`);
     typeNote('Faltó el arroz');
     await act(async () => press('F2'));
     expect(sentBodies()).toEqual([
@@ -177,6 +177,8 @@ describe('validating and saving', () => {
     });
     expect(saved).toHaveBeenCalledTimes(1);
     expect(saveButton().textContent).toBe('Guardando…');
+    // Busy rather than unavailable, so it keeps its colour while it works.
+    expect(saveButton().getAttribute('aria-busy')).toBe('true');
     expect(props.onBusyChange).toHaveBeenLastCalledWith(true);
     press('Escape');
     expect(screen.getByRole('dialog')).toBeTruthy();

@@ -72,7 +72,7 @@ export function CorrectionPaymentDialog(props: CorrectionPaymentDialogProps) {
           <button type="button" className="secondary-button" disabled={saving} onClick={props.onClose}>
             {texts.back}
           </button>
-          <button type="button" className="primary-button" disabled={saveDisabled} onClick={props.onSave}>
+          <button type="button" className="primary-button" disabled={saveDisabled} aria-busy={saving || undefined} onClick={props.onSave}>
             {saving ? texts.saving : texts.save}
           </button>
         </>

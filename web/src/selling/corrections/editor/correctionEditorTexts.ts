@@ -1,5 +1,6 @@
 // Every text of the remittance correction editor and of its last review.
 import { formatCop } from '../../../core/money/copFormat';
+import { countText, quantityText } from '../../../core/text/countText';
 
 export const correctionEditorTexts = {
   editorAria: (number: string) => `Editar remisión ${number}`,
@@ -35,7 +36,7 @@ export const correctionEditorTexts = {
   addButton: '+ Agregar',
   chooseResult: (name: string) => `Seleccionar ${name}`,
   noResults: 'No encontramos productos.',
-  ruleNotice: (minimumQuantity: number) => `Regla de facturación aplicada desde ${minimumQuantity} unidades.`,
+  ruleNotice: (minimumQuantity: number) => `Regla de facturación aplicada desde ${quantityText(minimumQuantity, 'unidad', 'unidades')}.`,
 
   linesHeaders: ['Producto', 'Cantidad', 'Precio', 'Dcto.', 'IVA', 'Total', ''] as const,
   lineListAria: (n: number) => `Lista de precios del producto ${n}`,
@@ -66,7 +67,7 @@ export const correctionEditorTexts = {
   directSaves: 'actualiza el documento existente; no crea otra venta.',
   reviewDocument: (number: string) => `Remisión · ${number}`,
   productsLabel: 'Productos',
-  productsValue: (count: number) => `${count} líneas`,
+  productsValue: (count: number) => countText(count, 'línea', 'líneas'),
   grossLabel: 'Venta antes de descuentos',
   keptDiscountsLabel: 'Descuentos conservados',
   totalsLabel: 'Totales',

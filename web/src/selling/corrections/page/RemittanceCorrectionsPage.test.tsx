@@ -152,9 +152,9 @@ describe('RemittanceCorrectionsPage loading and search', () => {
     renderPage();
     const list = (await screen.findByRole('button', { name: /^FE-000045/ })).closest('ul')!;
     expect(within(list).getAllByRole('button')).toHaveLength(30);
-    expect(saleButton('FE-000045').textContent).toBe('FE-000045Lucía Restrepo · Electrónica$ 11.900');
+    expect(saleButton('FE-000045').textContent).toBe('FE-000045Lucía Restrepo · Electrónica$\u00a011.900');
     await user.type(screen.getByLabelText('Número de factura o remisión'), 'fe-000045 lucía');
-    expect(within(list).getAllByRole('button').map((button) => button.textContent)).toEqual(['FE-000045Lucía Restrepo · Electrónica$ 11.900']);
+    expect(within(list).getAllByRole('button').map((button) => button.textContent)).toEqual(['FE-000045Lucía Restrepo · Electrónica$\u00a011.900']);
   });
 
   it('trims the number searched, says when nothing matches and opens the first match', async () => {
@@ -213,13 +213,13 @@ describe('RemittanceCorrectionsPage documents that offer no change', () => {
       name: 'a voided remittance shows its record',
       number: 'REM-000102',
       status: 'ANULADA',
-      lines: ['Anulada el 10/12/2026, 10:30 a. m. · Responsable: Ana Gómez', 'Cliente desistió de la compra antes de recibir.', 'Devolución: Efectivo · $ 5.000'],
+      lines: ['Anulada el 10/12/2026, 10:30 a. m. · Responsable: Ana Gómez', 'Cliente desistió de la compra antes de recibir.', 'Devolución: Efectivo · $\u00a05.000'],
     },
     {
       name: 'a historical record of a sale not cancelled reads as such',
       number: 'REM-000101',
       status: 'Anulada con nota crédito (histórico)',
-      lines: ['Anulación histórica con nota crédito', 'Devolución: Nota crédito interna · $ 18.000 · NC-000001'],
+      lines: ['Anulación histórica con nota crédito', 'Devolución: Nota crédito interna · $\u00a018.000 · NC-000001'],
     },
   ])('$name, with no action offered', async ({ number, status, lines }) => {
     const user = userEvent.setup();

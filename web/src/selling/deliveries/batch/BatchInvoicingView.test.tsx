@@ -72,7 +72,7 @@ describe('invoicing a batch of orders one after another', () => {
     click('Dejar este pedido pendiente');
     expect(currentOrder()).toBe('PED-3 · Por facturar');
     expect(orderButtons()[1]!.textContent).toBe('PED-2 · Requiere atención');
-    expect(progress()).toBe('1 de 3 facturados · 1 requieren atención');
+    expect(progress()).toBe('1 de 3 facturados · 1 requiere atención');
 
     click('facturar');
     click('Continuar con PED-2');

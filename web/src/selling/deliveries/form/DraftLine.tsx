@@ -1,4 +1,5 @@
 import { useId, useRef, type KeyboardEvent } from 'react';
+import { Field } from '../../../core/ui';
 import type { PriceList, Product } from '../../../inventory';
 import { warehouseStock } from '../logic/orderProductSearch';
 import { enterPressed, focusAndSelect, numberOf, shownNumber } from './numberInput';
@@ -42,92 +43,102 @@ export function DraftLine({ model, priceLists }: { model: OrderFormModel; priceL
 
   return (
     <div className={styles.draftLine}>
-      <div className={styles.search}>
-        <label htmlFor={`${id}-search`}>{texts.product}</label>
-        <input
-          ref={searchRef}
-          id={`${id}-search`}
-          role="combobox"
-          autoComplete="off"
-          aria-autocomplete="list"
-          aria-expanded={listOpen}
-          aria-controls={`${id}-results`}
-          aria-activedescendant={listOpen && draft.activeResult >= 0 ? optionId(draft.activeResult) : undefined}
-          placeholder={texts.productPlaceholder}
-          value={draft.search}
-          onChange={(event) => model.typeSearch(event.target.value)}
-          onKeyDown={onSearchKeyDown}
-        />
-        {listOpen ? (
-          <ul id={`${id}-results`} role="listbox" aria-label={texts.results} className={styles.results}>
-            {results.map((found, index) => (
-              <li
-                key={found.id}
-                id={optionId(index)}
-                role="option"
-                aria-selected={index === draft.activeResult}
-                className={index === draft.activeResult ? styles.activeResult : undefined}
-                onMouseDown={(event) => event.preventDefault()}
-                onClick={() => choose(found)}
-              >
-                <strong>{found.name}</strong>
-                <span>{`${found.reference || found.barcode} · ${warehouseStock(found, form.locationId)} ${texts.available}`}</span>
-              </li>
+      <Field label={texts.product} className={styles.searchField}>
+        {(control) => (
+          <div className={styles.search}>
+            <input
+              {...control}
+              ref={searchRef}
+              role="combobox"
+              autoComplete="off"
+              aria-autocomplete="list"
+              aria-expanded={listOpen}
+              aria-controls={`${id}-results`}
+              aria-activedescendant={listOpen && draft.activeResult >= 0 ? optionId(draft.activeResult) : undefined}
+              placeholder={texts.productPlaceholder}
+              value={draft.search}
+              onChange={(event) => model.typeSearch(event.target.value)}
+              onKeyDown={onSearchKeyDown}
+            />
+            {listOpen ? (
+              <ul id={`${id}-results`} role="listbox" aria-label={texts.results} className={styles.results}>
+                {results.map((found, index) => (
+                  <li
+                    key={found.id}
+                    id={optionId(index)}
+                    role="option"
+                    aria-selected={index === draft.activeResult}
+                    className={index === draft.activeResult ? styles.activeResult : undefined}
+                    onMouseDown={(event) => event.preventDefault()}
+                    onClick={() => choose(found)}
+                  >
+                    <strong>{found.name}</strong>
+                    <span>{`${found.reference || found.barcode} · ${warehouseStock(found, form.locationId)} ${texts.available}`}</span>
+                  </li>
+                ))}
+              </ul>
+            ) : null}
+          </div>
+        )}
+      </Field>
+      <Field label={texts.priceList}>
+        {(control) => (
+          <select {...control} disabled={noProduct} value={form.priceListId} onChange={(event) => model.setPriceList(event.target.value)}>
+            {priceLists.map((list) => (
+              <option key={list.id} value={list.id}>
+                {list.name}
+              </option>
             ))}
-          </ul>
-        ) : null}
-      </div>
-      <label>
-        {texts.priceList}
-        <select disabled={noProduct} value={form.priceListId} onChange={(event) => model.setPriceList(event.target.value)}>
-          {priceLists.map((list) => (
-            <option key={list.id} value={list.id}>
-              {list.name}
-            </option>
-          ))}
-        </select>
-      </label>
-      <label>
-        {texts.quantity}
-        <input
-          ref={quantityRef}
-          type="number"
-          min={1}
-          step={1}
-          max={available > 0 ? available : 1}
-          disabled={noProduct}
-          value={shownNumber(draft.quantity)}
-          onChange={(event) => model.setQuantity(numberOf(event.target))}
-          onKeyDown={(event) => enterPressed(event) && focusAndSelect(unitPriceRef.current)}
-        />
-      </label>
-      <label>
-        {texts.unitPrice}
-        <input
-          ref={unitPriceRef}
-          type="number"
-          min={0}
-          step={1}
-          disabled={noProduct}
-          value={shownNumber(draft.unitPriceCop)}
-          onChange={(event) => model.setUnitPrice(numberOf(event.target))}
-          onKeyDown={(event) => enterPressed(event) && focusAndSelect(discountRef.current)}
-        />
-      </label>
-      <label>
-        {texts.discount}
-        <input
-          ref={discountRef}
-          type="number"
-          min={0}
-          max={100}
-          step={0.01}
-          disabled={noProduct}
-          value={shownNumber(draft.discountPercent)}
-          onChange={(event) => model.setDiscount(numberOf(event.target))}
-          onKeyDown={(event) => enterPressed(event) && add()}
-        />
-      </label>
+          </select>
+        )}
+      </Field>
+      <Field label={texts.quantity}>
+        {(control) => (
+          <input
+            {...control}
+            ref={quantityRef}
+            type="number"
+            min={1}
+            step={1}
+            max={available > 0 ? available : 1}
+            disabled={noProduct}
+            value={shownNumber(draft.quantity)}
+            onChange={(event) => model.setQuantity(numberOf(event.target))}
+            onKeyDown={(event) => enterPressed(event) && focusAndSelect(unitPriceRef.current)}
+          />
+        )}
+      </Field>
+      <Field label={texts.unitPrice}>
+        {(control) => (
+          <input
+            {...control}
+            ref={unitPriceRef}
+            type="number"
+            min={0}
+            step={1}
+            disabled={noProduct}
+            value={shownNumber(draft.unitPriceCop)}
+            onChange={(event) => model.setUnitPrice(numberOf(event.target))}
+            onKeyDown={(event) => enterPressed(event) && focusAndSelect(discountRef.current)}
+          />
+        )}
+      </Field>
+      <Field label={texts.discount}>
+        {(control) => (
+          <input
+            {...control}
+            ref={discountRef}
+            type="number"
+            min={0}
+            max={100}
+            step={0.01}
+            disabled={noProduct}
+            value={shownNumber(draft.discountPercent)}
+            onChange={(event) => model.setDiscount(numberOf(event.target))}
+            onKeyDown={(event) => enterPressed(event) && add()}
+          />
+        )}
+      </Field>
       <button type="button" className={`secondary-button ${styles.addButton}`} disabled={!canAdd} onClick={add}>
         {texts.add}
       </button>

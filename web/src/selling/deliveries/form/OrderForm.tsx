@@ -3,6 +3,7 @@ import { displayDocumentNumber } from '../../../cash';
 import type { CatalogOption } from '../../../core/records/bootstrapRecords';
 import { formatCop } from '../../../core/money/copFormat';
 import { SearchIcon } from '../../../core/theme/icons';
+import { DateInput, Field, TextField } from '../../../core/ui';
 import type { PriceList } from '../../../inventory';
 import { orderEstimatedTotal } from '../logic/orderLineEstimate';
 import { DraftLine } from './DraftLine';
@@ -23,13 +24,29 @@ export interface OrderFormProps {
   onOpenCustomerDialog(): void;
 }
 
+function Choice({ label, value, options, onChange }: { label: string; value: string; options: readonly CatalogOption[]; onChange(id: string): void }) {
+  return (
+    <Field label={label}>
+      {(control) => (
+        <select {...control} value={value} onChange={(event) => onChange(event.target.value)}>
+          {options.map((option) => (
+            <option key={option.id} value={option.id}>
+              {option.name}
+            </option>
+          ))}
+        </select>
+      )}
+    </Field>
+  );
+}
+
 /** The order card: who, where and when, then what; the browser checks the fields before the save. */
 export function OrderForm({ model, branches, warehouses, priceLists, busy, headingRef, onOpenCustomerDialog }: OrderFormProps) {
   const id = useId();
   const { form, saving } = model;
   const editing = form.editingOrderId !== null;
-  const field = (name: string) => `${id}-${name}`;
   const saveText = saving ? texts.saving : editing ? texts.saveChanges : texts.save;
+  const customerChoice = form.customer ? `${form.customer.name} · ${displayDocumentNumber(form.customer.documentNumber)}` : texts.chooseCustomer;
 
   return (
     <form
@@ -46,61 +63,50 @@ export function OrderForm({ model, branches, warehouses, priceLists, busy, headi
         <p className={styles.step}>{texts.step}</p>
       </header>
       <div className={styles.fields}>
-        <div className={styles.field}>
-          <span id={field('customer')}>{texts.customer}</span>
-          <button type="button" aria-labelledby={`${field('customer')} ${field('customer-choice')}`} className={styles.customerButton} onClick={onOpenCustomerDialog}>
-            <SearchIcon width={18} height={18} />
-            <span id={field('customer-choice')}>
-              {form.customer ? `${form.customer.name} · ${displayDocumentNumber(form.customer.documentNumber)}` : texts.chooseCustomer}
-            </span>
-          </button>
-        </div>
-        <label className={styles.field}>
-          {texts.phone}
-          <input readOnly value={form.customer?.phone ?? ''} placeholder={texts.phonePlaceholder} />
-        </label>
-        <label className={styles.field}>
-          {texts.address}
-          <input
-            required
-            minLength={3}
-            maxLength={180}
-            value={form.address}
-            onChange={(event) => model.setText('address', event.target.value)}
-          />
-        </label>
-        <label className={styles.field}>
-          {texts.city}
-          <input maxLength={120} placeholder={texts.cityPlaceholder} value={form.city} onChange={(event) => model.setText('city', event.target.value)} />
-        </label>
-        <label className={styles.field}>
-          {texts.deliveryDate}
-          <input type="date" required value={form.deliveryDate} onChange={(event) => model.setText('deliveryDate', event.target.value)} />
-        </label>
-        <label className={styles.field}>
-          {texts.branch}
-          <select value={form.branchId} onChange={(event) => model.setText('branchId', event.target.value)}>
-            {branches.map((branch) => (
-              <option key={branch.id} value={branch.id}>
-                {branch.name}
-              </option>
-            ))}
-          </select>
-        </label>
-        <label className={styles.field}>
-          {texts.warehouse}
-          <select value={form.locationId} onChange={(event) => model.setText('locationId', event.target.value)}>
-            {warehouses.map((warehouse) => (
-              <option key={warehouse.id} value={warehouse.id}>
-                {warehouse.name}
-              </option>
-            ))}
-          </select>
-        </label>
-        <label className={`${styles.field} ${styles.fullWidth}`}>
-          {texts.notes}
-          <textarea maxLength={500} placeholder={texts.notesPlaceholder} value={form.notes} onChange={(event) => model.setText('notes', event.target.value)} />
-        </label>
+        <Field label={<span id={`${id}-customer`}>{texts.customer}</span>}>
+          {(control) => (
+            <button
+              {...control}
+              type="button"
+              aria-labelledby={`${id}-customer ${id}-customer-choice`}
+              className={`${control.className} ${styles.customerButton}`}
+              onClick={onOpenCustomerDialog}
+            >
+              <SearchIcon width={18} height={18} />
+              {/* A long name is cut with an ellipsis; the title shows it whole. */}
+              <span id={`${id}-customer-choice`} title={customerChoice}>
+                {customerChoice}
+              </span>
+            </button>
+          )}
+        </Field>
+        <TextField label={texts.phone} readOnly value={form.customer?.phone ?? ''} placeholder={texts.phonePlaceholder} />
+        <TextField
+          label={texts.address}
+          required
+          minLength={3}
+          maxLength={180}
+          value={form.address}
+          onChange={(event) => model.setText('address', event.target.value)}
+        />
+        <TextField label={texts.city} maxLength={120} placeholder={texts.cityPlaceholder} value={form.city} onChange={(event) => model.setText('city', event.target.value)} />
+        <Field label={texts.deliveryDate}>
+          {(control) => <DateInput {...control} required value={form.deliveryDate} onChange={(date) => model.setText('deliveryDate', date)} />}
+        </Field>
+        <Choice label={texts.branch} value={form.branchId} options={branches} onChange={(branchId) => model.setText('branchId', branchId)} />
+        <Choice label={texts.warehouse} value={form.locationId} options={warehouses} onChange={(locationId) => model.setText('locationId', locationId)} />
+        <Field label={texts.notes} className={styles.fullWidth}>
+          {(control) => (
+            <textarea
+              {...control}
+              className={`${control.className} ${styles.notes}`}
+              maxLength={500}
+              placeholder={texts.notesPlaceholder}
+              value={form.notes}
+              onChange={(event) => model.setText('notes', event.target.value)}
+            />
+          )}
+        </Field>
       </div>
       <div>
         <h3>{texts.productsHeading}</h3>

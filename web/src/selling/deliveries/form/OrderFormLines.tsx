@@ -1,4 +1,5 @@
 import { formatCop } from '../../../core/money/copFormat';
+import { Field } from '../../../core/ui';
 import type { PriceList } from '../../../inventory';
 import { orderLineEstimate } from '../logic/orderLineEstimate';
 import { numberOf, shownNumber } from './numberInput';
@@ -18,18 +19,22 @@ export function OrderFormLines({ model, priceLists }: { model: OrderFormModel; p
           <span>{`${line.productName} · ${line.quantity} × ${formatCop(line.unitPriceCop)} · ${listName(line.priceListId)}`}</span>
           <span className={styles.lineDiscount}>
             <span aria-hidden="true">{texts.discount}</span>
-            <input
-              type="number"
-              min={0}
-              max={100}
-              step={0.01}
-              aria-label={texts.lineDiscount(line.productName)}
-              value={shownNumber(line.discountPercent)}
-              onChange={(event) => model.setLineDiscount(line.lineId, numberOf(event.target))}
-            />
+            <Field label={texts.lineDiscount(line.productName)} hideLabel className={styles.lineDiscountField}>
+              {(control) => (
+                <input
+                  {...control}
+                  type="number"
+                  min={0}
+                  max={100}
+                  step={0.01}
+                  value={shownNumber(line.discountPercent)}
+                  onChange={(event) => model.setLineDiscount(line.lineId, numberOf(event.target))}
+                />
+              )}
+            </Field>
           </span>
           <strong>{formatCop(orderLineEstimate(line))}</strong>
-          <button type="button" aria-label={texts.removeLine(line.productName)} onClick={() => model.removeLine(line.lineId)}>
+          <button type="button" className={styles.removeLine} aria-label={texts.removeLine(line.productName)} onClick={() => model.removeLine(line.lineId)}>
             ×
           </button>
         </li>

@@ -4,6 +4,7 @@ import type { OrderFilters } from '../logic/orderFilter';
 import { orderFilterOptions } from '../logic/orderStatus';
 import { ordersListTexts as texts } from './ordersListTexts';
 import styles from './OrdersList.module.css';
+import { DateInput } from '../../../core/ui';
 
 /** The list's filters: today's deliveries by default, "Hoy" to come back, "Ver todos" to lift them. */
 export function OrderFilterBar({ filters, onChange }: { filters: OrderFilters; onChange(filters: OrderFilters): void }) {
@@ -26,22 +27,20 @@ export function OrderFilterBar({ filters, onChange }: { filters: OrderFilters; o
       </label>
       <label htmlFor={`${id}-from`}>
         {texts.fromFilter}
-        <input
+        <DateInput
           id={`${id}-from`}
-          type="date"
           value={filters.from}
           max={filters.to || undefined}
-          onChange={(event) => onChange({ ...filters, from: event.target.value })}
+          onChange={(date) => onChange({ ...filters, from: date })}
         />
       </label>
       <label htmlFor={`${id}-to`}>
         {texts.toFilter}
-        <input
+        <DateInput
           id={`${id}-to`}
-          type="date"
           value={filters.to}
           min={filters.from || undefined}
-          onChange={(event) => onChange({ ...filters, to: event.target.value })}
+          onChange={(date) => onChange({ ...filters, to: date })}
         />
       </label>
       <button type="button" onClick={() => onChange({ ...filters, from: bogotaDate(), to: bogotaDate() })}>

@@ -1,3 +1,4 @@
+import { countText } from '../../../core/text/countText';
 export const ordersListTexts = {
   heading: 'Pedidos',
   registered: ' registrados',
@@ -23,7 +24,7 @@ export const ordersListTexts = {
   label: (packageNumber: number, count: number) => `Etiqueta ${packageNumber}/${count}`,
   cancel: (number: string) => `Cancelar ${number}`,
   cancelTitle: 'Cancelar pedido sin facturar',
-  lineSummary: (lines: number, packages: number, state: string) => `${lines} líneas · ${packages} paquetes · ${state}`,
+  lineSummary: (lines: number, packages: number, state: string) => `${countText(lines, 'línea', 'líneas')} · ${countText(packages, 'paquete', 'paquetes')} · ${state}`,
 } as const;
 
 export const cancelDialogTexts = {

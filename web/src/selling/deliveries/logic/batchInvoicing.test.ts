@@ -63,7 +63,7 @@ describe('a batch of three', () => {
       {
         current: 'PED-0003',
         next: 'PED-0002',
-        progress: '1 de 3 facturados · 1 requieren atención',
+        progress: '1 de 3 facturados · 1 requiere atención',
         labels: ['Facturado REM-000101', 'Requiere atención', 'Por facturar'],
       },
     ],
@@ -73,7 +73,7 @@ describe('a batch of three', () => {
       {
         current: 'PED-0003',
         next: 'PED-0002',
-        progress: '2 de 3 facturados · 1 requieren atención',
+        progress: '2 de 3 facturados · 1 requiere atención',
         labels: ['Facturado REM-000101', 'Requiere atención', 'Facturado REM-000102'],
       },
     ],

@@ -2,6 +2,7 @@
 // snapshot, reloaded when the batch closes, says which orders were invoiced.
 import type { Sale } from '../../records/sale';
 import type { DeliveryOrder } from '../records/deliveryOrder';
+import { countWord } from '../../../core/text/countText';
 
 export type InvoicedSale = Pick<Sale, 'number' | 'customerName'>;
 
@@ -40,7 +41,7 @@ export function batchView<Order extends BatchOrder>(orders: readonly Order[], st
     next: orders.find((order) => order.id !== state.currentOrderId && !isInvoiced(order)),
     invoicedCount,
     attentionCount,
-    progressText: `${invoicedCount} de ${orders.length} facturados · ${attentionCount} requieren atención`,
+    progressText: `${invoicedCount} de ${orders.length} ${countWord(orders.length, 'facturado', 'facturados')} · ${attentionCount} ${countWord(attentionCount, 'requiere', 'requieren')} atención`,
   };
 }
 

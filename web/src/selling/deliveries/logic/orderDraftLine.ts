@@ -7,10 +7,11 @@ import { fromScaled } from '../../logic/exactDecimals';
 import { pickVolumeRulePrice } from '../../logic/priceChoice';
 import { quantityInThousandths } from '../../logic/saleQuantity';
 import type { DeliveryOrderLine } from '../records/deliveryOrder';
+import { quantityText } from '../../../core/text/countText';
 
 export const orderLineTexts = {
   notEnoughStock: (available: number, productName: string) =>
-    `Solo hay ${available} unidades disponibles de ${productName} en esta bodega.`,
+    `Solo hay ${quantityText(available, 'unidad disponible', 'unidades disponibles')} de ${productName} en esta bodega.`,
   noPriceInList: 'Este producto no tiene precio en la lista elegida.',
   otherListTaken: 'Este producto ya está con otra lista. Quita esa línea o activa líneas separadas en Facturación.',
 } as const;

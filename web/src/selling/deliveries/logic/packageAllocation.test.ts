@@ -43,7 +43,7 @@ describe('splitting 3 of A and 2 of B into 2 packages', () => {
 
   it('reads A as 1 unit over once package 2 holds one as well', () => {
     expect(texts(2, overA)).toEqual({
-      lines: ['A · Asignaste 1 unidades de más. Revisa los paquetes.', 'B · ¡Listo! 2 unidades asignadas.'],
+      lines: ['A · Asignaste 1 unidad de más. Revisa los paquetes.', 'B · ¡Listo! 2 unidades asignadas.'],
       empty: null,
       ready: false,
     });
@@ -69,7 +69,7 @@ describe('splitting 3 of A and 2 of B into 2 packages', () => {
   });
 
   it.each([
-    ['missing units', withAllocation(start, 1, 'b', 0.5), 'B · Te faltan 1.5 unidades por asignar.'],
+    ['missing units', withAllocation(start, 1, 'b', 0.5), 'B · Te faltan 1,5 unidades por asignar.'],
     ['a negative quantity', withAllocation(overA, 1, 'b', -1), 'B · Usa cantidades válidas, sin negativos.'],
     ['a quantity that is not a number', withAllocation(overA, 1, 'b', Number.NaN), 'B · Usa cantidades válidas, sin negativos.'],
   ])('marks %s on its line', (_case, allocation, text) => {
@@ -90,13 +90,13 @@ describe('decimal splits', () => {
   it('reads 0.1 + 0.2 of a 0.3 line as ready with 0.3 units', () => {
     const summary = packageAllocationSummary(decimal, 2, split);
     expect(summary.ready).toBe(true);
-    expect(summary.lines[0].text).toBe('¡Listo! 0.3 unidades asignadas.');
+    expect(summary.lines[0].text).toBe('¡Listo! 0,3 unidades asignadas.');
     expect(buildOrderPackages(decimal, 2, split)).toHaveLength(2);
   });
 
   it('shows a short split to 3 decimals', () => {
     const short = withAllocation({}, 1, 'q', 0.1);
-    expect(packageAllocationSummary(decimal, 1, short).lines[0].text).toBe('Te faltan 0.2 unidades por asignar.');
+    expect(packageAllocationSummary(decimal, 1, short).lines[0].text).toBe('Te faltan 0,2 unidades por asignar.');
   });
 });
 
@@ -106,13 +106,13 @@ describe('the packages sent', () => {
       'a line whose packages do not add up to it',
       withAllocation(withAllocation({}, 1, 'a', 0.1), 1, 'b', 0.2),
       1,
-      'Revisa A: el pedido tiene 3 unidades y los paquetes suman 0.1.',
+      'Revisa A: el pedido tiene 3 unidades y los paquetes suman 0,1.',
     ],
     [
       'a line whose packages add up to more',
       withAllocation(withAllocation(initialAllocation(twoLines), 2, 'a', 0.1), 2, 'b', 0.2),
       2,
-      'Revisa A: el pedido tiene 3 unidades y los paquetes suman 3.1.',
+      'Revisa A: el pedido tiene 3 unidades y los paquetes suman 3,1.',
     ],
     ['an empty package', initialAllocation(twoLines), 3, 'Cada paquete debe contener al menos un producto.'],
   ])('are refused for %s', (_case, allocation, count, message) => {

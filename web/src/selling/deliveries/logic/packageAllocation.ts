@@ -2,7 +2,8 @@
 // goes in each package; the summary says what is missing or over, and only a split that covers
 // every line exactly, with no empty package, becomes the packages sent to the server.
 import type { DeliveryOrder, DeliveryPackage } from '../records/deliveryOrder';
-import { shownQuantity } from './shownQuantity';
+import { formatQuantity } from '../../../core/numbers/decimalText';
+import { quantityText } from '../../../core/text/countText';
 
 export const largestPackageCount = 20;
 
@@ -16,13 +17,13 @@ type AllocatedOrder = Pick<DeliveryOrder, 'lines'>;
 
 export const packageTexts = {
   invalid: 'Usa cantidades válidas, sin negativos.',
-  missing: (remaining: number) => `Te faltan ${shownQuantity(remaining)} unidades por asignar.`,
-  over: (remaining: number) => `Asignaste ${shownQuantity(-remaining)} unidades de más. Revisa los paquetes.`,
-  complete: (assigned: number) => `¡Listo! ${shownQuantity(assigned)} unidades asignadas.`,
+  missing: (remaining: number) => `Te faltan ${quantityText(remaining, 'unidad', 'unidades')} por asignar.`,
+  over: (remaining: number) => `Asignaste ${quantityText(-remaining, 'unidad', 'unidades')} de más. Revisa los paquetes.`,
+  complete: (assigned: number) => `¡Listo! ${quantityText(assigned, 'unidad asignada', 'unidades asignadas')}.`,
   emptyPackages: (numbers: readonly number[]) =>
     `Agrega productos a los paquetes ${numbers.join(', ')} o reduce el número de paquetes.`,
   sumMismatch: (productName: string, quantity: number, sum: number) =>
-    `Revisa ${productName}: el pedido tiene ${shownQuantity(quantity)} unidades y los paquetes suman ${shownQuantity(sum)}.`,
+    `Revisa ${productName}: el pedido tiene ${quantityText(quantity, 'unidad', 'unidades')} y los paquetes suman ${formatQuantity(sum)}.`,
   emptyPackage: 'Cada paquete debe contener al menos un producto.',
 } as const;
 

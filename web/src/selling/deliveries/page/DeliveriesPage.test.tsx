@@ -256,6 +256,17 @@ describe('the order form', () => {
     within(screen.getByRole('dialog', { name: 'Clientes' })).getByRole('button', { name: 'Pedro Nuevo' });
   });
 
+  it('titles the customer choice with its whole text, which a narrow column cuts with an ellipsis', async () => {
+    const user = userEvent.setup();
+    const titleOf = (button: HTMLElement) => button.querySelector('[title]')?.getAttribute('title');
+    renderPage();
+    await screen.findByText('Ventas · Entregas');
+    expect(titleOf(screen.getByRole('button', { name: /Buscar o crear cliente/ }))).toBe('Buscar o crear cliente');
+    await chooseCustomer(user);
+    const chosen = screen.getByRole('button', { name: new RegExp(`${lucia.name} · `) });
+    expect(titleOf(chosen)).toBe(chosen.textContent);
+  });
+
   it('holds the quantity to what the warehouse has left after the form lines', async () => {
     const user = userEvent.setup();
     renderPage();
@@ -527,14 +538,14 @@ describe('the routes tab', () => {
   it('keeps the period and the ticks of the routes view across a batch', async () => {
     const user = userEvent.setup();
     await openRoutes(user);
-    await user.type(screen.getByLabelText('Rutas desde'), '2026-12-01');
+    await user.type(screen.getByLabelText('Rutas desde'), '01/12/2026');
     await user.click(screen.getByRole('checkbox', { name: /^PED-4 · / }));
     await user.click(screen.getByRole('tab', { name: 'Pedidos' }));
     await user.click(screen.getByRole('checkbox', { name: 'Seleccionar PED-3 para facturar en lote' }));
     await user.click(screen.getByRole('button', { name: 'Facturar seleccionados (1)' }));
     await user.click(within(screen.getByRole('region', { name: 'Lote' })).getByRole('button', { name: 'Volver a pedidos' }));
     await user.click(await screen.findByRole('tab', { name: 'Rutas' }));
-    expect(screen.getByLabelText('Rutas desde')).toHaveProperty('value', '2026-12-01');
+    expect(screen.getByLabelText('Rutas desde')).toHaveProperty('value', '01/12/2026');
     expect(screen.getByRole('checkbox', { name: /^PED-4 · / })).toHaveProperty('checked', true);
   });
 

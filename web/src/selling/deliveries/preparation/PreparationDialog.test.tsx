@@ -68,7 +68,7 @@ describe('preparing an order into packages', () => {
     expect(confirmButton()).toHaveProperty('disabled', true);
 
     setQuantity('Café molido 500 g', 2, '1');
-    expect(summaryLines()[0]).toBe('Café molido 500 g · Asignaste 1 unidades de más. Revisa los paquetes.');
+    expect(summaryLines()[0]).toBe('Café molido 500 g · Asignaste 1 unidad de más. Revisa los paquetes.');
     expect(confirmButton()).toHaveProperty('disabled', true);
 
     setQuantity('Café molido 500 g', 1, '2');
@@ -126,7 +126,7 @@ describe('preparing an order into packages', () => {
     setQuantity('Café molido 500 g', 2, '0.');
     expect(screen.getByLabelText('Cantidad de Café molido 500 g en paquete 2')).toHaveProperty('value', '');
     setQuantity('Café molido 500 g', 2, '0.2');
-    expect(summaryLines()).toEqual(['Café molido 500 g · ¡Listo! 0.3 unidades asignadas.']);
+    expect(summaryLines()).toEqual(['Café molido 500 g · ¡Listo! 0,3 unidades asignadas.']);
     fireEvent.click(confirmButton());
     await vi.waitFor(() => expect(prepareDeliveryOrder).toHaveBeenCalled());
   });

@@ -3,6 +3,7 @@ import type { DeliveryOrder } from '../records/deliveryOrder';
 import { routeTexts } from './logic/routeTexts';
 import { routesViewTexts as texts } from './routesViewTexts';
 import styles from './RoutesView.module.css';
+import { DateInput } from '../../../core/ui';
 
 export interface NewRouteDraft {
   date: string;
@@ -43,12 +44,11 @@ export function NewRouteForm({ draft, onDraftChange, candidates, busy, onCreate 
       <div className={styles.fields}>
         <label htmlFor={`${id}-date`}>
           {texts.date}
-          <input
+          <DateInput
             id={`${id}-date`}
-            type="date"
             required
             value={draft.date}
-            onChange={(event) => onDraftChange({ ...draft, date: event.target.value })}
+            onChange={(date) => onDraftChange({ ...draft, date: date })}
           />
         </label>
         <label htmlFor={`${id}-name`}>

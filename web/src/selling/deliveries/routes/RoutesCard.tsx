@@ -5,6 +5,7 @@ import type { RoutePeriodFilter } from './logic/routePeriod';
 import { routeTexts } from './logic/routeTexts';
 import { routesViewTexts as texts } from './routesViewTexts';
 import styles from './RoutesView.module.css';
+import { DateInput } from '../../../core/ui';
 
 export interface RoutesCardProps {
   /** Every route of the period, in the period's order. */
@@ -35,22 +36,20 @@ export function RoutesCard({ period, shown, hiddenCount, filter, onFilterChange,
       <div className={styles.filters}>
         <label>
           {texts.from}
-          <input
-            type="date"
+          <DateInput
             aria-label={texts.fromLabel}
             value={filter.from}
             max={filter.to || undefined}
-            onChange={(event) => onFilterChange({ ...filter, from: event.target.value })}
+            onChange={(date) => onFilterChange({ ...filter, from: date })}
           />
         </label>
         <label>
           {texts.to}
-          <input
-            type="date"
+          <DateInput
             aria-label={texts.toLabel}
             value={filter.to}
             min={filter.from || undefined}
-            onChange={(event) => onFilterChange({ ...filter, to: event.target.value })}
+            onChange={(date) => onFilterChange({ ...filter, to: date })}
           />
         </label>
         <button type="button" className="secondary-button" onClick={() => onFilterChange({ from: '', to: '' })}>

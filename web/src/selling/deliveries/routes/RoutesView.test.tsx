@@ -104,7 +104,8 @@ describe('the new route form', () => {
     const form = screen.getByRole('form', { name: 'Nueva ruta' });
     const boxes = within(form).getAllByRole('checkbox');
     expect(boxes.map((box) => box.closest('label')?.textContent)).toEqual(['PED-A · Ana Ríos · Calle 1', 'PED-B · Beto Gil · Calle 2']);
-    expect(within(form).getByLabelText('Fecha')).toHaveProperty('value', bogotaDate());
+    // The field writes the day as dd/mm/aaaa.
+    expect(within(form).getByLabelText('Fecha')).toHaveProperty('value', bogotaDate().split('-').reverse().join('/'));
     const create = within(form).getByRole('button', { name: 'Crear ruta' });
     expect(create).toHaveProperty('disabled', true);
 
@@ -170,7 +171,7 @@ describe('the routes of the period', () => {
     expect(routeButtons()).toHaveLength(25);
     expect(screen.queryByRole('button', { name: /Ver rutas anteriores/ })).toBeNull();
 
-    await user.type(screen.getByLabelText('Rutas hasta'), '2026-11-22');
+    await user.type(screen.getByLabelText('Rutas hasta'), '22/11/2026');
     expect(heading.textContent).toBe('Rutas 22 en el período');
     expect(routeButtons()).toHaveLength(10);
     expect(screen.getByLabelText('Rutas desde')).toHaveProperty('max', '2026-11-22');
@@ -198,7 +199,7 @@ describe('the routes of the period', () => {
     await user.click(screen.getByRole('button', { name: /^RUT-1 / }));
     expect(screen.getByRole('heading', { level: 3 }).textContent).toBe('RUT-1 · Luis');
 
-    await user.type(screen.getByLabelText('Rutas desde'), '2026-12-01');
+    await user.type(screen.getByLabelText('Rutas desde'), '01/12/2026');
     await user.click(screen.getByRole('button', { name: 'Exportar rutas a Excel' }));
     const [periodRoutes, orders, filter] = vi.mocked(exportRoutesWorkbook).mock.calls[0];
     expect(periodRoutes.map((held) => held.id)).toEqual(['r-2', 'r-1', 'r-3']);
@@ -210,7 +211,7 @@ describe('the routes of the period', () => {
     const user = userEvent.setup();
     server.routes = many(2);
     render(<Harness />);
-    await user.type(screen.getByLabelText('Rutas desde'), '2026-12-01');
+    await user.type(screen.getByLabelText('Rutas desde'), '01/12/2026');
     screen.getByText('No hay rutas para las fechas seleccionadas.');
     screen.getByText('Elige una ruta para ver sus entregas.');
     expect(screen.getByRole('button', { name: 'Exportar rutas a Excel' })).toHaveProperty('disabled', true);

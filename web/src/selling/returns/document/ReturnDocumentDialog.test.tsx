@@ -79,15 +79,15 @@ describe('ReturnDocumentDialog', () => {
       ['Documento:', '1020304050'],
       ['Motivo:', 'Producto defectuoso'],
       ['Observación:', 'Empaque roto'],
-      ['Subtotal', '$ 9.524'],
-      ['IVA reversado', '$ 476'],
-      ['Total nota crédito', '$ 10.000'],
-      ['Saldo disponible', '$ 10.000'],
+      ['Subtotal', '$\u00a09.524'],
+      ['IVA reversado', '$\u00a0476'],
+      ['Total nota crédito', '$\u00a010.000'],
+      ['Saldo disponible', '$\u00a010.000'],
     ]);
     const rows = [...ticket.querySelectorAll('tr')].map((row) => [...row.children].map((cell) => cell.textContent));
     expect(rows).toEqual([
       ['Producto', 'Cant.', 'Valor', 'Total'],
-      ['Café molido 500 g', '3', '$ 3.333', '$ 10.000'],
+      ['Café molido 500 g', '3', '$\u00a03.333', '$\u00a010.000'],
     ]);
     expect(ticket.textContent).toContain('Documento electrónico registrado; envío DIAN pendiente de validación del conector.');
     expect(ticket.textContent).toContain('Impreso por Software Tendral - POS');

@@ -84,7 +84,7 @@ describe('the numbering panel', () => {
     );
     expect(field('Prefijo autorizado').value).toBe('SETT');
     expect(field('Rango autorizado: desde').value).toBe('100');
-    expect(field('Válida hasta').value).toBe('2028-02-01');
+    expect(field('Válida hasta').value).toBe('01/02/2028');
     expect(field('Primera factura en Tendral').value).toBe('');
     expect(screen.getByText('Próxima factura: SETT consecutivo por definir')).toBeTruthy();
   });

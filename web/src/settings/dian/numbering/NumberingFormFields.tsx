@@ -1,4 +1,4 @@
-import { TextField } from '../../../core/ui';
+import { DateField, TextField } from '../../../core/ui';
 import styles from './DianNumberingPanel.module.css';
 import { highestNumberingValue, nextInvoiceText, nextNumberBounds, type NumberingForm } from './numberingForm';
 import { numberingTexts as texts } from './numberingTexts';
@@ -58,21 +58,19 @@ export function NumberingFormFields(props: NumberingFormFieldsProps) {
           value={form.rangeTo}
           onChange={(event) => onChange({ rangeTo: event.target.value })}
         />
-        <TextField
+        <DateField
           label={texts.validFrom}
           required
-          type="date"
           disabled={disabled}
           value={form.validFrom}
-          onChange={(event) => onChange({ validFrom: event.target.value })}
+          onChange={(date) => onChange({ validFrom: date })}
         />
-        <TextField
+        <DateField
           label={texts.validUntil}
           required
-          type="date"
           disabled={disabled}
           value={form.validUntil}
-          onChange={(event) => onChange({ validUntil: event.target.value })}
+          onChange={(date) => onChange({ validUntil: date })}
         />
         <TextField
           label={texts.nextNumber}

@@ -98,7 +98,8 @@ describe('the DIAN activation card', () => {
     render(<DianActivationWizard tenantId={tenantId} isActive canManage />);
     await user.type(await screen.findByLabelText('PIN del software (máximo 5 caracteres)'), '1234567');
     await user.upload(field('Certificado de firma (no es la resolución)'), new File([new Uint8Array([1, 2, 3])], 'firma.PFX'));
-    await screen.findByText('firma.PFX');
+    // The field's help names the chosen file, as the field itself does.
+    await screen.findByText('firma.PFX', { selector: 'p' });
     await user.click(button('Guardar avance protegido'));
     await screen.findByText('Paso guardado. Puedes continuar.');
 

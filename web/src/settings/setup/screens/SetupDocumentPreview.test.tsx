@@ -19,7 +19,7 @@ describe('SetupDocumentPreview', () => {
   it('shows the sample sale, what the customer reads, the chosen format and the maker of the build', () => {
     render(<SetupDocumentPreview draft={{ ...startSetupDraft(), printFormat: 'letter', website: 'alba.co', socialMedia: '@albamoda' }} />);
     expect(preview().dataset.format).toBe('letter');
-    for (const text of ['Producto de ejemplo', '1 × $ 25.000', 'Total', '¡Gracias por tu compra! Vuelve pronto.', 'alba.co', '@albamoda']) {
+    for (const text of ['Producto de ejemplo', '1 × $\u00a025.000', 'Total', '¡Gracias por tu compra! Vuelve pronto.', 'alba.co', '@albamoda']) {
       expect(preview().textContent).toContain(text);
     }
     expect(screen.getByText(/^Impreso por/).textContent).toBe('Impreso por Software Tendral - POS · fabricante.example.co');

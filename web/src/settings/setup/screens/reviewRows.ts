@@ -1,5 +1,6 @@
 import { copFormatter } from '../../../core/money/copFormat';
 import type { SetupDraft, SetupElectronicInvoice } from '../draft/setupDraft';
+import { shownCountWord } from '../../../core/text/countText';
 
 export interface ReviewRow {
   /** The step the row's "Editar" goes back to. */
@@ -38,7 +39,7 @@ export function reviewRows(draft: SetupDraft): ReviewRow[] {
     {
       stepIndex: 3,
       title: draft.paymentMethods.join(' · '),
-      detail: draft.creditEnabled ? `Crédito a ${draft.creditTermDays} días activado` : 'Crédito propio desactivado',
+      detail: draft.creditEnabled ? `Crédito a ${draft.creditTermDays} ${shownCountWord(draft.creditTermDays, 'día', 'días')} activado` : 'Crédito propio desactivado',
     },
     { stepIndex: 4, title: draft.cashRule === 'shift' ? 'Caja por turno' : 'Caja diaria', detail: `Base inicial $ ${baseText(draft.initialCashBalance)}` },
     { stepIndex: 5, title: draft.printFormat === 'ticket' ? 'Ticket 80 mm' : 'Carta', detail: draft.invoiceMessage.trim() },

@@ -1,3 +1,4 @@
+import { countText } from '../../../../core/text/countText';
 export const rankingTexts = {
   actionOverdue: 'En mora: cobrar el saldo vencido',
   actionLate: 'Acompaña su pago: suele necesitar unos días más',
@@ -12,8 +13,8 @@ export const rankingTexts = {
   standingLate: 'Requiere seguimiento',
   standingGood: 'Buen cliente',
   standingWatch: 'En seguimiento',
-  adviceEarly: (days: number) => `Buen pagador: se anticipa en promedio ${days} días. Puedes cuidar esta relación con confianza.`,
+  adviceEarly: (days: number) => `Buen pagador: se anticipa en promedio ${countText(days, 'día', 'días')}. Puedes cuidar esta relación con confianza.`,
   adviceOnTime: 'Cumple alrededor de la fecha acordada. Mantén recordatorios simples y oportunos.',
-  adviceLate: (days: number) => `Suele pagar ${days} días después. Confirma el abono antes de ampliar su crédito.`,
+  adviceLate: (days: number) => `Suele pagar ${countText(days, 'día', 'días')} después. Confirma el abono antes de ampliar su crédito.`,
   adviceUnknown: 'Aún no hay suficientes pagos para conocer su comportamiento.',
 } as const;

@@ -77,7 +77,7 @@ describe('the route sheet', () => {
       'Calle 10 # 5-20MedellínTel. 3001234567',
       '2Café molido 500 g × 3Gaseosa 400 ml × 2',
       'PagadoNo cobrar',
-      '$ 67.600',
+      '$\u00a067.600',
       '✓EntregadoNo entregado',
       'Indicaciones: Tocar el timbre',
     ]);
@@ -87,7 +87,7 @@ describe('the route sheet', () => {
       'Calle 10 # 4-20Tel. No registrado',
       '0',
       'Sin verificarActualiza antes de salir.',
-      '$ 0',
+      '$\u00a00',
       'Entregado✓No entregado',
       'Nadie en casa',
     ]);

@@ -1,11 +1,12 @@
 // The printed texts of the route sheet.
+import { countText } from '../../../../core/text/countText';
 export const routeSheetTexts = {
   documentName: (routeNumber: string) => `Hoja de ruta ${routeNumber}`,
   product: 'Tendral POS',
   tagline: 'Tu negocio en movimiento',
   title: 'Hoja de ruta',
-  stops: (count: number) => `${count} paradas`,
-  packages: (count: number) => `${count} paquetes`,
+  stops: (count: number) => countText(count, 'parada', 'paradas'),
+  packages: (count: number) => countText(count, 'paquete', 'paquetes'),
   guide: 'Sigue esta lista y marca cada entrega.',
   cheer: '¡Tú haces que todo llegue!',
   caption: (routeNumber: string) => `Entregas de ${routeNumber}: clientes, paquetes, cobro y novedades`,

@@ -1,5 +1,6 @@
 // Step 3: the tenant's protected values, its resolution documents, fiscal data and certificate.
 import { Field } from '../../../../core/ui/Field';
+import { FileInput } from '../../../../core/ui/FileInput';
 import { OutsideLink } from '../../../../core/ui/OutsideLink';
 import { TextField } from '../../../../core/ui/TextField';
 import { ResolutionDocumentManager } from '../../documents/ResolutionDocumentManager';
@@ -164,10 +165,10 @@ export function ProtectedDataStep({ card }: { card: DianActivation }) {
         <div className={styles.fields}>
           <Field label="Certificado de firma (no es la resolución)" hint={certificateHint(card)}>
             {(control) => (
-              <input
+              <FileInput
                 {...control}
                 key={card.protectedResets}
-                type="file"
+                fileName={typed.certificateFileName}
                 accept=".p12,.pfx"
                 disabled={locked}
                 onChange={(event) => {

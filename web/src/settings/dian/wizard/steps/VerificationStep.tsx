@@ -3,10 +3,11 @@ import { dianConnectorPendingStep, type DianTestSetRun } from '../dianActivation
 import { DianNotice } from '../DianNotice';
 import type { DianActivation } from '../useDianActivation';
 import styles from '../DianWizard.module.css';
+import { countWord } from '../../../../core/text/countText';
 
 function testSetProgressText(run: DianTestSetRun): string {
-  const rejected = run.rejectedDocuments > 0 ? ` · ${run.rejectedDocuments} rechazados` : '';
-  return `Progreso: ${run.acceptedDocuments} de ${run.totalDocuments} aceptados${rejected}.`;
+  const rejected = run.rejectedDocuments > 0 ? ` · ${run.rejectedDocuments} ${countWord(run.rejectedDocuments, 'rechazado', 'rechazados')}` : '';
+  return `Progreso: ${run.acceptedDocuments} de ${run.totalDocuments} ${countWord(run.totalDocuments, 'aceptado', 'aceptados')}${rejected}.`;
 }
 
 function testSetButtonText(card: DianActivation): string {

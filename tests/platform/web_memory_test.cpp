@@ -1,0 +1,53 @@
+// What the shell asks of the window's web engine to keep its memory small: the
+// context's cache model and memory pressure limits, the view without a
+// back/forward page cache, pages painted on the CPU. WebKit ignores a setting it refuses with only a
+// critical warning (an unknown property, a threshold out of order), so criticals
+// fail the test here.
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include "platform/web_memory.hpp"
+
+namespace tendral::platform {
+namespace {
+
+class WebMemory : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "no display: run under xvfb-run"; }
+  void SetUp() override { previous_ = g_log_set_always_fatal(GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)); }
+  void TearDown() override { g_log_set_always_fatal(previous_); }
+
+ private:
+  GLogLevelFlags previous_{};
+};
+
+TEST_F(WebMemory, TheContextKeepsTheGivenDataFoldersAndTheSmallestCache) {
+  auto manager = GObjectRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new_ephemeral());
+  GObjectRef<WebKitWebContext> context = new_lean_web_context(manager.get());
+  ASSERT_TRUE(context);
+  EXPECT_EQ(webkit_web_context_get_website_data_manager(context.get()), manager.get());
+  EXPECT_EQ(webkit_web_context_get_cache_model(context.get()), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+}
+
+TEST_F(WebMemory, TheViewKeepsNoBackForwardPageCache) {
+  auto settings = GObjectRef<WebKitSettings>::adopt(webkit_settings_new());
+  ASSERT_TRUE(webkit_settings_get_enable_page_cache(settings.get())) << "WebKit's default changed: the call may go";
+  keep_no_page_history(settings.get());
+  EXPECT_FALSE(webkit_settings_get_enable_page_cache(settings.get()));
+}
+
+// The web process inherits the shell's environment when it starts.
+TEST_F(WebMemory, PagesArePaintedOnTheCpuUnlessTheUserChoseOtherwise) {
+  constexpr const char* variable = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
+  g_unsetenv(variable);
+  paint_pages_on_the_cpu();
+  EXPECT_STREQ(g_getenv(variable), "1");
+  g_setenv(variable, "0", TRUE);
+  paint_pages_on_the_cpu();
+  EXPECT_STREQ(g_getenv(variable), "0");
+  g_unsetenv(variable);
+}
+
+}  // namespace
+}  // namespace tendral::platform
