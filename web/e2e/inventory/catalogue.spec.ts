@@ -152,16 +152,36 @@ test('the download holds only the filtered products in the shown order, in four 
 
 for (const screen of shopScreens) {
   test(`at ${screen.width}×${screen.height} the owner's table shares the panel's width and the search shows its placeholder`, async ({ page, signedIn }) => {
-    // Below a laptop's width the owner's two price lists may still scroll inside their box.
-    const sideways = screen.width >= 1366 ? 0 : Infinity;
     await page.setViewportSize(screen);
     await signedIn(demoOwner);
     const panel = await openCatalogue(page);
     const table = panel.getByRole('table', { name: 'Control de inventario y listas de precios' });
-    expect(await table.locator('xpath=..').evaluate((box) => box.scrollWidth - box.clientWidth)).toBeLessThanOrEqual(sideways);
+    expect(await table.locator('xpath=..').evaluate((box) => box.scrollWidth - box.clientWidth)).toBe(0);
     const search = panel.getByLabel('Buscar artículo');
     // Typed in as a value, the placeholder is measured the way the field draws it.
     await search.fill((await search.getAttribute('placeholder')) ?? '');
     expect(await controlTextFits(search)).toBe(true);
   });
 }
+
+// At the window's minimum each product is a block of labelled values: the heads stay for screen
+// readers only, and the row's buttons are still reached from the keyboard.
+test('at 1024×700 the products are stacked blocks with their actions at hand', async ({ page, signedIn }) => {
+  await page.setViewportSize({ width: 1024, height: 700 });
+  await signedIn(demoOwner);
+  const panel = await openCatalogue(page);
+  const table = panel.getByRole('table', { name: 'Control de inventario y listas de precios' });
+  await expect(table.getByRole('columnheader', { name: 'Artículo', exact: true })).toHaveCount(1);
+  expect((await table.locator('thead').boundingBox())?.width).toBeLessThanOrEqual(1);
+  const name = table.getByRole('button', { name: 'Editar nombre de Linterna LED' });
+  // The label each cell shows above its value, drawn by the cell itself.
+  const shownLabel = (button: Locator) => button.locator('xpath=ancestor::td[1]').evaluate((cell) => getComputedStyle(cell, '::before').content);
+  expect(await shownLabel(name)).toBe('"Artículo"');
+  expect(await shownLabel(table.getByRole('button', { name: /^(Editar|Agregar) precio Mayorista de Linterna LED$/ }))).toBe('"Lista: Mayorista · Venta"');
+
+  await name.focus();
+  await page.keyboard.press('Shift+Tab');
+  await expect(table.getByRole('button', { name: 'Eliminar Linterna LED' })).toBeFocused();
+  await page.keyboard.press('Enter');
+  await expect(page.getByRole('dialog', { name: '¿Eliminar producto?' })).toBeVisible();
+});

@@ -1,5 +1,5 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
-import { useMemo, useRef, useState, type ReactNode } from 'react';
+import { useMemo, useRef, useState, type CSSProperties, type ReactNode } from 'react';
 import { nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
 import styles from './DataTable.module.css';
 
@@ -17,8 +17,6 @@ export interface DataTableProps<Row> {
   rowHeight?: number;
   /** The height of the scrolling box (a CSS length or pixels). */
   height?: number | string;
-  /** Below this width (a CSS length) the table scrolls sideways rather than squeeze its columns further. */
-  minWidth?: string;
 }
 
 /**
@@ -36,7 +34,6 @@ export function DataTable<Row>({
   initialSort,
   rowHeight = 44,
   height = 480,
-  minWidth,
 }: DataTableProps<Row>) {
   const viewport = useRef<HTMLDivElement>(null);
   const [sort, setSort] = useState<DataTableSort | null>(initialSort ?? null);
@@ -59,7 +56,7 @@ export function DataTable<Row>({
 
   return (
     <div ref={viewport} className={styles.viewport} style={{ height }}>
-      <table className={styles.table} style={minWidth ? { minWidth } : undefined} aria-rowcount={sorted.length + 1} aria-busy={loading || undefined}>
+      <table className={styles.table} style={{ '--row-height': `${rowHeight}px` } as CSSProperties} aria-rowcount={sorted.length + 1} aria-busy={loading || undefined}>
         <caption className="visually-hidden">{caption}</caption>
         <colgroup>
           {columns.map((column) => (
@@ -99,9 +96,9 @@ export function DataTable<Row>({
           {items.map((item) => {
             const row = sorted[item.index] as Row;
             return (
-              <tr key={rowKey(row)} ref={virtualizer.measureElement} data-index={item.index} aria-rowindex={item.index + 2} style={{ height: rowHeight }}>
+              <tr key={rowKey(row)} ref={virtualizer.measureElement} data-index={item.index} aria-rowindex={item.index + 2} className={styles.row}>
                 {columns.map((column) => (
-                  <td key={column.key} data-align={column.align}>
+                  <td key={column.key} data-align={column.align} data-label={typeof column.header === 'string' ? column.header : undefined}>
                     {column.cell(row)}
                   </td>
                 ))}

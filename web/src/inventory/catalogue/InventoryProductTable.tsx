@@ -1,7 +1,7 @@
 // The catalogue table: one row per listed product, a column group per price list. Only the rows
 // around the visible part are drawn, so a catalogue of thousands opens and filters at once.
 import { useVirtualizer } from '@tanstack/react-virtual';
-import { memo, useRef } from 'react';
+import { memo, useRef, type CSSProperties } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { TrashIcon } from '../../core/theme/icons';
 import { formatQuantity } from '../movements/logic/movementFormats';
@@ -44,6 +44,25 @@ function deleteHint(product: Product, canManage: boolean): string {
 
 const rowHeight = 52;
 
+// The head's texts, also shown beside each value when the rows are stacked.
+const heads = {
+  delete: 'Eliminar',
+  name: 'Artículo',
+  group: 'Grupo',
+  unit: 'UE',
+  barcode: 'Cód. barras',
+  cost: 'Costo',
+  tax: 'IVA',
+  stock: 'Exist.',
+  supplier: 'Último proveedor',
+  list: (list: PriceList) => `Lista: ${list.name}`,
+  sale: 'Venta',
+  markup: 'R/C',
+  state: 'Estado',
+} as const;
+
+const listLabel = (list: PriceList, column: string) => `${heads.list(list)} · ${column}`;
+
 const ProductRow = memo(function ProductRow({ product, rowIndex, index, measure, priceLists, expiring, costsVisible, canManage, onEdit, onDelete }: RowProps) {
   const { name } = product;
   const hasStock = product.stock > 0;
@@ -51,9 +70,9 @@ const ProductRow = memo(function ProductRow({ product, rowIndex, index, measure,
   const stockKind = stockValueKind(product);
   const edit = (kind: 'name' | 'barcode' | 'tax' | 'group') => () => onEdit({ kind, product });
   return (
-    // Measured once drawn: a wrapped name or supplier makes its row taller than the estimate.
-    <tr ref={measure} data-index={index} aria-rowindex={rowIndex} style={{ height: rowHeight }}>
-      <td>
+    // Measured once drawn: a wrapped name or supplier, or a row stacked in a narrow box, is taller than the estimate.
+    <tr ref={measure} className={styles.productRow} data-index={index} aria-rowindex={rowIndex}>
+      <td data-label={heads.delete}>
         <button
           type="button"
           className={styles.trashButton}
@@ -65,39 +84,43 @@ const ProductRow = memo(function ProductRow({ product, rowIndex, index, measure,
           <TrashIcon />
         </button>
       </td>
-      <td>
+      <td className={styles.nameCell} data-label={heads.name}>
         <button type="button" className={styles.editButton} aria-label={`Editar nombre de ${name}`} disabled={!canManage} onClick={edit('name')}>
           {name}
         </button>
         <small className={styles.reference}>{product.reference}</small>
       </td>
-      <td>
+      <td data-label={heads.group}>
         <button type="button" className={styles.editButton} aria-label={`Editar grupo de ${name}`} disabled={!canManage} onClick={edit('group')}>
           {product.groupName || catalogueTexts.noGroup}
         </button>
       </td>
-      <td>UND</td>
-      <td>
+      <td data-label={heads.unit}>UND</td>
+      <td data-label={heads.barcode}>
         <button type="button" className={`${styles.editButton} mono`} aria-label={`Editar código de barras de ${name}`} disabled={!canManage} onClick={edit('barcode')}>
           {product.barcode}
         </button>
       </td>
-      {costsVisible ? <td className={styles.number}>{formatCop(product.costPriceCop ?? 0)}</td> : null}
-      <td>
+      {costsVisible ? (
+        <td className={styles.number} data-label={heads.cost}>
+          {formatCop(product.costPriceCop ?? 0)}
+        </td>
+      ) : null}
+      <td data-label={heads.tax}>
         <button type="button" className={styles.editButton} aria-label={`Editar IVA de ${name}`} disabled={!canManage} onClick={edit('tax')}>
           {`${product.taxRate}%`}
         </button>
       </td>
-      <td className={`${styles.number} ${stockKind === 'ok' ? '' : kindClass[stockKind]}`} data-kind={stockKind}>
+      <td className={`${styles.number} ${stockKind === 'ok' ? '' : kindClass[stockKind]}`} data-kind={stockKind} data-label={heads.stock}>
         {formatQuantity(product.stock)}
       </td>
-      <td>{product.lastSupplierName || catalogueTexts.noSupplier}</td>
+      <td data-label={heads.supplier}>{product.lastSupplierName || catalogueTexts.noSupplier}</td>
       {priceLists.map((list) => {
         const price = priceForList(product, list);
         const markup = markupPercent(price, product.costPriceCop);
         const kind = markupKind(markup);
         return [
-          <td key={`${list.id}-sale`} className={styles.number}>
+          <td key={`${list.id}-sale`} className={styles.number} data-label={listLabel(list, heads.sale)}>
             <button
               type="button"
               className={styles.editButton}
@@ -108,15 +131,15 @@ const ProductRow = memo(function ProductRow({ product, rowIndex, index, measure,
               {formatCop(price)}
             </button>
           </td>,
-          <td key={`${list.id}-tax`}>{`${product.taxRate}%`}</td>,
+          <td key={`${list.id}-tax`} data-label={listLabel(list, heads.tax)}>{`${product.taxRate}%`}</td>,
           costsVisible ? (
-            <td key={`${list.id}-markup`} className={`${styles.number} ${markupClass[kind]}`} data-kind={kind}>
+            <td key={`${list.id}-markup`} className={`${styles.number} ${markupClass[kind]}`} data-kind={kind} data-label={listLabel(list, heads.markup)}>
               {markupText(markup)}
             </td>
           ) : null,
         ];
       })}
-      <td>
+      <td data-label={heads.state}>
         <span className={`${styles.stateBadge} ${kindClass[state.kind]}`} data-kind={state.kind}>
           {state.label}
         </span>
@@ -142,31 +165,33 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
   const after = virtualizer.getTotalSize() - (items.at(-1)?.end ?? 0);
   const columnCount = (costsVisible ? 9 : 8) + 1 + priceLists.length * listSpan;
   return (
-    <div ref={viewport} className={styles.tableScroll}>
-      <table className={styles.table} aria-label="Control de inventario y listas de precios" aria-rowcount={products.length + 2}>
+    <div ref={viewport} className={`${styles.tableScroll} ${costsVisible ? styles.withCosts : ''}`}>
+      <table className={styles.table} style={{ '--row-height': `${rowHeight}px` } as CSSProperties} aria-label="Control de inventario y listas de precios" aria-rowcount={products.length + 2}>
         <thead>
           <tr aria-rowindex={1}>
             <th rowSpan={2}>
-              <span className="visually-hidden">Eliminar</span>
+              <span className="visually-hidden">{heads.delete}</span>
             </th>
-            <th rowSpan={2}>Artículo</th>
-            <th rowSpan={2}>Grupo</th>
-            <th rowSpan={2}>UE</th>
-            <th rowSpan={2}>Cód. barras</th>
-            {costsVisible ? <th rowSpan={2}>Costo</th> : null}
-            <th rowSpan={2}>IVA</th>
-            <th rowSpan={2}>Exist.</th>
-            <th rowSpan={2}>Último proveedor</th>
+            <th rowSpan={2}>{heads.name}</th>
+            <th rowSpan={2}>{heads.group}</th>
+            <th rowSpan={2}>{heads.unit}</th>
+            <th rowSpan={2}>{heads.barcode}</th>
+            {costsVisible ? <th rowSpan={2}>{heads.cost}</th> : null}
+            <th rowSpan={2}>{heads.tax}</th>
+            <th rowSpan={2}>{heads.stock}</th>
+            <th rowSpan={2}>{heads.supplier}</th>
             {priceLists.map((list) => (
-              <th key={list.id} colSpan={listSpan} scope="colgroup">{`Lista: ${list.name}`}</th>
+              <th key={list.id} colSpan={listSpan} scope="colgroup">
+                {heads.list(list)}
+              </th>
             ))}
-            <th rowSpan={2}>Estado</th>
+            <th rowSpan={2}>{heads.state}</th>
           </tr>
           <tr aria-rowindex={2}>
             {priceLists.map((list) => [
-              <th key={`${list.id}-sale`}>Venta</th>,
-              <th key={`${list.id}-tax`}>IVA</th>,
-              costsVisible ? <th key={`${list.id}-markup`}>R/C</th> : null,
+              <th key={`${list.id}-sale`}>{heads.sale}</th>,
+              <th key={`${list.id}-tax`}>{heads.tax}</th>,
+              costsVisible ? <th key={`${list.id}-markup`}>{heads.markup}</th> : null,
             ])}
           </tr>
         </thead>

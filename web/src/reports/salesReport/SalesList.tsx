@@ -133,7 +133,7 @@ function SalesListTable<Sale extends SalesReportSale>({ rows, costsShown, onOpen
       </div>
     );
   }
-  return <DataTable caption={texts.label} columns={columns} rows={rows} rowKey={(row) => row.key} rowHeight={58} height="min(70vh, 640px)" minWidth="60rem" />;
+  return <DataTable caption={texts.label} columns={columns} rows={rows} rowKey={(row) => row.key} rowHeight={58} height="min(70vh, 640px)" />;
 }
 
 // A keystroke in the search draws the page twice, first with the old rows: those draws leave the list alone.
