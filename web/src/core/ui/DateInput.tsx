@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState, type InputHTMLAttributes, type Ref } from 'react';
+import { sharedRef } from './sharedRef';
 import { isoOfTypedDate, shapeTypedDate, typedDatePlaceholder, typedDateText } from './typedDate';
 
 type NativeProps = Omit<InputHTMLAttributes<HTMLInputElement>, 'type' | 'value' | 'defaultValue' | 'onChange' | 'min' | 'max'>;
@@ -42,11 +43,7 @@ export function DateInput({ value, onChange, min, max, onBlur, ref, ...input }: 
   return (
     <input
       {...input}
-      ref={(node) => {
-        element.current = node;
-        if (typeof ref === 'function') ref(node);
-        else if (ref) ref.current = node;
-      }}
+      ref={sharedRef(element, ref)}
       type="text"
       // Kept on the element, as the browser's date input has them, for whoever reads the range there.
       min={min}

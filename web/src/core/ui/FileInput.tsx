@@ -1,5 +1,6 @@
 import { useRef, type InputHTMLAttributes, type Ref } from 'react';
 import styles from './FileInput.module.css';
+import { sharedRef } from './sharedRef';
 
 export interface FileInputProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'type' | 'value'> {
   /** The name of the file the page holds, or "" for none. */
@@ -20,11 +21,7 @@ export function FileInput({ fileName, className, disabled, ref, ...input }: File
     <span className={[styles.box, className].filter(Boolean).join(' ')} data-disabled={disabled || undefined} onClick={() => element.current?.click()}>
       <input
         {...input}
-        ref={(node) => {
-          element.current = node;
-          if (typeof ref === 'function') ref(node);
-          else if (ref) ref.current = node;
-        }}
+        ref={sharedRef(element, ref)}
         type="file"
         disabled={disabled}
         className={styles.input}
