@@ -110,8 +110,13 @@ async function press(page, name, scope = 'body') {
   await control.click();
 }
 
+// The field is brought to the middle of its scrolling box first: the sale's lines scroll inside the
+// screen above its action bar, where the engine's own scroll-into-view leaves a line's fields at the edge.
 async function typeInto(page, selector, text) {
-  const field = await waitFor(() => page.pick('return document.querySelector(arguments[0]);', selector), selector);
+  const field = await waitFor(
+    () => page.pick('const field = document.querySelector(arguments[0]); field?.scrollIntoView({ block: "center" }); return field;', selector),
+    selector,
+  );
   await field.clear();
   await field.type(text);
 }

@@ -167,7 +167,7 @@ test('a custom period keeps a return without a shift apart from the closures\' r
   await expect(history.summaryTile('Devoluciones')).toHaveText('$ 12.000');
   await expect(history.summaryTile('Anulaciones / correcciones')).toHaveText('$ 0');
   const outside = history.outsideAdjustments();
-  await expect(outside).toContainText('1 ajustes por $ 5.000 pertenecen a un turno aún abierto o no tienen una caja atribuida.');
+  await expect(outside).toContainText('1 ajuste por $ 5.000 pertenece a un turno aún abierto o no tiene una caja atribuida.');
   const returnDay = bogotaDay(16);
   const written = (await history.businessDate(returnDay)).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
   await expect(outside).toContainText(new RegExp(`(${returnDay}|${written}) · DEV-000032 · Sin turno atribuido`));

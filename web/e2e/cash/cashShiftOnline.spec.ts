@@ -45,7 +45,7 @@ test('a whole online shift closes with the figures the stand-in holds', async ({
   // Back to the register's tab, still open behind the sale screen.
   await CashPage.open(page);
   await expect(cash.badge()).toHaveText('Caja abierta');
-  await expect(cash.panel.getByText('Ana Gómez · Sede Centro · Turno 1 · 1 ventas')).toBeVisible();
+  await expect(cash.panel.getByText('Ana Gómez · Sede Centro · Turno 1 · 1 venta')).toBeVisible();
   const journal = await cash.journal();
   await journal.getByLabel('Concepto').fill('Pago de transporte');
   await journal.getByLabel('Valor en efectivo').fill('5000');

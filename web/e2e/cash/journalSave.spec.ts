@@ -30,7 +30,7 @@ test('a journal save whose answer is lost, saved again, leaves one entry', async
   await save.click();
   await expect(journal.getByRole('status')).toHaveText('Guardado. Tu caja sigue abierta: sigue vendiendo con tranquilidad.');
   await expect(journal.getByRole('listitem')).toHaveCount(1);
-  await expect(journal.getByText('1 guardadas · Sin cerrar caja')).toBeVisible();
+  await expect(journal.getByText('1 guardada · Sin cerrar caja')).toBeVisible();
   await expect(journal.getByText('Entradas: $ 0 · Salidas: $ 5.000. Se incluyen una sola vez en el cierre.')).toBeVisible();
 
   const saves = (await standin.requests()).filter((request) => request.path === '/rest/v1/rpc/save_cash_turn_note');

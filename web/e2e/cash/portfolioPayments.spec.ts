@@ -37,7 +37,7 @@ test('the five figures read the seeded portfolio', async ({ page }) => {
     'Próximos 7 días': ['$ 40.000', 'Anticípate con un mensaje amable'],
     'Abonos recibidos': ['$ 25.000', '1 recibo de caja'],
     Puntualidad: ['100%', 'pagos recibidos en o antes de la fecha'],
-    Vencido: ['$ 80.000', '1 clientes necesitan atención'],
+    Vencido: ['$ 80.000', '1 cliente necesita atención'],
   });
   await expect(portfolio.row('R-000101')).toContainText('En mora · cobrar saldo vencido');
   await expect(portfolio.row('R-000102')).toContainText('Recordar con tiempo');
@@ -53,7 +53,7 @@ test('100,000 over all of Lucía\'s invoices ends in a receipt with 20,000 left 
   await expect(receipt.root.getByText('¡Pago registrado!')).toBeVisible();
   await expect(receipt.document).toHaveAccessibleName('Recibo de caja RC-000002');
   await expect(receipt.document).toContainText('Saldo restante$ 20.000');
-  await expect(receipt.document.getByRole('row')).toHaveText([/Aplicado a/, /^R-000101.*\$ 80\.000$/, /^R-000102.*\$ 20\.000$/]);
+  await expect(receipt.document.getByRole('row')).toHaveText([/Aplicado a/, /^R-000101.*\$\s80\.000$/, /^R-000102.*\$\s20\.000$/]);
   await expect(portfolio.panel.getByText('Cobro registrado. La cartera y la caja quedaron al día.')).toBeVisible();
   await receipt.close();
 

@@ -158,7 +158,7 @@ test('the report filters by date and downloads its three sheets', async ({ page,
   const to = transfers.panel.getByLabel('Hasta');
   await to.fill(yesterday);
   await expect(list).toContainText('No encontramos movimientos');
-  await expect(transfers.panel.getByText(/^0 de 1 movimientos encontrados\./)).toBeVisible();
+  await expect(transfers.panel.getByText(/^0 de 1 movimiento encontrado\./)).toBeVisible();
   await to.fill(today);
   await transfers.panel.getByLabel('Desde').fill(today);
   await expect(list.getByRole('button', { name: /^Abrir documento TRS-\d{6}$/ })).toHaveCount(1);

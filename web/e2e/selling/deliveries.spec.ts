@@ -140,14 +140,14 @@ test('a batch of three invoices two and leaves one pending for later', async ({ 
   await orderSaleReady(sale, draftTomorrow.number);
   await deliveries.panel.getByRole('button', { name: 'Dejar este pedido pendiente' }).click();
   await expect(steps.getByRole('button', { name: `${draftTomorrow.number} · Requiere atención` })).toBeVisible();
-  await expect(progress).toHaveText('1 de 3 facturados · 1 requieren atención');
+  await expect(progress).toHaveText('1 de 3 facturados · 1 requiere atención');
 
   await orderSaleReady(sale, prepared.number);
   const third = await saveOrderSale(sale);
   await expect(steps.getByRole('button', { name: `${prepared.number} · Facturado ${third}` })).toBeDisabled();
   // The pending order is neither current nor invoiced, so it is the next one again.
   await expect(deliveries.panel.getByRole('button', { name: `Continuar con ${draftTomorrow.number}` })).toBeVisible();
-  await expect(progress).toHaveText('2 de 3 facturados · 1 requieren atención');
+  await expect(progress).toHaveText('2 de 3 facturados · 1 requiere atención');
 
   await deliveries.panel.getByRole('button', { name: 'Volver a pedidos' }).click();
   await expect(deliveries.card(draftToday.number)).toContainText(`Facturado ${first}`);
@@ -167,12 +167,12 @@ test('an order save whose answer is lost is saved again as the same one order', 
   await deliveries.saveButton().click();
   await expect(deliveries.message).toHaveText('No pudimos conectar con el servidor. Revisa la conexión.');
   await expect(deliveries.saveButton()).toHaveText('Guardar pedido');
-  await expect(deliveries.form.getByText('Arroz 500 g')).toBeVisible();
+  await expect(deliveries.form.getByText(/^Arroz 500 g · /)).toBeVisible();
   await deliveries.saveButton().click();
   await expect(deliveries.message).toHaveText('Pedido guardado. Aún no se ha vendido ni cobrado.');
   const { orders } = await heldDeliveries(demoTenantId);
   expect(orders.filter((order) => order.customerId === 'customer-andres' && order.status === 'draft').map((order) => order.number)).toEqual(['PED-2', 'PED-12']);
-  await expect(deliveries.card('PED-12')).toContainText('1 líneas · 0 paquetes · Por preparar');
+  await expect(deliveries.card('PED-12')).toContainText('1 línea · 0 paquetes · Por preparar');
 });
 
 test('an order invoiced in one sale tab is refused in a second one, and held with one sale', async ({ page, signedIn }) => {

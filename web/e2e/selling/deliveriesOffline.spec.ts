@@ -43,7 +43,7 @@ test('offline, a batch order gets the refusal as its attention entry and nothing
 
   await expect(deliveries.panel.getByRole('alert').filter({ hasText: offlineRefusal })).toBeVisible();
   await expect(deliveries.panel.getByRole('navigation', { name: 'Pedidos del lote' }).getByRole('button', { name: `${number} · Requiere atención` })).toBeVisible();
-  await expect(deliveries.panel.getByRole('status').filter({ hasText: 'facturados ·' })).toHaveText('0 de 1 facturados · 1 requieren atención');
+  await expect(deliveries.panel.getByRole('status').filter({ hasText: / facturados? · / })).toHaveText('0 de 1 facturado · 1 requiere atención');
   expect(await outboxCount(desktop)).toBe(0);
   const held = await heldDeliveries(demoTenantId);
   expect([held.orders.find((order) => order.id === id)!.status, held.salesOf(id)]).toEqual(['prepared', []]);

@@ -113,7 +113,7 @@ test('by hand with the Enter walk: the same product twice adds up and keeps the 
   await expect(returns.lines()).toHaveCount(1);
   await expect(returns.quantityOf('Arroz 500 g')).toHaveValue('3');
   await expect(returns.panel.getByRole('textbox', { name: 'Valor de Arroz 500 g' })).toHaveValue('2.400');
-  await expect(returns.panel.getByText('1 productos')).toBeVisible();
+  await expect(returns.panel.getByText('1 producto', { exact: true })).toBeVisible();
   await expect(returns.summaryTotal()).toHaveText('$ 7.200');
 
   const bodies = returnRequests(page);

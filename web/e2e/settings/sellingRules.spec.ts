@@ -35,7 +35,7 @@ test.describe('with the fixture', () => {
     const settings = await SettingsPage.open(page);
     await settings.waitUntilLoaded();
     const card = await settings.openSection('Reglas de facturación');
-    await expect(settings.badge('Reglas de facturación')).toContainText('1 activas');
+    await expect(settings.badge('Reglas de facturación')).toContainText('1 activa');
     const product = card.getByRole('combobox', { name: 'Producto', exact: true });
     const submit = card.getByRole('button', { name: 'Agregar regla' });
 

@@ -44,8 +44,9 @@ async function textFitsControl(control: Locator, shown: 'value' | 'placeholder')
       field instanceof HTMLSelectElement ? (field.selectedOptions[0]?.text ?? '') : shown === 'placeholder' ? field.placeholder : field.value;
     const context = document.createElement('canvas').getContext('2d')!;
     context.font = style.font;
-    // A select draws its arrow inside its right padding's side; 20 px holds Chromium's.
-    const arrow = field instanceof HTMLSelectElement ? 20 : 0;
+    // An engine-drawn select puts its arrow inside its right padding's side (20 px holds Chromium's);
+    // the kit's lists draw their chevron in the padding itself.
+    const arrow = field instanceof HTMLSelectElement && style.appearance !== 'none' ? 20 : 0;
     const room = field.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - arrow;
     return context.measureText(text).width <= room;
   }, shown);
