@@ -1,3 +1,4 @@
+import { countText } from '../text/countText';
 import type { OutboxOperation } from '../desktop/desktopRecords';
 import { formatCop } from '../money/copFormat';
 import { countedCashFromCounts } from '../records/cashCounts';
@@ -13,7 +14,7 @@ function clipped(text: string): string {
 }
 
 function products(count: number): string {
-  return `${count} ${count === 1 ? 'producto' : 'productos'}`;
+  return countText(count, 'producto', 'productos');
 }
 
 /** A short summary of a queued operation, read from the body its online call would send. */

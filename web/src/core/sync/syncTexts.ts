@@ -1,3 +1,4 @@
+import { countText } from '../text/countText';
 // The texts of the offline routing and of the sync engine.
 export const syncTexts = {
   queueOnlyOnDesktop: 'La cola offline solo está disponible en Tendral POS Desktop.',
@@ -12,7 +13,7 @@ export const syncTexts = {
   paymentExceedsBalance: 'El abono supera el saldo de las facturas elegidas.',
   creditOverdue: 'El cliente tiene facturas vencidas: no puede recibir otro crédito. Cobra con otro medio de pago.',
   creditLimitReached: (count: number) =>
-    `El cliente ya tiene ${count} ${count === 1 ? 'factura a crédito pendiente' : 'facturas a crédito pendientes'}: no puede recibir otro crédito. Cobra con otro medio de pago.`,
+    `El cliente ya tiene ${countText(count, 'factura a crédito pendiente', 'facturas a crédito pendientes')}: no puede recibir otro crédito. Cobra con otro medio de pago.`,
   creditNeedsConnection: 'Conéctate para vender a crédito a este cliente. Su cartera debe verificarse antes de guardar la venta.',
   // The sale number of a credit invoice queued on this device, until the server numbers it.
   queuedSaleNumber: 'Por sincronizar',

@@ -1,3 +1,4 @@
+import { countText } from '../../../core/text/countText';
 import { formatCop } from '../../../core/money/copFormat';
 import type { CustomerPaymentBehavior } from '../portfolioRecords';
 
@@ -11,6 +12,6 @@ const labels = new Map([
 export function paymentBehaviorSummary(behavior: CustomerPaymentBehavior | undefined): string {
   if (!behavior) return 'Aún sin historial de abonos';
   const label = labels.get(behavior.status) ?? 'Sin historial de pagos';
-  const count = `${behavior.paymentCount} ${behavior.paymentCount === 1 ? 'abono' : 'abonos'}`;
+  const count = countText(behavior.paymentCount, 'abono', 'abonos');
   return `${label} · ${count} por ${formatCop(behavior.totalPaidCop)}`;
 }

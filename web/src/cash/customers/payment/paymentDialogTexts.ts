@@ -1,10 +1,11 @@
+import { countText } from '../../../core/text/countText';
 import { formatCop } from '../../../core/money/copFormat';
 
 // The texts of the payment dialog, shown to the operator unchanged.
 export const paymentDialogTexts = {
   kicker: 'Cobro de cartera',
   close: 'Cerrar cobro',
-  pending: (count: number) => `${count} ${count === 1 ? 'factura pendiente' : 'facturas pendientes'}`,
+  pending: (count: number) => countText(count, 'factura pendiente', 'facturas pendientes'),
   target: '¿A qué factura aplicas el pago?',
   option: (saleNumber: string, balanceCop: number, legacy: boolean) => `${saleNumber} · Saldo ${formatCop(balanceCop)}${legacy ? ' · Heredada' : ''}`,
   allOption: (historical: boolean) => `${historical ? 'Todas las facturas heredadas' : 'Todas las facturas de Tendral'} · Más antiguas primero`,

@@ -16,7 +16,7 @@ export const portfolioTexts = {
     dueSoon: 'Próximos 7 días',
     dueSoonHint: 'Anticípate con un mensaje amable',
     collected: 'Abonos recibidos',
-    receipts: (count: number) => `${count} ${count === 1 ? 'recibo' : 'recibos'} de caja`,
+    receipts: (count: number) => `${countText(count, 'recibo', 'recibos')} de caja`,
     punctuality: 'Puntualidad',
     percent: (value: number) => `${value}%`,
     undiscovered: 'Por descubrir',

@@ -1,7 +1,6 @@
 // The texts of the stock movement pages: the recording form, the documents and the reports.
 import type { InventoryMovementKind } from '../../records/inventoryMovement';
-import { countText } from '../../../core/text/countText';
-import { shownCountWord } from '../../../core/text/countText';
+import { countText, shownCountWord } from '../../../core/text/countText';
 
 const byKind = (entry: string, exit: string) => (kind: InventoryMovementKind) => (kind === 'entry' ? entry : exit);
 
@@ -118,7 +117,7 @@ export const movementTexts = {
   ticketReason: 'Motivo',
   ticketNote: 'Nota',
   ticketStock: (before: string, after: string) => `Existencias: ${before} → ${after}`,
-  ticketCount: (lineCount: number, units: string) => `${lineCount} ${lineCount === 1 ? 'producto' : 'productos'} · ${units} ${shownCountWord(units, 'unidad', 'unidades')}`,
+  ticketCount: (lineCount: number, units: string) => `${countText(lineCount, 'producto', 'productos')} · ${units} ${shownCountWord(units, 'unidad', 'unidades')}`,
   ticketTotal: (value: string) => `Total ${value}`,
   ticketClosing: 'Movimiento registrado en Tendral POS.',
 

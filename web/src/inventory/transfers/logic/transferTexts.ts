@@ -1,6 +1,5 @@
 import { formatTransferNumber } from './transferRecords';
-import { countText } from '../../../core/text/countText';
-import { shownCountWord } from '../../../core/text/countText';
+import { countText, countWord, shownCountWord } from '../../../core/text/countText';
 
 export const transferTexts = {
   newKicker: 'Entrada y salida de productos',
@@ -81,11 +80,11 @@ export const transferTexts = {
   ticketOrigin: 'Origen',
   ticketDestination: 'Destino',
   ticketNote: 'Nota',
-  ticketQuantity: (quantity: number, text: string) => `${text} ${quantity === 1 ? 'unidad' : 'unidades'}`,
+  ticketQuantity: (quantity: number, text: string) => `${text} ${countWord(quantity, 'unidad', 'unidades')}`,
   ticketOriginChange: (before: string, after: string) => `Origen: ${before} → ${after}`,
   ticketDestinationChange: (before: string, after: string) => `Destino: ${before} → ${after}`,
   ticketCount: (lines: number, units: number, unitsText: string) =>
-    `${lines} ${lines === 1 ? 'producto' : 'productos'} · ${unitsText} ${units === 1 ? 'unidad' : 'unidades'}`,
+    `${countText(lines, 'producto', 'productos')} · ${unitsText} ${countWord(units, 'unidad', 'unidades')}`,
   ticketResponsible: (name: string) => `Responsable: ${name}`,
   ticketClosing: 'Comprobante interno. No genera ventas ni movimientos de dinero.',
 } as const;

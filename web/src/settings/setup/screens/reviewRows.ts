@@ -1,6 +1,6 @@
 import { copFormatter } from '../../../core/money/copFormat';
 import type { SetupDraft, SetupElectronicInvoice } from '../draft/setupDraft';
-import { shownCountWord } from '../../../core/text/countText';
+import { shownCountWord, countText } from '../../../core/text/countText';
 
 export interface ReviewRow {
   /** The step the row's "Editar" goes back to. */
@@ -28,7 +28,7 @@ export function reviewRows(draft: SetupDraft): ReviewRow[] {
     {
       stepIndex: 0,
       title: draft.users[0]?.displayName.trim() || 'Equipo del tenant',
-      detail: `${userCount} ${userCount === 1 ? 'usuario' : 'usuarios'} · Dirección activa Diriv Ovuduzo BETA`,
+      detail: `${countText(userCount, 'usuario', 'usuarios')} · Dirección activa Diriv Ovuduzo BETA`,
     },
     { stepIndex: 1, title: draft.businessName.trim(), detail: `${draft.city.trim()} · ${draft.phone.trim() || 'Sin teléfono'}` },
     {
