@@ -1,6 +1,7 @@
 // Delivery: the sync engine claims due operations, pushes them itself and
 // reports each outcome (accepted, retry later, conflict); status gives the
-// counts per state and the pull cursor of the active scope.
+// counts per state and the pull cursor of the active scope. The states and
+// every move between them are drawn at the head of schema.hpp.
 
 #include <algorithm>
 #include <array>

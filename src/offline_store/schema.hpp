@@ -23,6 +23,49 @@
 // in _json, permission_snapshot and server_receipt hold compact JSON.
 // There is no migration: CREATE ... IF NOT EXISTS leaves an existing table
 // as it is, and the version row is written again at every open.
+//
+// An outbox row's state moves as follows. The sync engine pushes the
+// operations itself; the store only records what it claims and reports.
+// Claim, accept, retry, conflict and pull need the active scope with a
+// usable grant; every step but opening the store touches only the active
+// scope's rows.
+//
+//   enqueue    new row                        -> "pending"
+//              (a replay of a stored id adds no row and changes nothing)
+//   claim      "pending", or "retry_wait"     -> "in_flight", attempts + 1
+//              whose next_attempt_at is due;
+//              at most 100, in device_sequence order
+//   accept     "pending", "in_flight",        -> "accepted": server_receipt
+//              "retry_wait"                      written, next_attempt_at and
+//                                                last_error cleared; a row
+//                                                in another state stays as
+//                                                it is, while its projection
+//                                                and the cursor are written
+//   retry      any state                      -> "retry_wait", the error in
+//                                                last_error, due after
+//                                                2 << min(attempts, 8) s, at
+//                                                most 300 s (4 s after the
+//                                                first claim, then doubling)
+//   conflict   any state                      -> "conflict", the reason in
+//                                                last_error, the server's
+//                                                value in server_value_json
+//   pull       "pending", "in_flight",        -> "conflict" when another
+//              "retry_wait" cash.close           device's change to the same
+//                                                aggregate key arrives
+//   open       "in_flight" of every scope     -> "retry_wait", due at once,
+//                                                last_error "desktop
+//                                                restarted before server
+//                                                acknowledgement"
+//   logout     "in_flight" of the scope       -> "retry_wait", due at once,
+//                                                last_error "session ended
+//                                                before server
+//                                                acknowledgement"
+//
+// So an operation claimed but never settled, because the program stopped or
+// the session ended, is claimed again on the next round with its attempt
+// count kept. "accepted" and "conflict" are left only by a later retry or
+// conflict report. The column also admits "failed", which status counts but
+// no step writes.
 
 namespace tendral::offline_store::schema {
 
