@@ -29,7 +29,7 @@ void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordReading : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(RecordReading, AnswersAsSpecified) {
+TEST_P(RecordReading, ReadsTheRecordOrRefusesWithTheExactReason) {
   const auto& c = GetParam();
   auto refusal = c.read(*json::parse_json(c.input));
   if (c.refusal.empty()) {
