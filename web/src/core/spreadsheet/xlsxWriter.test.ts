@@ -5,7 +5,7 @@ import { xlsxSheetName } from './sheetNames';
 import { dosDateTime } from './storedZip';
 import type { WorkbookSheet } from './workbookSheet';
 import { xlsxColumnWidths } from './worksheetXml';
-import { buildXlsxWorkbook, noSheetsText } from './xlsxWriter';
+import { buildXlsxWorkbook } from './xlsxWriter';
 import { xlsxFileName } from './xlsxFileName';
 import { shownNumbers } from './shownCells.testing';
 import { readStoredZip } from './zipReader.testing';
@@ -94,7 +94,7 @@ describe('small rules', () => {
   });
 
   it('refuses a workbook without sheets', () => {
-    expect(() => buildXlsxWorkbook([])).toThrow(noSheetsText);
+    expect(() => buildXlsxWorkbook([])).toThrow('El libro debe tener al menos una hoja.');
   });
 });
 

@@ -12,7 +12,7 @@ import type { WorkbookSheet } from './workbookSheet';
 import { worksheetXml } from './worksheetXml';
 import { xlsxFileName } from './xlsxFileName';
 
-export const noSheetsText = 'El libro debe tener al menos una hoja.';
+const noSheetsText = 'El libro debe tener al menos una hoja.';
 export const xlsxMimeType = 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet';
 
 /** The bytes of an .xlsx workbook holding `sheets` in their order, stamped with `now` (local time). */

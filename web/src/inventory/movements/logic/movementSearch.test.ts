@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { product } from './movementFixtures.testing';
 import { buildMovementSearchIndex, exactMovementMatch, searchEnterOutcome, searchMovementProducts } from './movementSearch';
-import { movementTexts } from './movementTexts';
 
 const bodega = 'location-bodega';
 const products = [
@@ -35,9 +34,9 @@ describe('the movement form search', () => {
     const linterna = exactMovementMatch(index, 'lin-led');
     expect(linterna?.id).toBe('linterna');
     const someResults = searchMovementProducts(index, 'linterna', 'exit', stockOf);
-    expect(searchEnterOutcome(linterna, undefined, someResults, usable)).toEqual({ error: movementTexts.chooseAndAdd });
+    expect(searchEnterOutcome(linterna, undefined, someResults, usable)).toEqual({ error: 'Selecciona el producto correcto y usa “+ Agregar”.' });
     expect(searchEnterOutcome(linterna, products[1], someResults, usable)).toEqual({ add: products[1] });
     expect(searchEnterOutcome(exactMovementMatch(index, '7701234567890'), undefined, [], usable)).toEqual({ add: products[1] });
-    expect(searchEnterOutcome(undefined, undefined, [], usable)).toEqual({ error: movementTexts.notInTenant });
+    expect(searchEnterOutcome(undefined, undefined, [], usable)).toEqual({ error: 'No encontramos ese producto en este tenant.' });
   });
 });

@@ -2,7 +2,6 @@ import { describe, expect, it } from 'vitest';
 import type { InventoryBootstrap } from '../../../core/records/bootstrapRecords';
 import { withBillingProfileDefaults } from '../../../settings';
 import type { Customer } from '../../records/customer';
-import { returnsTexts } from '../returnsTexts';
 import { cafe, camiseta, saleLine, saleOf } from './returnFixtures.testing';
 import { canValidateReturn, initialReturnsState, returnsReducer, type ReturnsAction, type ReturnsCommercial, type ReturnsState } from './returnsState';
 
@@ -128,7 +127,7 @@ describe('values typed', () => {
     const before = run(typed(camiseta.id, 1, '9.000'), manual);
     const after = run([{ type: 'lineValueTyped', productId: camiseta.id, text }], before);
     if (stored === null) {
-      expect({ value: after.lines[0]!.unitValueCop, pending: after.pendingValues[camiseta.id], message: after.message }).toEqual({ value: 9_000, pending: text, message: returnsTexts.valuePending });
+      expect({ value: after.lines[0]!.unitValueCop, pending: after.pendingValues[camiseta.id], message: after.message }).toEqual({ value: 9_000, pending: text, message: 'El valor no se cambió: escribe pesos enteros, sin decimales ni comas.' });
       expect(canValidateReturn(after)).toBe(false);
     } else {
       expect({ value: after.lines[0]!.unitValueCop, pending: after.pendingValues[camiseta.id], message: after.message }).toEqual({ value: stored, pending: undefined, message: '' });
@@ -138,7 +137,7 @@ describe('values typed', () => {
   it('a pending entry value refuses the addition; removing a line forgets its pending text', () => {
     for (const text of ['3,5', '3.5']) {
       const refused = run([{ type: 'productSelected', productId: cafe.id }, { type: 'draftValueTyped', text }, { type: 'draftAdded' }], manual);
-      expect({ lines: refused.lines.length, message: refused.message }).toEqual({ lines: 0, message: returnsTexts.addRefused });
+      expect({ lines: refused.lines.length, message: refused.message }).toEqual({ lines: 0, message: 'Selecciona un producto y revisa cantidad y valor.' });
     }
     const removed = run([...typed(camiseta.id, 1, '9.000'), { type: 'lineValueTyped', productId: camiseta.id, text: 'x' }, { type: 'lineRemoved', productId: camiseta.id }], manual);
     expect(removed.pendingValues).toEqual({});
@@ -161,7 +160,7 @@ describe('adding by hand', () => {
     { name: 'a value of 0', actions: typed(camiseta.id, 1, '0') },
   ])('refuses $name', ({ actions }) => {
     const state = run(actions, manual);
-    expect({ lines: state.lines, message: state.message }).toEqual({ lines: [], message: returnsTexts.addRefused });
+    expect({ lines: state.lines, message: state.message }).toEqual({ lines: [], message: 'Selecciona un producto y revisa cantidad y valor.' });
   });
 
   it('selecting proposes quantity 1 at the sale price; typing again drops the selection', () => {

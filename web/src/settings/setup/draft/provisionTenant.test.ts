@@ -1,6 +1,5 @@
 import { buildSettings } from '../../../core/config/buildSettings';
 import { provisionTenant, type ProvisionServices } from './provisionTenant';
-import { provisionTexts } from './provisionTexts';
 import { startSetupDraft, type SetupDraft } from './setupDraft';
 
 function readyDraft(fields: Partial<SetupDraft> = {}): SetupDraft {
@@ -103,24 +102,24 @@ describe('provisionTenant', () => {
     ['an operator as first user', { users: [{ id: 'u1', displayName: 'Ana', username: 'ana', email: 'a@s.co', password: 'secreto1', role: 'operator' }] }],
   ])('refuses %s before any request', async (_case, fields) => {
     const fakes = services(async () => answer(201, created));
-    await expect(provisionTenant(readyDraft(fields), fakes.given)).rejects.toThrow(provisionTexts.incompleteDraft);
+    await expect(provisionTenant(readyDraft(fields), fakes.given)).rejects.toThrow('Completa los usuarios, sus correos, el NIT o cédula y los datos del negocio antes de crear el tenant.');
     expect(fakes.fetch).not.toHaveBeenCalled();
   });
 
   it.each<[string, () => Promise<Response>, string]>([
-    ['a network failure', () => Promise.reject(new TypeError('Failed to fetch')), provisionTexts.unreachable],
-    ['an answer cut off in its body', async () => cutOffAnswer(), provisionTexts.unreachable],
+    ['a network failure', () => Promise.reject(new TypeError('Failed to fetch')), 'No pudimos conectar con la creación segura del tenant. Revisa tu conexión e intenta nuevamente.'],
+    ['an answer cut off in its body', async () => cutOffAnswer(), 'No pudimos conectar con la creación segura del tenant. Revisa tu conexión e intenta nuevamente.'],
     [
       'a 409 with its message',
       async () => answer(409, { error: { message: 'El usuario ana.ruiz ya existe. Si ya creaste tu POS, ingresa con el usuario de Dirección.' } }),
       'El usuario ana.ruiz ya existe. Si ya creaste tu POS, ingresa con el usuario de Dirección.',
     ],
-    ['a 500 without a readable body', async () => answer(500, '<html>'), provisionTexts.refused],
-    ['a 201 whose body is not an object', async () => answer(201, '[1]'), provisionTexts.notAnObject],
-    ['a 201 without a body', async () => answer(201, ''), provisionTexts.notAnObject],
-    ['a 201 with configurationSaved false', async () => answer(201, { ...created, configurationSaved: false }), provisionTexts.unexpectedShape],
-    ['a 201 with a count as text', async () => answer(201, { ...created, userCount: '2' }), provisionTexts.unexpectedShape],
-    ['a 201 without tokens', async () => answer(201, { ...created, session: {} }), provisionTexts.unexpectedShape],
+    ['a 500 without a readable body', async () => answer(500, '<html>'), 'No pudimos crear el tenant. Intenta nuevamente.'],
+    ['a 201 whose body is not an object', async () => answer(201, '[1]'), 'El tenant fue creado sin una confirmación válida.'],
+    ['a 201 without a body', async () => answer(201, ''), 'El tenant fue creado sin una confirmación válida.'],
+    ['a 201 with configurationSaved false', async () => answer(201, { ...created, configurationSaved: false }), 'La confirmación del tenant no tiene el formato esperado.'],
+    ['a 201 with a count as text', async () => answer(201, { ...created, userCount: '2' }), 'La confirmación del tenant no tiene el formato esperado.'],
+    ['a 201 without tokens', async () => answer(201, { ...created, session: {} }), 'La confirmación del tenant no tiene el formato esperado.'],
   ])('fails on %s and adopts no session', async (_case, respond, message) => {
     const fakes = services(respond);
     await expect(provisionTenant(readyDraft(), fakes.given)).rejects.toThrow(message);
@@ -129,8 +128,8 @@ describe('provisionTenant', () => {
   });
 
   it.each<[string, ReturnType<typeof services>, string]>([
-    ['no hosted client', services(async () => answer(201, created), null, false), provisionTexts.noHostedClient],
-    ['a session the client refuses', services(async () => answer(201, created), new Error('invalid refresh token')), provisionTexts.sessionRefused],
+    ['no hosted client', services(async () => answer(201, created), null, false), 'El tenant fue creado, pero este navegador no tiene configurado el acceso. Ingresa con el usuario de Dirección.'],
+    ['a session the client refuses', services(async () => answer(201, created), new Error('invalid refresh token')), 'El tenant fue creado, pero no pudimos abrir su sesión. Ingresa con el correo o usuario de Dirección.'],
   ])('says the tenant exists but must be entered by signing in when there is %s', async (_case, fakes, message) => {
     await expect(provisionTenant(readyDraft(), fakes.given)).rejects.toThrow(message);
     expect(sessionStorage.getItem('tendral-pos:v1:desktop-launch-unlocked')).toBeNull();
