@@ -77,7 +77,8 @@ class PullBatchWriter {
   }
 
   // Fills the map in place: a map handed back inside a Result made GCC 12 at
-  // -O3 warn falsely (-Wfree-nonheap-object) on the Result's destruction.
+  // -O3 warn falsely (-Wfree-nonheap-object) on the Result's destruction. It
+  // can return the map once the project's compiler no longer gives that warning.
   Status read_unsynced_keys() {
     auto statement = Statement::prepare(
         db_,

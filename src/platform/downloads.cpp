@@ -1,7 +1,8 @@
 // Downloads started by the page (workbooks, CSV exports) go to the user's
 // download folder under a name that overwrites nothing. WebKit's own default
 // reported finished downloads that left no file, so the destination is
-// always chosen here.
+// always chosen here. This can go once WebKit's default leaves on disk every
+// download it reports finished, and never overwrites a file.
 
 #include <filesystem>
 

@@ -2,7 +2,8 @@
 // What the page prepared for the next print, as the shell reads it before it
 // starts the print operation: WebKitGTK's print ignores the page's CSS page
 // size, so the page also writes the paper it wants, and the title that the
-// "Print to File" name is made from, into one attribute of its body.
+// "Print to File" name is made from, into one attribute of its body. The
+// paper can leave the record once WebKitGTK's print honours the CSS page size.
 //
 // The record is a JSON object, every member optional:
 //   {"title": "REMISIÓN R-0001",

@@ -2,6 +2,7 @@
 // The page setup that puts a print job on the page's own paper. WebKitGTK lays
 // the page out on the print operation's page setup and ignores the CSS page
 // size, so without this every print comes out on the printer's default sheet.
+// It can go once WebKitGTK's print operation honours the CSS page size.
 
 #include <gtk/gtk.h>
 

@@ -4,7 +4,8 @@
 // is a refusal.
 //
 // WebKitGTK's request names neither the asking origin nor its frame, so the
-// address of the main frame stands for them. Other origins cannot ask through
+// address of the main frame stands for them; the request's own origin should
+// be checked instead once WebKitGTK gives it. Other origins cannot ask through
 // a frame: the policy's default-src 'self' keeps their frames out, and WebKit
 // gives the microphone to same-origin documents only.
 

@@ -2,7 +2,9 @@
 // the application's own origin tendral://localhost/, served from the embedded
 // files. WebKitGTK cannot serve its own https origin; a custom scheme
 // registered as secure and CORS-enabled gives the page a secure context
-// (Web Crypto, Web Locks, lasting localStorage) all the same.
+// (Web Crypto, Web Locks, lasting localStorage) all the same. It could give
+// way only if WebKitGTK served an https origin from the program itself, and
+// then the page's stored data, kept under this origin, would have to move.
 
 #include <sys/stat.h>
 
