@@ -20,7 +20,8 @@ if (!rootElement) throw new Error('Root element not found.');
 
 // Rendered before the module returns, so that the engine's first frame holds the
 // first screen: a render left to React's scheduler came after an empty frame,
-// and the desktop window's WebKit drew the next one some 200 ms later.
+// and the desktop window's WebKit drew the next one some 200 ms later. A plain render can
+// come back once the window's WebKit no longer leaves that gap.
 const root = createRoot(rootElement);
 flushSync(() =>
   root.render(

@@ -1,6 +1,7 @@
 // Dates and times written as Colombian Spanish (es-CO) writes them in Chromium, from calendar parts
 // and this table of names: the window's older locale data joins a date and a time, and spaces the
 // "p. m.", in another way, and the pages, documents and workbooks must read the same in both.
+// Intl's own texts can take over once the window's locale data writes them as Chromium does.
 import type { CalendarParts } from './calendarParts';
 
 type Day = Pick<CalendarParts, 'year' | 'month' | 'day'>;

@@ -19,7 +19,8 @@ export function formatQuantity(quantity: number): string {
 
 /**
  * A percentage given in percent (12.5 for 12.5 %) as the pages write it, "12,5%": the sign right
- * after the number. Intl's percent style is not used, since the window's engine puts a space before it.
+ * after the number. Intl's percent style is not used, since the window's engine puts a space before it;
+ * it can serve once both engines write "12,5%" alike.
  */
 export function formatPercent(percent: number, maximumFractionDigits: number): string {
   return `${formatDecimal(percent, maximumFractionDigits)}%`;

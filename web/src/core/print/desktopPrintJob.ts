@@ -3,7 +3,8 @@ import type { PrintPaper } from './printFormat';
 /**
  * What the desktop shell reads from the page before it prints. WebKitGTK's print ignores the CSS
  * page size, so the page names its paper itself (a label names none and prints on the printer's
- * page), and the title that names the file "Print to File" offers.
+ * page), and the title that names the file "Print to File" offers. The paper can leave the job once
+ * WebKitGTK's print honours the CSS page size.
  */
 export interface DesktopPrintJob {
   title?: string;

@@ -33,7 +33,8 @@ export interface DialogProps {
 const visibleOnly: CheckOptions = { displayCheck: 'full-native' };
 
 // In document order: the app sets no positive tabindex, and a walk of every element keeps the
-// order even where a selector engine (jsdom's) returns grouped selectors out of order.
+// order even where a selector engine (jsdom's) returns grouped selectors out of order. The walk
+// can give way to a grouped selector once jsdom keeps document order.
 function tabbablesOf(container: HTMLElement): HTMLElement[] {
   return [...container.querySelectorAll<HTMLElement>('*')].filter((element) => isTabbable(element, visibleOnly));
 }
@@ -118,6 +119,7 @@ export function Dialog({
         if (text && shownTexts.get(alert) !== text) fresh ??= alert;
         shownTexts.set(alert, text);
       }
+      // jsdom, where the unit tests run, has no scrollIntoView; a plain call will do once it has.
       fresh?.scrollIntoView?.({ block: 'nearest' });
     });
     observer.observe(body, { childList: true, subtree: true, characterData: true });

@@ -89,6 +89,7 @@ export function SearchSelect<T>(props: SearchSelectProps<T>) {
   }, [query, debounceMs, minQueryLength]);
 
   useEffect(() => {
+    // jsdom, where the unit tests run, has no scrollIntoView; a plain call will do once it has.
     if (open && active >= 0) document.getElementById(`${listId}-${active}`)?.scrollIntoView?.({ block: 'nearest' });
   }, [open, active, listId]);
 

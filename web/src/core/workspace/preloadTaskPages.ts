@@ -3,7 +3,8 @@ import type { TaskId } from './workspaceTasks';
 
 type Preloadable = { preload?: () => Promise<void> };
 
-// Idle time where the browser tells it; WebKit's window may not.
+// Idle time where the browser tells it; WebKit's window may not. The timer can go once every
+// engine the app runs in has requestIdleCallback.
 function whenIdle(run: () => void): void {
   if (typeof window.requestIdleCallback === 'function') window.requestIdleCallback(run, { timeout: 1000 });
   else window.setTimeout(run, 0);

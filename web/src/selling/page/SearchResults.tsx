@@ -21,6 +21,7 @@ export function SearchResults({ results, highlightedIndex, pageListId, available
   useEffect(() => {
     if (highlightedIndex < 0) return;
     const element = listRef.current?.querySelector<HTMLElement>('[data-active]');
+    // jsdom, where the unit tests run, has no scrollIntoView; a plain call will do once it has.
     element?.scrollIntoView?.({ block: 'nearest' });
   }, [highlightedIndex]);
 

@@ -15,6 +15,7 @@ export function SettingsActionMessage({ message, onUndo, undoing }: SettingsActi
   const line = useRef<HTMLDivElement>(null);
 
   useEffect(() => {
+    // jsdom, where the unit tests run, has no scrollIntoView; a plain call will do once it has.
     line.current?.scrollIntoView?.({ block: 'nearest' });
   }, [message]);
 

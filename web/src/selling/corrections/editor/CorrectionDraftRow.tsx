@@ -77,6 +77,7 @@ export function CorrectionDraftRow({ draft, dispatch, settings, disabled, additi
   });
 
   useEffect(() => {
+    // jsdom, where the unit tests run, has no scrollIntoView; a plain call will do once it has.
     resultsRef.current?.querySelector<HTMLElement>('[data-active]')?.scrollIntoView?.({ block: 'nearest' });
   }, [draft.activeIndex, draft.searchText, draft.productId]);
 
