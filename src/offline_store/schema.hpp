@@ -49,9 +49,11 @@
 //   conflict   any state                      -> "conflict", the reason in
 //                                                last_error, the server's
 //                                                value in server_value_json
-//   pull       "pending", "in_flight",        -> "conflict" when another
-//              "retry_wait" cash.close           device's change to the same
-//                                                aggregate key arrives
+//   pull       "pending", "in_flight",        -> "conflict", the server's
+//              "retry_wait" cash.close           value kept, when a pulled
+//                                                change to the same aggregate
+//                                                key is not the echo of one
+//                                                of the scope's operations
 //   open       "in_flight" of every scope     -> "retry_wait", due at once,
 //                                                last_error "desktop
 //                                                restarted before server
