@@ -31,13 +31,14 @@ function parse(file) {
 /** The names a file exports, or `undefined` when it re-exports a whole module (`export *`). */
 function exportedNames(file) {
   const names = [];
-  for (const statement of parse(file).statements) {
+  const source = parse(file);
+  for (const statement of source.statements) {
     if (ts.isExportDeclaration(statement)) {
       if (!statement.exportClause) return undefined;
       if (ts.isNamedExports(statement.exportClause)) names.push(...statement.exportClause.elements.map((element) => element.name.text));
       else names.push(statement.exportClause.name.text);
     } else if (ts.canHaveModifiers(statement) && ts.getModifiers(statement)?.some((modifier) => modifier.kind === ts.SyntaxKind.ExportKeyword)) {
-      if (ts.isVariableStatement(statement)) names.push(...statement.declarationList.declarations.map((declaration) => declaration.name.getText()));
+      if (ts.isVariableStatement(statement)) names.push(...statement.declarationList.declarations.map((declaration) => declaration.name.getText(source)));
       else if (statement.name) names.push(statement.name.text);
     }
   }
