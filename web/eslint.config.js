@@ -1,5 +1,6 @@
-// Code rules of the web application. Import boundaries between folders are
-// checked by dependency-cruiser (.dependency-cruiser.cjs); `npm run lint` runs both.
+// Code rules of the web application. `npm run lint` runs them, then the import boundaries
+// between folders (dependency-cruiser, .dependency-cruiser.cjs), the public entries
+// (lint/checkPublicEntries.mjs) and unused files, exports and dependencies (knip, knip.jsonc).
 import js from '@eslint/js';
 import { defineConfig } from 'eslint/config';
 import reactHooks from 'eslint-plugin-react-hooks';

@@ -249,27 +249,6 @@ Result<store::AcceptedPushStatus> read_accepted_push_status_value(const JsonValu
 
 std::string expecting_record_name(std::string_view record) { return "struct " + std::string(record); }
 
-Result<store::OnlineSessionGrant> deserialize_online_session_grant_object(const JsonValue& v) { return read_object_form(online_session_grant_spec, v); }
-Result<store::OnlineSessionGrant> deserialize_online_session_grant_array(const JsonValue& v) { return read_array_form(online_session_grant_spec, v); }
-Result<store::ResumeSession> deserialize_resume_session_object(const JsonValue& v) { return read_object_form(resume_session_spec, v); }
-Result<store::ResumeSession> deserialize_resume_session_array(const JsonValue& v) { return read_array_form(resume_session_spec, v); }
-Result<store::EnqueueOperation> deserialize_enqueue_operation_object(const JsonValue& v) { return read_object_form(enqueue_operation_spec, v); }
-Result<store::EnqueueOperation> deserialize_enqueue_operation_array(const JsonValue& v) { return read_array_form(enqueue_operation_spec, v); }
-Result<store::CacheWrite> deserialize_cache_write_object(const JsonValue& v) { return read_object_form(cache_write_spec, v); }
-Result<store::CacheWrite> deserialize_cache_write_array(const JsonValue& v) { return read_array_form(cache_write_spec, v); }
-Result<store::AcceptOperation> deserialize_accept_operation_object(const JsonValue& v) { return read_object_form(accept_operation_spec, v); }
-Result<store::AcceptOperation> deserialize_accept_operation_array(const JsonValue& v) { return read_array_form(accept_operation_spec, v); }
-Result<store::RetryOperation> deserialize_retry_operation_object(const JsonValue& v) { return read_object_form(retry_operation_spec, v); }
-Result<store::RetryOperation> deserialize_retry_operation_array(const JsonValue& v) { return read_array_form(retry_operation_spec, v); }
-Result<store::ConflictOperation> deserialize_conflict_operation_object(const JsonValue& v) { return read_object_form(conflict_operation_spec, v); }
-Result<store::ConflictOperation> deserialize_conflict_operation_array(const JsonValue& v) { return read_array_form(conflict_operation_spec, v); }
-Result<store::RemoteChange> deserialize_remote_change_object(const JsonValue& v) { return read_object_form(remote_change_spec, v); }
-Result<store::RemoteChange> deserialize_remote_change_array(const JsonValue& v) { return read_array_form(remote_change_spec, v); }
-Result<store::PullBatch> deserialize_pull_batch_object(const JsonValue& v) { return read_object_form(pull_batch_spec, v); }
-Result<store::PullBatch> deserialize_pull_batch_array(const JsonValue& v) { return read_array_form(pull_batch_spec, v); }
-Result<store::ExpectedScope> deserialize_expected_scope_object(const JsonValue& v) { return read_object_form(expected_scope_spec, v); }
-Result<store::ExpectedScope> deserialize_expected_scope_array(const JsonValue& v) { return read_array_form(expected_scope_spec, v); }
-
 Result<store::OnlineSessionGrant> read_online_session_grant(const JsonValue& v) { return read_record(online_session_grant_spec, v); }
 Result<store::ResumeSession> read_resume_session(const JsonValue& v) { return read_record(resume_session_spec, v); }
 Result<store::EnqueueOperation> read_enqueue_operation(const JsonValue& v) { return read_record(enqueue_operation_spec, v); }

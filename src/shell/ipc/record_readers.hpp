@@ -32,27 +32,6 @@ Result<store::AcceptedPushStatus> read_accepted_push_status_value(const JsonValu
 // The description text of a record, used where a whole record was expected.
 std::string expecting_record_name(std::string_view record);
 
-Result<store::OnlineSessionGrant> deserialize_online_session_grant_object(const JsonValue& value);
-Result<store::OnlineSessionGrant> deserialize_online_session_grant_array(const JsonValue& value);
-Result<store::ResumeSession> deserialize_resume_session_object(const JsonValue& value);
-Result<store::ResumeSession> deserialize_resume_session_array(const JsonValue& value);
-Result<store::EnqueueOperation> deserialize_enqueue_operation_object(const JsonValue& value);
-Result<store::EnqueueOperation> deserialize_enqueue_operation_array(const JsonValue& value);
-Result<store::CacheWrite> deserialize_cache_write_object(const JsonValue& value);
-Result<store::CacheWrite> deserialize_cache_write_array(const JsonValue& value);
-Result<store::AcceptOperation> deserialize_accept_operation_object(const JsonValue& value);
-Result<store::AcceptOperation> deserialize_accept_operation_array(const JsonValue& value);
-Result<store::RetryOperation> deserialize_retry_operation_object(const JsonValue& value);
-Result<store::RetryOperation> deserialize_retry_operation_array(const JsonValue& value);
-Result<store::ConflictOperation> deserialize_conflict_operation_object(const JsonValue& value);
-Result<store::ConflictOperation> deserialize_conflict_operation_array(const JsonValue& value);
-Result<store::RemoteChange> deserialize_remote_change_object(const JsonValue& value);
-Result<store::RemoteChange> deserialize_remote_change_array(const JsonValue& value);
-Result<store::PullBatch> deserialize_pull_batch_object(const JsonValue& value);
-Result<store::PullBatch> deserialize_pull_batch_array(const JsonValue& value);
-Result<store::ExpectedScope> deserialize_expected_scope_object(const JsonValue& value);
-Result<store::ExpectedScope> deserialize_expected_scope_array(const JsonValue& value);
-
 // Whole records: the object or the array form by the value's JSON type;
 // any other type is refused as an invalid type expecting the record.
 Result<store::OnlineSessionGrant> read_online_session_grant(const JsonValue& value);

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { SavedSaleDocumentDialog } from '../../src/selling';
+import { SavedSaleDocumentDialog } from '../../src/selling/documents/SavedSaleDocumentDialog';
 import { demoBranding, demoProfile, workedExampleSale } from '../../src/selling/documents/saleDocumentFixtures.testing';
 
 /** A saved sale reprinted as a list page would: the worked example, or with ?sale=cancelled the same sale voided. */

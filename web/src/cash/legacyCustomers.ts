@@ -5,7 +5,7 @@ import { isLegacyDataTenant } from './legacyIdentity';
 import { legacyTexts } from './legacyTexts';
 
 /** A row of the imported customers table. */
-export interface LegacyCustomerRow {
+interface LegacyCustomerRow {
   id: string;
   linked_customer_id: string | null;
   document_number: string | null;
@@ -37,7 +37,7 @@ const blankCustomer: Customer = {
  * The customers with the imported rows laid over them: a linked row takes the place of its
  * ordinary customer (keeping its id and figures), an unlinked one is appended under its row id.
  */
-export function overlayLegacyCustomers(customers: readonly Customer[], rows: readonly LegacyCustomerRow[]): Customer[] {
+function overlayLegacyCustomers(customers: readonly Customer[], rows: readonly LegacyCustomerRow[]): Customer[] {
   const merged = [...customers];
   for (const row of rows) {
     const index = row.linked_customer_id ? merged.findIndex((customer) => customer.id === row.linked_customer_id) : -1;

@@ -8,7 +8,7 @@ import type { Receivable } from './receivableRecord';
 import { receivableStatus } from './receivableStatus';
 
 /** A row of the imported receivables table; customer_id names an imported or an ordinary customer. */
-export interface LegacyReceivableRow {
+interface LegacyReceivableRow {
   id: string;
   customer_id: string;
   document_number: string;
@@ -21,7 +21,7 @@ export interface LegacyReceivableRow {
 const columns = 'id,customer_id,document_number,issued_on,due_on,original_balance_cop,paid_cop';
 
 /** The imported documents as receivables of the customers they belong to, dated against today. */
-export function legacyReceivablesOf(rows: readonly LegacyReceivableRow[], customers: readonly Customer[], today: string): Receivable[] {
+function legacyReceivablesOf(rows: readonly LegacyReceivableRow[], customers: readonly Customer[], today: string): Receivable[] {
   return rows.map((row) => {
     const customer =
       customers.find((candidate) => candidate.id === row.customer_id) ??

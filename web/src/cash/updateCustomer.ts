@@ -5,7 +5,7 @@ import type { Customer, CustomerForm } from './customerRecord';
 import { hostedErrorText } from './hostedErrors';
 import { isLegacyCustomer, isLegacyDataTenant, isPlaceholderDocument } from './legacyIdentity';
 
-export const customerEditTexts = {
+const customerEditTexts = {
   name: 'Escribe un nombre de 2 a 140 caracteres.',
   place: 'Revisa la ciudad y el país del cliente.',
   document: 'Revisa la cédula o NIT del cliente.',

@@ -1,21 +1,7 @@
-// What other subsystems use of inventory: the catalogue and movement records and the
-// movement lists. Never a page.
-export type { CreateProductRequest, CreateProductResponse, PriceList, Product, ProductGroup, ProductPrice, ProductTaxRate } from './records/product';
-export { productTaxRateLabel, productTaxRates } from './records/product';
-export type {
-  InventoryExitReason,
-  InventoryMovement,
-  InventoryMovementCreated,
-  InventoryMovementKind,
-  InventoryMovementLine,
-  InventoryMovementList,
-} from './records/inventoryMovement';
-export { inventoryExitReasons, movementReasonLabel, movementReasonLabels } from './records/inventoryMovement';
-// The catalogue page and the assistant read movements through these.
-export { listInventoryMovements, listInventoryMovementsInRange } from './movements/api/movementsApi';
-export { deleteProduct, renameProduct, setProductPrice, updateProductBarcode, updateProductGroup, updateProductTaxRate } from './catalogue/api/productEditsApi';
+// What other subsystems use of inventory: the product and price list records, the
+// movements read in a date range and the price lists. Never a page.
+export type { PriceList, Product } from './records/product';
+// The assistant's report reads, gathered by the composition root, take movements from here.
+export { listInventoryMovementsInRange } from './movements/api/movementsApi';
 // The price lists, for the sales report's filter.
 export { listPriceLists } from './productCreate/catalogRequests';
-// Transfers between locations: their records and number, for the reports and the assistant.
-export type { CreateTransferRequest, InventoryTransfer, InventoryTransferLine } from './transfers/logic/transferRecords';
-export { formatTransferNumber } from './transfers/logic/transferRecords';

@@ -1,7 +1,3 @@
-// What the rest of cash and customer accounts uses of advances: the cards and their reads.
-export { AdvanceHistory, type AdvanceHistoryProps } from './AdvanceHistory';
+// What the rest of cash and customer accounts uses of advances: its cards.
+export { AdvanceHistory } from './AdvanceHistory';
 export { ShiftAdvancesCard, type ShiftAdvancesCardProps } from './ShiftAdvancesCard';
-export { loadAdvanceLedger } from './loadAdvanceLedger';
-export { allocateAdvanceReceipts } from './allocateAdvanceReceipts';
-export { summarizeAdvanceCash, type AdvanceCashScope } from './summarizeAdvanceCash';
-export type { AdvanceCashSummary, AdvanceLedgerMovement, AdvanceReceiptAllocation } from './advanceLedgerRecords';

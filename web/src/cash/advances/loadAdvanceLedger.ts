@@ -3,7 +3,7 @@ import type { AdvanceKind } from '../advanceRecords';
 import type { AdvanceLedgerMovement } from './advanceLedgerRecords';
 import { advanceRequestTexts } from './advancePageTexts';
 
-export const ledgerPageSize = 200;
+const ledgerPageSize = 200;
 
 interface LedgerRow {
   id: string;

@@ -12,7 +12,7 @@ export interface AdvanceFormValues {
   reference: string;
 }
 
-export interface AdvanceSubmissionInput {
+interface AdvanceSubmissionInput {
   tenantId: string;
   customer: AdvanceCustomer | null;
   values: AdvanceFormValues;
@@ -20,7 +20,7 @@ export interface AdvanceSubmissionInput {
   paymentMethodName: string;
 }
 
-export type AdvanceOutcome = { status: 'failed' } | { status: 'refunded' } | { status: 'recorded'; receipt: AdvanceReceipt };
+type AdvanceOutcome = { status: 'failed' } | { status: 'refunded' } | { status: 'recorded'; receipt: AdvanceReceipt };
 
 export interface AdvanceSubmission {
   submitting: boolean;

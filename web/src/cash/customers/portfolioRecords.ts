@@ -5,7 +5,7 @@ import type { Receivable } from '../receivableRecord';
 export type { PortfolioPaymentRequest };
 
 /** Whether an invoice was paid before, on or after its due date. */
-export type AllocationTiming = 'early' | 'on_time' | 'late';
+type AllocationTiming = 'early' | 'on_time' | 'late';
 
 /** The part of a payment that went to one receivable. */
 export interface PaymentAllocation {
@@ -67,7 +67,7 @@ export interface PortfolioSummary {
   onTimePaymentPercent?: number;
 }
 
-export interface PortfolioCreditSettings {
+interface PortfolioCreditSettings {
   /** Own credit switched on for the tenant. */
   enabled: boolean;
   /** The payment method that stands for own credit. */

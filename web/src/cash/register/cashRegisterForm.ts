@@ -3,7 +3,7 @@ import type { FormNotice } from '../../core/ui';
 import { emptyCashCounts } from './logic';
 
 export type ClosingStep = 1 | 2 | 3;
-export type AdjustmentKind = 'otherIncome' | 'cashExpenses';
+type AdjustmentKind = 'otherIncome' | 'cashExpenses';
 
 /** What the operator has typed on the register page; every text is kept as typed. */
 export interface CashRegisterForm {

@@ -30,7 +30,7 @@ export function unopenedStatus(branchName: string, expectedOpeningCop = 200_000)
   };
 }
 
-export function openSession(branchId: string, branchName: string, changes: Partial<CashSession> = {}): CashSession {
+function openSession(branchId: string, branchName: string, changes: Partial<CashSession> = {}): CashSession {
   return {
     id: `session-${branchId}`,
     branchId,

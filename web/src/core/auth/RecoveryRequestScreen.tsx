@@ -8,7 +8,7 @@ import { normalizeUsername } from './loginIdentifier';
 import { recoveryRail } from './signInRail';
 
 /** Where the recovery link brings the operator back: this app's root, marked for recovery. */
-export function recoveryReturnAddress(origin: string): string {
+function recoveryReturnAddress(origin: string): string {
   const address = new URL('/', origin);
   address.searchParams.set('password-recovery', '1');
   return address.toString();

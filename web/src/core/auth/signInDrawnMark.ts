@@ -1,7 +1,7 @@
 import { useEffect } from 'react';
 
 /** The performance mark of the frame that first draws the sign-in form; the start-up benchmark reads it. */
-export const signInDrawnMark = 'sign-in-drawn';
+const signInDrawnMark = 'sign-in-drawn';
 
 export function useSignInDrawnMark(): void {
   useEffect(() => {

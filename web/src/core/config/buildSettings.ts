@@ -1,7 +1,7 @@
 // Settings fixed when the application is built (Vite environment variables;
 // the documented defaults live in web/.env). No operator can change them.
 
-export interface BuiltInBrandSettings {
+interface BuiltInBrandSettings {
   name: string;
   logoUrl: string;
   taxIdText: string;

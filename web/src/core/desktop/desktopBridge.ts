@@ -1,7 +1,7 @@
 // The shell's bridge: the desktop program defines `window.__TENDRAL_IPC__`
 // before the page's scripts run; a plain browser has none.
 
-export interface TendralIpc {
+interface TendralIpc {
   // Resolves with the command's JSON result or rejects with its error text.
   invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
 }

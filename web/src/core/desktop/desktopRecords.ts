@@ -2,14 +2,6 @@
 
 export type OperationKind = 'sale.create' | 'cash.open' | 'cash.close' | 'portfolio.payment' | 'inventory.movement';
 
-export const operationKinds: readonly OperationKind[] = [
-  'sale.create',
-  'cash.open',
-  'cash.close',
-  'portfolio.payment',
-  'inventory.movement',
-];
-
 export type JsonObject = { [key: string]: unknown };
 
 export interface ExpectedScope {
@@ -76,7 +68,7 @@ export interface ConflictOperation {
   serverValue?: JsonObject;
 }
 
-export interface RemoteChange {
+interface RemoteChange {
   kind: OperationKind;
   aggregateKey: string;
   payload: JsonObject;

@@ -12,7 +12,7 @@
 // stored whole, as it always was. Piece keys are stable per key, so a new write
 // replaces the old pieces instead of piling up new ones.
 
-export const cacheValueLimitBytes = 1_048_576;
+const cacheValueLimitBytes = 1_048_576;
 
 // Room for the piece's own members and any difference in how the store writes
 // numbers or escapes, so that a value measured here as fitting also fits there.
@@ -23,7 +23,7 @@ export interface CacheLimits {
   marginBytes: number;
 }
 
-export const desktopCacheLimits: CacheLimits = { valueBytes: cacheValueLimitBytes, marginBytes: wrapperMarginBytes };
+const desktopCacheLimits: CacheLimits = { valueBytes: cacheValueLimitBytes, marginBytes: wrapperMarginBytes };
 
 const headMember = 'tendral:pieces';
 const pieceMember = 'tendral:piece';
@@ -118,7 +118,7 @@ export function piecesHeadOf(stored: unknown): PiecesHead | null {
 export const pieceKeyOf = (head: PiecesHead, index: number) => `${head.keyPrefix}${index}`;
 
 // The part of the text that a stored piece holds, when it belongs to the head at that index.
-export function pieceTextFor(head: PiecesHead, index: number, stored: unknown): string | null {
+function pieceTextFor(head: PiecesHead, index: number, stored: unknown): string | null {
   if (!isRecord(stored)) return null;
   const mark = stored[pieceMember];
   if (!isRecord(mark) || mark.version !== head.version || mark.index !== index) return null;

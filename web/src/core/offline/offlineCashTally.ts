@@ -11,14 +11,14 @@ import { methodRolesOf, paidWithMethod, type MethodRoles } from './saleMethodRol
 // cash they brought in. The server's figures replace this tally at the next
 // online read.
 
-export interface QueuedSaleMoney {
+interface QueuedSaleMoney {
   documentType: CreateSaleRequest['documentType'];
   totalCop: number;
   cashCop: number;
   creditCop: number;
 }
 
-export function withSaleTallied(status: CashStatus, sale: QueuedSaleMoney): CashStatus {
+function withSaleTallied(status: CashStatus, sale: QueuedSaleMoney): CashStatus {
   const sales = status.sales;
   const electronic = sale.documentType === 'electronic';
   return {
@@ -39,7 +39,7 @@ export function withSaleTallied(status: CashStatus, sale: QueuedSaleMoney): Cash
   };
 }
 
-export function withPaymentTallied(status: CashStatus, amountCop: number, inCash: boolean): CashStatus {
+function withPaymentTallied(status: CashStatus, amountCop: number, inCash: boolean): CashStatus {
   const collections = status.collections ?? { count: 0, cashCop: 0, nonCashCop: 0, totalCop: 0 };
   return {
     ...status,
@@ -53,7 +53,7 @@ export function withPaymentTallied(status: CashStatus, amountCop: number, inCash
 }
 
 /** The cash part of a sale: its cash payments when split, else the whole sale when paid with the cash method. */
-export function queuedSaleMoney(request: CreateSaleRequest, totalCop: number, roles: MethodRoles): QueuedSaleMoney {
+function queuedSaleMoney(request: CreateSaleRequest, totalCop: number, roles: MethodRoles): QueuedSaleMoney {
   const paidWith = (methodId: string | undefined) => paidWithMethod(request, methodId, () => totalCop);
   return { documentType: request.documentType, totalCop, cashCop: paidWith(roles.cashMethodId), creditCop: paidWith(roles.creditMethodId) };
 }

@@ -4,9 +4,9 @@ export type PrintFormat = 'ticket' | 'letter' | 'label';
 /** Elements that are printable documents; each carries its format in `data-format`. */
 export const printableDocumentSelector = '.print-document, .cash-daily-document, .delivery-print-document';
 
-export const ticketPaperWidthMm = 80;
+const ticketPaperWidthMm = 80;
 export const ticketMarginMm = 3;
-export const letterMarginMm = 12;
+const letterMarginMm = 12;
 const letterPaper = { widthMm: 215.9, heightMm: 279.4 };
 
 /** The sheet of a print in millimetres, with the same margin on every side. */

@@ -8,7 +8,7 @@ const documentContainers = '[role="dialog"], .cash-daily-view, .tendral-print-in
 let releaseCurrentScope: (() => void) | null = null;
 
 /** The document that goes with `element`: the one holding it, else the first of its dialog or container. */
-export function findPrintableDocument(element: Element): HTMLElement | null {
+function findPrintableDocument(element: Element): HTMLElement | null {
   const holder = element.closest<HTMLElement>(printableDocumentSelector);
   if (holder) return holder;
   return element.closest(documentContainers)?.querySelector<HTMLElement>(printableDocumentSelector) ?? null;

@@ -4,7 +4,7 @@ import type { CashCounts } from './cashRecords';
 
 export const billDenominations = ['100000', '50000', '20000', '10000', '5000', '2000', '1000'] as const;
 export const coinDenominations = ['coin-1000', '500', '200', '100', '50'] as const;
-export const cashCountKeys: readonly string[] = [...billDenominations, ...coinDenominations];
+const cashCountKeys: readonly string[] = [...billDenominations, ...coinDenominations];
 
 export function denominationValue(key: string): number {
   return key === 'coin-1000' ? 1000 : Number(key);

@@ -28,7 +28,7 @@ export interface CashSession {
   justification?: string;
 }
 
-export type CashState = 'unopened' | 'open' | 'closed';
+type CashState = 'unopened' | 'open' | 'closed';
 
 /** Sales registered in a session; the net sale is netSalesCop, else totalSalesCop less returnsCop. */
 export interface CashSalesSummary {

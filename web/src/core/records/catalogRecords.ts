@@ -2,7 +2,7 @@
 // bootstrap can be typed in core; the inventory folder re-exports them as its own.
 
 /** A product's explicit price in one price list. */
-export interface ProductPrice {
+interface ProductPrice {
   priceListId: string;
   priceCop: number;
 }

@@ -1,6 +1,6 @@
 // The bodies of the offline-capable writes other than the cash register's.
 
-export interface SaleLineRequest {
+interface SaleLineRequest {
   discountPercent: number;
   productId: string;
   quantity: number;

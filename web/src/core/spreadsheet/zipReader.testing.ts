@@ -1,6 +1,6 @@
 import { crc32 } from './crc32';
 
-export interface ReadZipEntry {
+interface ReadZipEntry {
   path: string;
   data: Uint8Array;
   flags: number;

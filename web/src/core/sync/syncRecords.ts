@@ -40,7 +40,7 @@ export interface OfflinePushResult {
   results: OfflinePushResultEntry[];
 }
 
-export interface OfflinePullEvent {
+interface OfflinePullEvent {
   kind: OperationKind;
   aggregateKey: string;
   payload: JsonObject;

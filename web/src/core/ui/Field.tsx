@@ -2,7 +2,7 @@ import { useId, type ReactNode } from 'react';
 import styles from './Field.module.css';
 
 /** What a field hands to its control so that the label, hint and error belong to it. */
-export interface FieldControlProps {
+interface FieldControlProps {
   id: string;
   className: string;
   'aria-describedby': string | undefined;

@@ -8,7 +8,7 @@ export interface FileInputProps extends Omit<InputHTMLAttributes<HTMLInputElemen
   ref?: Ref<HTMLInputElement>;
 }
 
-export const fileInputTexts = { choose: 'Elegir archivo', none: 'Ningún archivo elegido' } as const;
+const fileInputTexts = { choose: 'Elegir archivo', none: 'Ningún archivo elegido' } as const;
 
 /**
  * A file chooser in Spanish and in the theme: the browser's own writes "Choose File" and "No file

@@ -12,7 +12,7 @@ import { catalogueTexts } from './logic/catalogueTexts';
 const reloadTopics: readonly DataChangeTopic[] = ['products', 'inventory', 'price-lists', 'product-groups'];
 const latestMovementCount = 30;
 
-export const emptyBootstrap: InventoryBootstrap = { products: [], groups: [], locations: [], priceLists: [], costsVisible: false };
+const emptyBootstrap: InventoryBootstrap = { products: [], groups: [], locations: [], priceLists: [], costsVisible: false };
 
 export interface CatalogueData {
   bootstrap: InventoryBootstrap;

@@ -8,7 +8,7 @@ import { productCreateTexts as texts } from './productCreateTexts';
 import type { RowProblems } from './productValidation';
 import styles from './ProductCreateForm.module.css';
 
-export const createPriceListValue = '__create_price_list__';
+const createPriceListValue = '__create_price_list__';
 
 interface PriceListRowProps {
   row: PriceListRowDraft;

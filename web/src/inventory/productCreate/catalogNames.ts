@@ -1,6 +1,6 @@
 // The names of new groups and price lists, and how a created one joins the form's list.
 
-export const catalogNameMinLength = 2;
+const catalogNameMinLength = 2;
 export const catalogNameMaxLength = 60;
 
 /** The trimmed name when it has 2 to 60 characters, else null. */

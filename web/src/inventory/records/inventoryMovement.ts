@@ -3,7 +3,7 @@
 
 export type InventoryMovementKind = 'entry' | 'exit';
 
-export interface InventoryMovementLine {
+interface InventoryMovementLine {
   lineNumber: number;
   productId: string;
   productName: string;

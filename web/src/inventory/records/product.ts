@@ -1,6 +1,6 @@
 // The catalogue records (declared in core so the inventory bootstrap is typed), the product
 // VAT rates and the product creation request.
-export type { PriceList, Product, ProductGroup, ProductPrice } from '../../core/records/catalogRecords';
+export type { PriceList, Product, ProductGroup } from '../../core/records/catalogRecords';
 import type { Product } from '../../core/records/catalogRecords';
 
 /** The product VAT rates in the order they are offered. */

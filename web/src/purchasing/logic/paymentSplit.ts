@@ -6,13 +6,13 @@ import type { PurchasePayment } from '../records/payment';
 import { paymentTypeForMethodName } from './paymentTypes';
 import { formatPurchaseCop, todayInBogota } from './purchaseText';
 
-export const maxPaymentParts = 12;
+const maxPaymentParts = 12;
 /** The choice "A crédito" beside the payment methods' ids. */
 export const creditChoice = 'credit';
 
 type Parts = readonly PurchasePayment[];
 
-export function splitSumCop(parts: Parts): number {
+function splitSumCop(parts: Parts): number {
   return parts.reduce((sum, part) => sum + part.amountCop, 0);
 }
 

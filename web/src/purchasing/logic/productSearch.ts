@@ -3,7 +3,7 @@
 // bootstrap's order.
 import type { PurchasingProduct } from '../records/purchasingBootstrap';
 
-export const purchaseSearchLimit = 8;
+const purchaseSearchLimit = 8;
 
 export interface PurchaseProductIndex {
   entries: readonly { product: PurchasingProduct; texts: readonly string[] }[];

@@ -26,7 +26,7 @@ export function purchaseSavedMessage(purchase: Purchase, payments: readonly Purc
 
 const duplicateInvoicePattern = /PURCHASE_ALREADY_EXISTS|duplicate key|factura.*registrada/is;
 
-export function isDuplicateInvoiceMessage(message: string): boolean {
+function isDuplicateInvoiceMessage(message: string): boolean {
   return duplicateInvoicePattern.test(message);
 }
 

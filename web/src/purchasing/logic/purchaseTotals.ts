@@ -24,7 +24,7 @@ type CostedLine = Pick<PurchaseLineDraft, 'quantity' | 'unitCostBeforeTaxCop' | 
 
 const lineAmount = (line: CostedLine): bigint => thousandths(line.quantity) * thousandths(line.unitCostBeforeTaxCop);
 
-export function lineTaxCop(line: CostedLine): number {
+function lineTaxCop(line: CostedLine): number {
   if (!line.taxApplies || !(line.taxRate > 0)) return 0;
   return roundHalfUp(lineAmount(line) * thousandths(line.taxRate), taxDenominator);
 }

@@ -2,7 +2,7 @@
 import type { PurchaseWithholding, WithholdingConcept } from '../records/withholding';
 import { roundHalfUp, thousandths } from './exactAmounts';
 
-export const withholdingConceptLabels: Record<WithholdingConcept, string> = {
+const withholdingConceptLabels: Record<WithholdingConcept, string> = {
   retefuente: 'Retención en la fuente',
   reteiva: 'ReteIVA',
   reteica: 'ReteICA',
@@ -10,12 +10,12 @@ export const withholdingConceptLabels: Record<WithholdingConcept, string> = {
 };
 
 /** One UVT, the tax value unit, in pesos. */
-export const uvtValueCop = 52_374;
+const uvtValueCop = 52_374;
 /** Withholding at source on a general purchase starts at 27 UVT. */
 export const generalPurchaseWithholdingThresholdCop = 27 * uvtValueCop;
 
 /** Only these are sent and lower the net: a base and a rate above 0, and a name for "other". */
-export function isEffectiveWithholding(withholding: PurchaseWithholding): boolean {
+function isEffectiveWithholding(withholding: PurchaseWithholding): boolean {
   return (
     withholding.baseCop > 0 &&
     withholding.percentage > 0 &&

@@ -52,7 +52,7 @@ export interface CreateSupplierPaymentRequest {
   idempotencyKey: string;
 }
 
-export interface SupplierPaymentApplication {
+interface SupplierPaymentApplication {
   payableId: string;
   supplierInvoiceNumber: string;
   purchaseNumber: string;

@@ -6,7 +6,7 @@ import type { SupplierPayable } from './payableRecords';
 export type PayableUrgency = 'overdue' | 'soon' | 'later';
 
 /** An invoice due within this many days is "soon". */
-export const dueSoonDays = 7;
+const dueSoonDays = 7;
 
 const dayMs = 86_400_000;
 

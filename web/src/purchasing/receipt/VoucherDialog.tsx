@@ -5,7 +5,7 @@ import type { PurchaseReceiptFormat } from './PurchaseReceiptDocument';
 import styles from './PurchaseReceipt.module.css';
 
 /** The texts that name one kind of purchasing voucher in its dialog. */
-export interface VoucherDialogTexts {
+interface VoucherDialogTexts {
   kicker(formatName: string): string;
   formatNames: Record<PurchaseReceiptFormat, string>;
   title(number: string): string;

@@ -11,7 +11,7 @@ export interface PurchasingProduct {
   costPriceCop: number;
 }
 
-export interface PurchasingLocation {
+interface PurchasingLocation {
   id: string;
   name: string;
 }

@@ -23,7 +23,7 @@ export const supplierReturnReasonLabels: Record<SupplierReturnReason, string> = 
   other: 'Otro motivo',
 };
 
-export interface SupplierReturnRequestLine {
+interface SupplierReturnRequestLine {
   productId: string;
   /** The purchase line's id. */
   purchaseLineId: string;

@@ -13,7 +13,7 @@ export interface PurchaseList {
 }
 
 /** The server's largest page; a period is read whole. */
-export const purchaseListLimit = 5000;
+const purchaseListLimit = 5000;
 
 export function purchaseListPath(filters: PurchaseListFilters = {}): string {
   const query = new URLSearchParams({ limit: String(purchaseListLimit) });

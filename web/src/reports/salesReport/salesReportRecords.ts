@@ -3,7 +3,7 @@
 // ones of selling; this folder declares only the fields it uses, so selling's records fit them.
 import type { ReportSale, ReportSaleLine, ReportSalesReturn } from '../salesRecords';
 
-export interface SalesReportSaleLine extends ReportSaleLine {
+interface SalesReportSaleLine extends ReportSaleLine {
   productId: string;
 }
 

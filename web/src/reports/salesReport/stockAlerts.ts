@@ -1,6 +1,6 @@
 import type { SalesReportStockProduct } from './salesReportRecords';
 
-export type StockAlertStatus = 'out' | 'low';
+type StockAlertStatus = 'out' | 'low';
 
 export interface StockAlert {
   product: SalesReportStockProduct;

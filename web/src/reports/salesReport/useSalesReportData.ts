@@ -18,7 +18,7 @@ import {
 import { salesReportTexts as texts } from './salesReportTexts';
 import { uniqueById } from './uniqueById';
 
-export interface SalesReportState<Sale extends SalesReportSale> {
+interface SalesReportState<Sale extends SalesReportSale> {
   loading: boolean;
   loaded: boolean;
   /** The tenant the sales and returns were loaded for. */

@@ -2,7 +2,7 @@ import type { Sale } from '../records/sale';
 import type { SaleDocumentCustomer, SaleDocumentInput, SaleDocumentLine } from './saleDocumentInput';
 
 /** The buyer as a saved sale names it, for a document opened without the customer's record. */
-export function customerFromSale(sale: Pick<Sale, 'customerName' | 'customerDocumentNumber'>): SaleDocumentCustomer {
+function customerFromSale(sale: Pick<Sale, 'customerName' | 'customerDocumentNumber'>): SaleDocumentCustomer {
   return { name: sale.customerName, documentNumber: sale.customerDocumentNumber, address: '', city: '', country: '', phone: '', email: '' };
 }
 

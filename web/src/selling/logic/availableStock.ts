@@ -6,7 +6,7 @@ import { fromScaled } from './exactDecimals';
 import { quantityInThousandths } from './saleQuantity';
 
 /** Below this excess a quantity still counts as within the stock. */
-export const stockTolerance = 0.000000001;
+const stockTolerance = 0.000000001;
 
 function stockInThousandths(product: Pick<Product, 'locationStock'>, locationId: string): bigint {
   return quantityInThousandths(product.locationStock[locationId] ?? 0);

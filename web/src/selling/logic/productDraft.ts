@@ -107,7 +107,7 @@ export function searchEnterAction<P>(
 }
 
 /** The list the volume rules start from. */
-export function draftSourceList(draft: ProductDraft, pageListId: string): string {
+function draftSourceList(draft: ProductDraft, pageListId: string): string {
   return draft.draftSourceListId || pageListId;
 }
 

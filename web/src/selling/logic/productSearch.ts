@@ -5,7 +5,7 @@ import { sortProductsInStockFirst } from '../../core/views/sortProductsInStockFi
 import type { Product } from '../../inventory';
 
 export const productSearchMinimumLength = 2;
-export const productSearchResultLimit = 7;
+const productSearchResultLimit = 7;
 
 type SearchableProduct = Pick<Product, 'name' | 'barcode' | 'reference'>;
 

@@ -44,7 +44,7 @@ export function productPriceRules(product: Product, settings: SalePriceSettings)
   );
 }
 
-export function priceListName(priceLists: readonly PriceList[], priceListId: string): string {
+function priceListName(priceLists: readonly PriceList[], priceListId: string): string {
   return priceLists.find((list) => list.id === priceListId)?.name ?? '';
 }
 

@@ -5,7 +5,7 @@ import type { PaymentMethod } from '../../core/records/bootstrapRecords';
 import { creditNoteMethodOf } from './paymentRoles';
 import { paymentTexts } from './paymentTexts';
 
-export const maxSplitPayments = 12;
+const maxSplitPayments = 12;
 /** Longest destination account or reference of a line. */
 export const splitTextLimit = 120;
 
@@ -33,7 +33,7 @@ function isCreditNoteLine(payment: SplitPayment, context: SplitEditorContext): b
 }
 
 /** What is left of the total once the other lines are paid. */
-export function paymentRoom(payments: readonly SplitPayment[], index: number, totalCop: number): number {
+function paymentRoom(payments: readonly SplitPayment[], index: number, totalCop: number): number {
   const others = sumOf(payments) - (payments[index]?.amountCop ?? 0);
   return Math.max(0, totalCop - others);
 }

@@ -40,7 +40,7 @@ export interface SaleTotals {
 }
 
 /** What one earlier return took of one product of a sale. */
-export interface SaleReturnedLine {
+interface SaleReturnedLine {
   productId: string;
   quantity: number;
   totalCop: number;

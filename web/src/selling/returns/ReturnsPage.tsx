@@ -21,9 +21,6 @@ import type { SalesReturn } from './salesReturnRecords';
 import { ReturnValidationDialog } from './validation/ReturnValidationDialog';
 import styles from './ReturnsPage.module.css';
 
-// The page module also lends the credit-note ticket to the pages that show saved returns.
-export { ReturnDocumentDialog } from './document/ReturnDocumentDialog';
-
 export function ReturnsPage({ branding, isActive, tenantId }: ReturnsInputs) {
   const [state, dispatch] = useReducer(returnsReducer, initialReturnsState);
   const [customerDialogOpen, setCustomerDialogOpen] = useState(false);

@@ -15,7 +15,7 @@ export interface SalesFilters {
 }
 
 /** The query of the sales list: only the filters given and not empty. */
-export function salesQuery(filters: SalesFilters): string {
+function salesQuery(filters: SalesFilters): string {
   const query = new URLSearchParams();
   for (const name of ['number', 'limit', 'from', 'to'] as const) {
     const value = filters[name];

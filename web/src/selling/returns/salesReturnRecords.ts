@@ -5,7 +5,7 @@ import type { Product } from '../../inventory';
 export type ReturnReason = 'changed_mind' | 'defective' | 'invoice_error' | 'other' | 'wrong_product';
 
 /** The whole remaining part of one product of a sale: taken whole, it gives back what is left of its charge. */
-export interface RemainingSaleProduct {
+interface RemainingSaleProduct {
   quantity: number;
   amountCop: number;
   /** The average charged per unit, the value the page proposes. */
@@ -35,13 +35,13 @@ export interface CreateSalesReturnRequest {
   saleId?: string;
 }
 
-export interface SalesReturnCreditNote {
+interface SalesReturnCreditNote {
   number: string;
   balanceCop: number;
   documentType: 'electronic' | 'internal';
 }
 
-export interface SalesReturnLine {
+interface SalesReturnLine {
   id: string;
   productName: string;
   productReference: string;

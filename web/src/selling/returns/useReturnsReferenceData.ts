@@ -7,7 +7,7 @@ import type { Customer } from '../records/customer';
 import type { ReturnsAction, ReturnsCommercial } from './logic/returnsState';
 import { returnsTexts } from './returnsTexts';
 
-export function returnsCommercialOf(bootstrap: CommercialBootstrap): ReturnsCommercial {
+function returnsCommercialOf(bootstrap: CommercialBootstrap): ReturnsCommercial {
   return {
     branches: bootstrap.branches,
     customers: bootstrap.customers as Customer[],

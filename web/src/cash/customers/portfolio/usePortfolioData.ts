@@ -18,7 +18,7 @@ const texts = portfolioTexts.messages;
 const staleningTopics: readonly DataChangeTopic[] = ['sales', 'commercial', 'portfolio'];
 
 /** A load's failure, or the confirmation of a payment, which a later reload must not wipe. */
-export interface PageMessage {
+interface PageMessage {
   text: string;
   source: 'load' | 'payment';
 }

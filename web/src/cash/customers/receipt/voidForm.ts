@@ -1,7 +1,7 @@
 import type { PortfolioPayment } from '../portfolioRecords';
 import type { PaymentVoidContext, PaymentVoidMode, PaymentVoidRecord, PaymentVoidRequest } from './voidRecords';
 
-export const reasonMinLength = 8;
+const reasonMinLength = 8;
 export const reasonMaxLength = 500;
 export const referenceMaxLength = 160;
 

@@ -4,7 +4,7 @@ import type { CashRegisterView } from '../cashRegisterView';
 import { monthEndDate, monthStartDate } from './historyDates';
 
 export type CashHistoryViewKind = Exclude<CashRegisterView, 'today'>;
-export type PeriodKind = 'month' | 'range';
+type PeriodKind = 'month' | 'range';
 
 export interface HistoryViewState {
   selectedDate: string;

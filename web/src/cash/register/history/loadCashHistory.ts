@@ -13,9 +13,9 @@ import { storedAmount } from './closureFigures';
 import { historyTexts } from './historyTexts';
 
 const texts = historyTexts.load;
-export const historyPageSize = 200;
+const historyPageSize = 200;
 /** Closure ids per adjustment read, so the request's address stays short. */
-export const adjustmentIdGroupSize = 100;
+const adjustmentIdGroupSize = 100;
 
 type Page = { data: unknown; error: unknown };
 

@@ -15,7 +15,7 @@ export function goalCopFromText(text: string): number {
 }
 
 /** Days still ahead to sell in a month: none for a past month, all of them for a future one. */
-export function daysLeftInMonth(month: string, today: string): number {
+function daysLeftInMonth(month: string, today: string): number {
   const daysInMonth = Number(monthEndDate(month).slice(8));
   const currentMonth = today.slice(0, 7);
   if (month.slice(0, 7) < currentMonth) return 0;

@@ -71,7 +71,7 @@ export function dayOfReport(report: CashHistoryReport, date: string): DayOfRepor
 }
 
 /** The dates that have a closure, a return or a void, in date order. */
-export function activityDates(report: CashHistoryReport): string[] {
+function activityDates(report: CashHistoryReport): string[] {
   const dates = new Set<string>([
     ...report.closures.map((closure) => closure.business_date),
     ...report.returns.map(adjustmentDate),

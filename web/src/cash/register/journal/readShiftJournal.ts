@@ -3,7 +3,7 @@ import type { CashJournalEntry } from './journalRecords';
 import { journalTexts } from './journalTexts';
 
 const columns = 'id,kind,concept,amount_cop,created_at,voided_at,is_portfolio_void';
-export const journalPageSize = 200;
+const journalPageSize = 200;
 
 /**
  * Every journal entry of the session, oldest first, read page by page until a short page. The

@@ -1,7 +1,6 @@
 // The labels of the twelve denominations; the keys and values themselves are the count record's.
 export {
   billDenominations,
-  cashCountKeys,
   coinDenominations,
   countedCashFromCounts,
   denominationValue,

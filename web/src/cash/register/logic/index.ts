@@ -1,7 +1,6 @@
 // The register page's pure logic: counts, typed money, closing figures and the state table.
 export {
   billDenominations,
-  cashCountKeys,
   coinDenominations,
   countedCashFromCounts,
   denominationLabel,
@@ -9,7 +8,7 @@ export {
   emptyCashCounts,
   isCoinKey,
 } from './denominations';
-export { commitDenominationTotal, countFromTyped, stepCount, totalFieldDigits, type TotalCommit } from './countEdits';
+export { commitDenominationTotal, countFromTyped, stepCount, totalFieldDigits } from './countEdits';
 export { adjustmentLineFrom, wholePesosFromTyped } from './typedMoney';
 export {
   closeRequestFrom,
@@ -18,8 +17,8 @@ export {
   type ClosingFigures,
   type ClosingInput,
 } from './closingFigures';
-export { openRequestFrom, type OpeningInput } from './openingRequest';
+export { openRequestFrom } from './openingRequest';
 export { formatSignedCop } from './signedCop';
 export { bogotaToday, isPendingShift } from './pendingShift';
 export { netSalesCop } from './salesSummary';
-export { registerScreen, type RegisterScreen } from './registerScreen';
+export { registerScreen } from './registerScreen';

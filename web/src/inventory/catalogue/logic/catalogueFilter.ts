@@ -21,7 +21,7 @@ export interface CatalogueCounts {
   belowCost: number;
 }
 
-export function normalizeSearchText(text: string): string {
+function normalizeSearchText(text: string): string {
   return text.normalize('NFD').replace(/\p{M}/gu, '').trim().toLowerCase();
 }
 

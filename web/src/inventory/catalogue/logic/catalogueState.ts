@@ -4,7 +4,7 @@ import type { PriceList, Product } from '../../records/product';
 import type { InventoryMovement } from '../../records/inventoryMovement';
 
 export type StockValueKind = 'empty' | 'low' | 'ok';
-export type RowStateKind = 'expiring' | StockValueKind;
+type RowStateKind = 'expiring' | StockValueKind;
 export type MarkupKind = 'none' | 'negative' | 'warning' | 'positive';
 
 export interface RowState {

@@ -8,7 +8,7 @@ import { movementTexts } from './movementTexts';
 import { normalizeSearchText } from './searchText';
 
 export const searchMinimumLength = 2;
-export const searchResultLimit = 8;
+const searchResultLimit = 8;
 
 type SearchableProduct = Pick<Product, 'name' | 'reference' | 'barcode'>;
 

@@ -23,7 +23,7 @@ function searchTextOf(transfer: InventoryTransfer, productsById: ReadonlyMap<str
   return normalized(parts.filter((part) => part !== '').join(' '));
 }
 
-export function transferDate(transfer: Pick<InventoryTransfer, 'created_at'>): string {
+function transferDate(transfer: Pick<InventoryTransfer, 'created_at'>): string {
   const instant = new Date(transfer.created_at);
   return Number.isNaN(instant.getTime()) ? transfer.created_at.slice(0, 10) : bogotaDate(instant);
 }

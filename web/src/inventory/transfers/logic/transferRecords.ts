@@ -1,7 +1,7 @@
 // A transfer moves units between two locations of the tenant. The server's head keys are
 // snake_case and its line keys camelCase; both are kept as they arrive.
 
-export interface CreateTransferLine {
+interface CreateTransferLine {
   productId: string;
   quantity: number;
 }
@@ -16,7 +16,7 @@ export interface CreateTransferRequest {
   note: string;
 }
 
-export interface InventoryTransferLine {
+interface InventoryTransferLine {
   productId: string;
   productName: string;
   quantity: number;

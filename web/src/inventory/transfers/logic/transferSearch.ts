@@ -2,7 +2,7 @@
 // only case is folded (by Spanish rules). The joined texts are made once per catalogue.
 import type { Product } from '../../records/product';
 
-export const transferResultLimit = 30;
+const transferResultLimit = 30;
 
 type SearchableProduct = Pick<Product, 'name' | 'reference' | 'barcode'>;
 

@@ -29,7 +29,7 @@ export interface CorrectionContext {
   originalNumber?: string;
 }
 
-export interface CorrectionRequestLine {
+interface CorrectionRequestLine {
   productId: string;
   quantity: number;
   unitPriceCop: number;
@@ -71,7 +71,7 @@ export interface InternalVoidRequest {
   refundPlan: RefundPlanEntry[];
 }
 
-export interface CancellationRefund {
+interface CancellationRefund {
   /** The method's name as the server gives it, shown unchanged. */
   method: string;
   amountCop: number;

@@ -8,7 +8,7 @@ import type { Sale } from '../../records/sale';
 import { salePath } from './salePath';
 import type { CorrectionContext, SaleCorrection, SaleCorrectionRequest } from './correctionRecords';
 
-export const correctionOfflineMessage = 'Conéctate para modificar esta remisión y comprobar inventario y caja.';
+const correctionOfflineMessage = 'Conéctate para modificar esta remisión y comprobar inventario y caja.';
 
 export function listSaleCorrections(
   saleId: string,

@@ -5,7 +5,7 @@ import type { CorrectionPayment } from '../api/correctionRecords';
 import { paymentsSum } from './correctionPaymentModes';
 import { correctionEditorTexts as texts } from './correctionEditorTexts';
 
-export const correctionNoteMinimum = 8;
+const correctionNoteMinimum = 8;
 export const correctionNoteLimit = 500;
 
 export interface SaveCheckInput {

@@ -7,7 +7,7 @@ import { gaseosa, general, mayorista, priceLists, product } from '../../logic/sa
 import type { Sale } from '../../records/sale';
 import { saleLine, saleOf } from '../../returns/logic/returnFixtures.testing';
 
-export const arroz = product({ id: 'arroz', name: 'Arroz Diana 500 g', reference: 'ARZ-500', barcode: '7702001', salePriceCop: 2_000 });
+const arroz = product({ id: 'arroz', name: 'Arroz Diana 500 g', reference: 'ARZ-500', barcode: '7702001', salePriceCop: 2_000 });
 // Both lists charge the same: a sale line at that price cannot tell which one it came from.
 export const panela = product({
   id: 'panela',
@@ -20,7 +20,7 @@ export const panela = product({
   ],
 });
 
-export const paymentMethods: PaymentMethod[] = [
+const paymentMethods: PaymentMethod[] = [
   { id: 'pm-cash', name: 'Efectivo', isDefault: true },
   { id: 'pm-transfer', name: 'Transferencia' },
   { id: 'pm-own-credit', name: 'Crédito' },

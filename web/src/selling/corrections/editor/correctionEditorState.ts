@@ -67,7 +67,7 @@ export type CorrectionEditorAction =
   | { type: 'saveFailed'; message: string }
   | { type: 'saveSucceeded' };
 
-export function draftStartList(sale: Sale, priceLists: readonly PriceList[]): string {
+function draftStartList(sale: Sale, priceLists: readonly PriceList[]): string {
   return sale.priceListId || priceLists.find((list) => list.isDefault)?.id || '';
 }
 

@@ -4,7 +4,7 @@
 import type { Product } from '../../../core/records/catalogRecords';
 
 export const correctionSearchMinimumLength = 2;
-export const correctionSearchResultLimit = 8;
+const correctionSearchResultLimit = 8;
 
 type SearchableProduct = Pick<Product, 'name' | 'reference' | 'barcode'>;
 

@@ -13,7 +13,7 @@ export function cancellationOf(sale: Sale, cancellations: readonly SaleCancellat
 
 // A sale in the status "cancelled" is voided even without a void record: the original that a
 // replacement left behind has none, and must never be offered a change again.
-export function isVoided(sale: Sale, cancellations: readonly SaleCancellationEntry[]): boolean {
+function isVoided(sale: Sale, cancellations: readonly SaleCancellationEntry[]): boolean {
   return sale.status === 'cancelled' || cancellationOf(sale, cancellations) !== undefined;
 }
 

@@ -9,7 +9,7 @@ import { getInternalVoidPreview, internalVoidBodyText, voidSaleInternally } from
 import { emptyRefundRow, refundPlanFromRows, refundPlanIsValid, refundRowsFor, type RefundRow } from '../refund/refundPlan';
 import { voidPanelTexts as texts } from './voidPanelTexts';
 
-export const shortestVoidNote = 8;
+const shortestVoidNote = 8;
 
 export interface InternalVoidInput {
   sale: Sale;

@@ -57,7 +57,7 @@ export function freshOrderForm(
 }
 
 /** The option marked as default, else the first, else none. */
-export function defaultOptionId(options: readonly (Pick<CatalogOption, 'id'> & { isDefault?: boolean })[]): string {
+function defaultOptionId(options: readonly (Pick<CatalogOption, 'id'> & { isDefault?: boolean })[]): string {
   return (options.find((option) => option.isDefault) ?? options[0])?.id ?? '';
 }
 

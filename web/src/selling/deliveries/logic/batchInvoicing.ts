@@ -26,7 +26,7 @@ export interface BatchView<Order extends BatchOrder> {
   progressText: string;
 }
 
-export const pendingReviewText = 'Pendiente de revisar cliente y pago.';
+const pendingReviewText = 'Pendiente de revisar cliente y pago.';
 
 export function startBatch(orders: readonly BatchOrder[]): BatchState {
   return { currentOrderId: orders[0]?.id ?? '', invoiced: {}, attention: {}, busy: false };

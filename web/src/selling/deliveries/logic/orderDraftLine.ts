@@ -9,7 +9,7 @@ import { quantityInThousandths } from '../../logic/saleQuantity';
 import type { DeliveryOrderLine } from '../records/deliveryOrder';
 import { quantityText } from '../../../core/text/countText';
 
-export const orderLineTexts = {
+const orderLineTexts = {
   notEnoughStock: (available: number, productName: string) =>
     `Solo hay ${quantityText(available, 'unidad disponible', 'unidades disponibles')} de ${productName} en esta bodega.`,
   noPriceInList: 'Este producto no tiene precio en la lista elegida.',
@@ -45,7 +45,7 @@ function listPrice(product: PricedProduct, priceListId: string): number | undefi
 }
 
 /** The list the volume rules give the product for this quantity on the chosen list. */
-export function orderLineList(
+function orderLineList(
   product: PricedProduct,
   rules: readonly InvoicePriceRule[],
   chosenListId: string,

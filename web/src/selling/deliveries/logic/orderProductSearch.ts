@@ -3,7 +3,7 @@
 import type { Product } from '../../../inventory';
 import { productSearchMinimumLength, productSearchQuery } from '../../logic/productSearch';
 
-export const orderSearchResultLimit = 8;
+const orderSearchResultLimit = 8;
 
 type SearchableProduct = Pick<Product, 'name' | 'barcode' | 'reference'>;
 

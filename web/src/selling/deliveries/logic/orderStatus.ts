@@ -21,7 +21,7 @@ const outcomeSuffixes: Record<string, string> = {
   delivered: ' · Entregado',
 };
 
-export function orderStatusLabel(order: Pick<DeliveryOrder, 'status' | 'saleNumber'>): string {
+function orderStatusLabel(order: Pick<DeliveryOrder, 'status' | 'saleNumber'>): string {
   switch (order.status) {
     case 'draft':
       return 'Por preparar';
@@ -35,7 +35,7 @@ export function orderStatusLabel(order: Pick<DeliveryOrder, 'status' | 'saleNumb
 }
 
 /** The outcome of the order's stop on the route created last (createdAt compared as text). */
-export function latestOrderOutcome(orderId: string, routes: readonly DeliveryRoute[]): string | undefined {
+function latestOrderOutcome(orderId: string, routes: readonly DeliveryRoute[]): string | undefined {
   let latest: { createdAt: string; outcome: string } | undefined;
   for (const route of routes) {
     const stop = route.stops.find((candidate) => candidate.orderId === orderId);

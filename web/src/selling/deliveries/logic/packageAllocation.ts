@@ -5,7 +5,7 @@ import type { DeliveryOrder, DeliveryPackage } from '../records/deliveryOrder';
 import { formatQuantity } from '../../../core/numbers/decimalText';
 import { quantityText } from '../../../core/text/countText';
 
-export const largestPackageCount = 20;
+const largestPackageCount = 20;
 
 // Sums of typed decimals are compared within this much of the line's quantity.
 const sumTolerance = 0.0001;
@@ -15,7 +15,7 @@ export type PackageAllocation = Readonly<Record<string, number>>;
 
 type AllocatedOrder = Pick<DeliveryOrder, 'lines'>;
 
-export const packageTexts = {
+const packageTexts = {
   invalid: 'Usa cantidades válidas, sin negativos.',
   missing: (remaining: number) => `Te faltan ${quantityText(remaining, 'unidad', 'unidades')} por asignar.`,
   over: (remaining: number) => `Asignaste ${quantityText(-remaining, 'unidad', 'unidades')} de más. Revisa los paquetes.`,
@@ -61,7 +61,7 @@ export function clampPackageCount(value: string | number): number {
   return Math.max(1, Math.min(largestPackageCount, count));
 }
 
-export interface LineAllocationSummary {
+interface LineAllocationSummary {
   lineId: string;
   productName: string;
   quantity: number;

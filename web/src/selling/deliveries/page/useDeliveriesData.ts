@@ -7,7 +7,7 @@ import { loadDeliveries } from '../api/deliveriesApi';
 import { operationFailureText } from '../form/operationFailureText';
 import type { DeliveriesSnapshot } from '../records/deliveriesSnapshot';
 
-export interface DeliveriesReferenceData {
+interface DeliveriesReferenceData {
   commercial: CommercialBootstrap;
   inventory: InventoryBootstrap;
 }

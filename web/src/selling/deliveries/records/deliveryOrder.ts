@@ -11,7 +11,7 @@ export interface DeliveryOrderLine extends OrderLineToInvoice {
   productName: string;
 }
 
-export interface PackageItem {
+interface PackageItem {
   lineId: string;
   /** Above 0. */
   quantity: number;

@@ -1,6 +1,6 @@
 import type { Product } from '../../../inventory';
 
-export const returnSearchResultLimit = 8;
+const returnSearchResultLimit = 8;
 
 /**
  * The products a return's search offers: name, reference and barcode joined by blanks contain the

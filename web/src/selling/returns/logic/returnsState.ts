@@ -16,7 +16,7 @@ export interface ReturnsCommercial {
   billingProfile: BillingProfile;
 }
 
-export type ReturnPath = 'none' | 'known' | 'manual';
+type ReturnPath = 'none' | 'known' | 'manual';
 
 export interface ReturnsState {
   commercial: ReturnsCommercial | null;

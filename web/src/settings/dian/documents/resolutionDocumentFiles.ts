@@ -14,7 +14,7 @@ const mimeTypeByExtension: Record<string, string> = {
 
 export const resolutionFileAccept = '.pdf,.jpg,.jpeg,.png,.webp,.tif,.tiff,.xml';
 export const resolutionFileMaxMegabytes = 20;
-export const resolutionFileMaxBytes = resolutionFileMaxMegabytes * 1024 * 1024;
+const resolutionFileMaxBytes = resolutionFileMaxMegabytes * 1024 * 1024;
 
 /** The lower-cased extension of the trimmed name, '' without one. */
 export function resolutionFileExtension(fileName: string): string {

@@ -69,7 +69,7 @@ export async function listResolutionDocuments(tenantId: string): Promise<Resolut
 }
 
 /** Reads the document's numbering fields into its row; a reading that finds nothing at all fails. */
-export async function applyResolutionReading(file: File, document: ResolutionDocument, tenantId: string): Promise<ResolutionDocument> {
+async function applyResolutionReading(file: File, document: ResolutionDocument, tenantId: string): Promise<ResolutionDocument> {
   const fields = await readResolutionDocument(file);
   if (isEmptyResolutionReading(fields)) throw new Error(texts.nothingRead);
   return updateDocument(hostedClient(), tenantId, document.id, resolutionFieldColumns(fields));

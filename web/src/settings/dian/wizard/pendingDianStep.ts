@@ -4,7 +4,7 @@ export type DianStep = 1 | 2 | 3 | 4 | 5;
 
 const isBlank = (text: string | undefined) => !text?.trim();
 
-export function hasTestNumbering(configuration: DianActivationConfiguration): boolean {
+function hasTestNumbering(configuration: DianActivationConfiguration): boolean {
   const { testAuthorizationNumber, testPrefix, testRangeFrom, testRangeTo, testValidFrom, testValidUntil } = configuration;
   return ![testAuthorizationNumber, testPrefix, testRangeFrom, testRangeTo, testValidFrom, testValidUntil].some(isBlank);
 }

@@ -3,8 +3,8 @@
 // permission changed) ends it silently: its answers belong to a visit that is gone.
 import type { DianTestSetAnswer, DianTestSetRun } from './dianActivationRecords';
 
-export const testSetAdvanceLimit = 120;
-export const testSetAdvanceDelayMs = 1000;
+const testSetAdvanceLimit = 120;
+const testSetAdvanceDelayMs = 1000;
 
 export interface TestSetLoopInputs {
   start(): Promise<DianTestSetAnswer>;

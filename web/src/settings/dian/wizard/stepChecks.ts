@@ -37,7 +37,7 @@ export function protectedStepProblem(fields: DianActivationFields, stored: DianA
   return missingMessage(missing);
 }
 
-export const certificateByteLimit = 280_000;
+const certificateByteLimit = 280_000;
 
 /** Why a chosen file cannot be the signing certificate, or null when it may be read. */
 export function certificateFileProblem(file: { name: string; size: number }): string | null {

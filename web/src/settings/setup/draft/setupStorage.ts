@@ -5,7 +5,7 @@ export const setupDraftKey = 'tendral-pos-tenant-setup-staging-v1';
 export const setupStepKey = 'tendral-pos-tenant-setup-step-staging-v1';
 export const setupCompletedKey = 'tendral-pos-tenant-setup-completed-staging-v1';
 export const setupSchemaKey = 'tendral-pos-tenant-setup-schema-staging-v1';
-export const setupSchemaVersion = '3';
+const setupSchemaVersion = '3';
 
 const lastStepIndex = 8;
 
@@ -42,7 +42,7 @@ function localPart(login: string): string {
 }
 
 /** A stored user of any earlier form as today's `SetupUser`; its password is never kept. */
-export function migrateSetupUser(stored: unknown, position: number): SetupUser {
+function migrateSetupUser(stored: unknown, position: number): SetupUser {
   const fields = isRecord(stored) ? stored : {};
   const login = text(fields.login);
   const isDirection = position === 0 || fields.role === 'direction';

@@ -1,13 +1,12 @@
 // The pure rules of the customers ranking and history.
 export { isGenericCustomer } from './isGenericCustomer';
-export { addHistoricalPurchases, historicalPurchaseTotals, laterTimestamp, type HistoricalPurchases } from './historicalPurchases';
+export { addHistoricalPurchases, historicalPurchaseTotals, type HistoricalPurchases } from './historicalPurchases';
 export { overdueCustomerIds, rankingBehaviors } from './rankingInputs';
-export { daysSincePurchase, rankCustomers, type RankedCustomer } from './rankCustomers';
+export { rankCustomers, type RankedCustomer } from './rankCustomers';
 export { searchRankedCustomers } from './searchRankedCustomers';
 export { headlineFigures, type HeadlineFigures } from './headlineFigures';
-export { customerHistoryFigures, type CustomerHistoryFigures } from './customerHistoryFigures';
-export { favouriteProducts, type FavouriteProduct, type FavouriteSale } from './favouriteProducts';
+export { customerHistoryFigures } from './customerHistoryFigures';
+export { favouriteProducts, type FavouriteProduct } from './favouriteProducts';
 export { customerStanding, paymentBehaviorAdvice } from './paymentStanding';
 export { formatReceiptDate } from './formatReceiptDate';
 export { customerEditForm } from './customerEditForm';
-export { rankingTexts } from './rankingTexts';

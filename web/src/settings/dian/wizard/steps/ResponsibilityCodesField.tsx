@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { TextField } from '../../../../core/ui/TextField';
 
 /** The responsibility codes as typed: upper case, split at commas, trimmed, no empty pieces. */
-export function responsibilityCodes(text: string): string[] {
+function responsibilityCodes(text: string): string[] {
   return text
     .toUpperCase()
     .split(',')

@@ -1,0 +1,3 @@
+import { purchaseRecord } from '../purchasing/index';
+
+export const purchaseTask = purchaseRecord;

@@ -1,0 +1,3 @@
+import { supplierRecord } from '../purchasing';
+
+export const PurchasePage = supplierRecord;

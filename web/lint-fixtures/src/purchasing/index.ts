@@ -1,0 +1,1 @@
+export { purchaseRecord, supplierRecord } from './purchaseRecords';

@@ -1,0 +1,2 @@
+export const purchaseRecord = 'compra';
+export const supplierRecord = 'proveedor';

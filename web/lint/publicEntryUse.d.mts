@@ -1,0 +1,1 @@
+export function publicEntryProblems(srcRoot: string): string[];
