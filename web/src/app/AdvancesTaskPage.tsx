@@ -1,5 +1,5 @@
 import { AdvancesPage } from '../cash/advances/AdvancesPage';
-import type { AdvancesInputs } from '../core/workspace/pageInputs';
+import type { AdvancesInputs } from '../cash/advances/advancesInputs';
 import { CustomerDialog } from '../selling/customerDialog/CustomerDialog';
 
 /**

@@ -1,4 +1,4 @@
-import type { SalesReportInputs } from '../core/workspace/pageInputs';
+import type { SalesReportInputs } from '../reports/salesReport/salesReportInputs';
 import { listPriceLists } from '../inventory';
 import type { SalesReportCompanions } from '../reports';
 import { SalesReportPage } from '../reports/salesReport/SalesReportPage';

@@ -1,4 +1,4 @@
-import type { CustomersInputs } from '../../core/workspace/pageInputs';
+import type { CustomersInputs } from './customersInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import type { PortfolioInvoices } from './portfolioInvoices';
 import { PortfolioView } from './portfolio/PortfolioView';

@@ -4,7 +4,7 @@ import { Fragment, useCallback, useMemo, useReducer, useState } from 'react';
 import { closeCashRegister, openCashRegister } from '../../core/offline/offlineWrites';
 import type { CashStatus } from '../../core/records/cashRecords';
 import { useShortcut, type FormNotice } from '../../core/ui';
-import type { CashCloseInputs } from '../../core/workspace/pageInputs';
+import type { CashCloseInputs } from './cashCloseInputs';
 import { ShiftAdvancesCard } from '../advances';
 import { authorizeInitialCashBalance } from './authorizeInitialCashBalance';
 import { cashRegisterTexts } from './cashRegisterTexts';

@@ -3,7 +3,7 @@
 import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
 import { bogotaDate } from '../../core/dates/bogotaDate';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
-import type { InventoryInputs } from '../../core/workspace/pageInputs';
+import type { InventoryInputs } from './inventoryInputs';
 import type { Product } from '../records/product';
 import { downloadInventoryWorkbook } from './api/inventoryDownload';
 import { DeleteProductDialog } from './DeleteProductDialog';

@@ -2,7 +2,7 @@
 // of the task. The workspace loads this module on first use.
 import type { DataChangeTopic } from '../../core/bus/dataChangeBus';
 import { useRemoteData } from '../../core/ui/useRemoteData';
-import type { PurchasingInputs } from '../../core/workspace/pageInputs';
+import type { PurchasingInputs } from './purchasingInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import { loadPurchasingBootstrap } from '../api/purchasingApi';
 import { PurchaseEntry } from '../entry/PurchaseEntry';

@@ -1,7 +1,7 @@
 // The returns page: goods come back from an invoice or product by product, go into a bodega, and
 // the customer leaves with a credit note printed on the roll. The workspace loads it on first use.
 import { useReducer, useState } from 'react';
-import type { ReturnsInputs } from '../../core/workspace/pageInputs';
+import type { ReturnsInputs } from './returnsInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import { useShortcut } from '../../core/ui';
 import { CustomerDialog } from '../customerDialog/CustomerDialog';

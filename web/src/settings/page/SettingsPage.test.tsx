@@ -6,7 +6,7 @@ import { loadCommercialBootstrap, loadInventoryBootstrap } from '../../core/api/
 import { ApiResponseError } from '../../core/api/apiErrors';
 import type { CommercialBootstrap, InventoryBootstrap } from '../../core/records/bootstrapRecords';
 import { defaultBrandTheme } from '../../core/theme/tenantBranding';
-import type { SettingsInputs } from '../../core/workspace/pageInputs';
+import type { SettingsInputs } from './settingsInputs';
 import { createCatalogOption, saveBillingProfile, setCatalogOptionActive } from '../api/settingsWrites';
 import { SettingsPage } from './SettingsPage';
 

@@ -3,7 +3,7 @@
 import type { BillingProfile } from '../../core/records/billingProfile';
 import type { CatalogKind } from '../../core/records/bootstrapRecords';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
-import type { SettingsInputs } from '../../core/workspace/pageInputs';
+import type { SettingsInputs } from './settingsInputs';
 import { SettingsListCard } from '../catalogs/SettingsListCard';
 import { DianActivationWizard } from '../dian/wizard';
 import { OperatorAccessManager, OperatorPermissionsCard } from '../operators';

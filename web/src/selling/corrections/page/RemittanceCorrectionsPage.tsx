@@ -1,6 +1,6 @@
 // "Gestionar facturas": find a sale, view and print it, and for a remittance correct it or void it
 // internally. The workspace loads the page on first use.
-import type { RemittanceCorrectionsInputs } from '../../../core/workspace/pageInputs';
+import type { RemittanceCorrectionsInputs } from './remittanceCorrectionsInputs';
 import { withBillingProfileDefaults } from '../../../settings';
 import { SavedSaleDocumentDialog } from '../../documents/SavedSaleDocumentDialog';
 import type { Customer } from '../../records/customer';

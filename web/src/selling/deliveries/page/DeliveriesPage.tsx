@@ -5,7 +5,7 @@ import { isLegacyDataTenant } from '../../../cash';
 import { bogotaDate } from '../../../core/dates/bogotaDate';
 import { BoxIcon, TruckIcon } from '../../../core/theme/icons';
 import { LocalViewSelector, type LocalViewOption } from '../../../core/views/LocalViewSelector';
-import type { DeliveriesInputs } from '../../../core/workspace/pageInputs';
+import type { DeliveriesInputs } from './deliveriesInputs';
 import { ModuleLoading } from '../../../core/workspace/ModuleLoading';
 import { withBillingProfileDefaults } from '../../../settings';
 import { getSale } from '../../api/getSale';
