@@ -1,5 +1,5 @@
-import { AdvancesPage } from '../cash/advances/AdvancesPage';
 import type { AdvancesInputs } from '../cash/advances/advancesInputs';
+import { AdvancesPage } from '../cash/advances/AdvancesPage';
 import { CustomerDialog } from '../selling/customerDialog/CustomerDialog';
 
 /**

@@ -1,9 +1,9 @@
-import { lazyTaskPage } from '../core/workspace/lazyTaskPage';
 import type { CustomersInputs } from '../cash/customers/customersInputs';
-import type { InventoryMovementsInputs } from '../inventory/movements/inventoryMovementsInputs';
-import type { PurchasingInputs } from '../purchasing/page/purchasingInputs';
+import { lazyTaskPage } from '../core/workspace/lazyTaskPage';
 import type { TaskPages } from '../core/workspace/taskPages';
+import type { InventoryMovementsInputs } from '../inventory/movements/inventoryMovementsInputs';
 import { ProductCreateForm } from '../inventory/productCreate/ProductCreateForm';
+import type { PurchasingInputs } from '../purchasing/page/purchasingInputs';
 import type { WorkspaceTaskInputs } from './taskPageInputs';
 
 /** The sale screen's module: the page table loads it on first use, and the sign-in screen starts it early. */

@@ -4,11 +4,11 @@
 // invoice a prepared order.
 import { useReducer, useRef, useState } from 'react';
 import { isLegacyDataTenant } from '../cash';
-import type { InvoiceInputs } from './invoiceInputs';
 import { ModuleLoading } from '../core/workspace/ModuleLoading';
 import { FormMessage } from '../core/ui/FormMessage';
 import { useShortcut } from '../core/ui/useShortcut';
 import { CustomerDialog } from './customerDialog/CustomerDialog';
+import type { InvoiceInputs } from './invoiceInputs';
 import { cashGateKey, isCashGateShowing } from './logic/cashGate';
 import { CartLines } from './page/CartLines';
 import { CashGate } from './page/CashGate';
