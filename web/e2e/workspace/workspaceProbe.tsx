@@ -5,6 +5,7 @@ import { StrictMode, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import '../../src/core/globalStyles';
 import { AppRoot } from '../../src/app/AppRoot';
+import type { WorkspaceTaskInputs } from '../../src/app/taskPageInputs';
 import { publishDataChange } from '../../src/core/bus/dataChangeBus';
 import { usePageIsActive } from '../../src/core/ui/pageActivity';
 import type { TaskPage, TaskPages } from '../../src/core/workspace/taskPages';
@@ -29,8 +30,8 @@ function ProbePage({ view }: { tenantId: string; view?: string }) {
   );
 }
 
-function standInFor<K extends TaskId>(table: TaskPages, taskId: K): TaskPages {
-  return { ...table, [taskId]: ProbePage satisfies TaskPage<K> };
+function standInFor<K extends TaskId>(table: TaskPages<WorkspaceTaskInputs>, taskId: K): TaskPages<WorkspaceTaskInputs> {
+  return { ...table, [taskId]: ProbePage satisfies TaskPage<WorkspaceTaskInputs, K> };
 }
 const probePages = taskIds.reduce(standInFor, {});
 

@@ -1,5 +1,5 @@
+import type { AdvancesInputs } from '../cash/advances/advancesInputs';
 import { AdvancesPage } from '../cash/advances/AdvancesPage';
-import type { AdvancesInputs } from '../core/workspace/pageInputs';
 import { CustomerDialog } from '../selling/customerDialog/CustomerDialog';
 
 /**

@@ -6,6 +6,7 @@ import { AppFailureBoundary } from '../core/shell/AppFailureBoundary';
 import { afterFirstPaint } from '../core/ui/afterFirstPaint';
 import { workspaceSessionKey } from '../core/shell/workspaceSessionKey';
 import type { TaskPages } from '../core/workspace/taskPages';
+import type { WorkspaceTaskInputs } from './taskPageInputs';
 
 const setupRouteClass = 'tenant-setup-route';
 
@@ -16,7 +17,7 @@ interface AppRootProps {
   /** The tenant setup wizard, once its page is part of the build. */
   setupPage?: LazyExoticComponent<ComponentType> | null;
   /** The page of each task; the application's page table when none is given. */
-  pages?: TaskPages;
+  pages?: TaskPages<WorkspaceTaskInputs>;
 }
 
 // The root: the tenant setup wizard for its route, else the authentication
@@ -29,7 +30,7 @@ export function AppRoot({ setupPage = null, pages }: AppRootProps) {
   );
 }
 
-function RootRoute({ setupPage, pages }: { setupPage: LazyExoticComponent<ComponentType> | null; pages?: TaskPages }) {
+function RootRoute({ setupPage, pages }: { setupPage: LazyExoticComponent<ComponentType> | null; pages?: TaskPages<WorkspaceTaskInputs> }) {
   const SetupPage = isTenantSetupRoute(window.location.pathname, window.location.search) ? setupPage : null;
   useLayoutEffect(() => {
     for (const element of [document.documentElement, document.body]) element.classList.toggle(setupRouteClass, SetupPage !== null);

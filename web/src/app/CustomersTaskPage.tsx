@@ -1,8 +1,8 @@
+import type { CustomersInputs } from '../cash/customers/customersInputs';
 import { CustomersPage } from '../cash/customers/CustomersPage';
 import type { PortfolioInvoices } from '../cash/customers/portfolioInvoices';
 import type { RankingCompanions } from '../cash/customers/ranking/rankingCompanions';
 import { AdvanceHistory } from '../cash/advances';
-import type { CustomersInputs } from '../core/workspace/pageInputs';
 import { getSale, listSales, SaleDetailDialog, type Sale } from '../selling';
 import { CustomerDialog } from '../selling/customerDialog/CustomerDialog';
 

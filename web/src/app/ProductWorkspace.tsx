@@ -1,12 +1,13 @@
-import type { ComponentProps } from 'react';
 import { refreshFiguresAfterConflicts } from '../core/offline/conflictedFigures';
 import { provideSaleTotal } from '../core/records/saleTotal';
-import { WorkspaceShell } from '../core/shell/WorkspaceShell';
+import { WorkspaceShell, type WorkspaceShellProps } from '../core/shell/WorkspaceShell';
+import type { TaskPages } from '../core/workspace/taskPages';
 import { syncEngine } from '../core/sync/syncEngine';
 import { TenantSetupResumeBanner } from '../settings';
 import { assistantSlot } from './assistantSlot';
 import { saleRequestTotalCop } from './offlineSaleTotal';
 import { pageTable } from './pageTable';
+import { taskPageInputs, type WorkspaceTaskHandoffs, type WorkspaceTaskInputs } from './taskPageInputs';
 
 // Sales are queued offline only from the workspace, so its module hands core
 // the sale arithmetic the cash tally and the list of conflicts need, and has the
@@ -14,10 +15,10 @@ import { pageTable } from './pageTable';
 provideSaleTotal(saleRequestTotalCop);
 syncEngine.setConflictRefresh(refreshFiguresAfterConflicts);
 
-type ProductWorkspaceProps = Omit<ComponentProps<typeof WorkspaceShell>, 'pages'> & { pages?: ComponentProps<typeof WorkspaceShell>['pages'] };
+type ProductWorkspaceProps = Omit<WorkspaceShellProps<WorkspaceTaskInputs, WorkspaceTaskHandoffs>, 'pages' | 'pageInputs'> & { pages?: TaskPages<WorkspaceTaskInputs> };
 
 // The workspace with the page table, loaded apart from the sign-in: the
 // application's entry script holds only what a new launch draws first.
 export default function ProductWorkspace({ pages = pageTable, ...props }: ProductWorkspaceProps) {
-  return <WorkspaceShell {...props} pages={pages} setupBanner={<TenantSetupResumeBanner />} assistant={assistantSlot} />;
+  return <WorkspaceShell {...props} pages={pages} pageInputs={taskPageInputs} setupBanner={<TenantSetupResumeBanner />} assistant={assistantSlot} />;
 }

@@ -1,6 +1,6 @@
-import type { SalesReportInputs } from '../core/workspace/pageInputs';
 import { listPriceLists } from '../inventory';
 import type { SalesReportCompanions } from '../reports';
+import type { SalesReportInputs } from '../reports/salesReport/salesReportInputs';
 import { SalesReportPage } from '../reports/salesReport/SalesReportPage';
 import { SaleDetailDialog, type Sale } from '../selling';
 

@@ -1,7 +1,10 @@
+import type { CustomersInputs } from '../cash/customers/customersInputs';
 import { lazyTaskPage } from '../core/workspace/lazyTaskPage';
-import type { CustomersInputs, InventoryMovementsInputs, PurchasingInputs } from '../core/workspace/pageInputs';
 import type { TaskPages } from '../core/workspace/taskPages';
+import type { InventoryMovementsInputs } from '../inventory/movements/inventoryMovementsInputs';
 import { ProductCreateForm } from '../inventory/productCreate/ProductCreateForm';
+import type { PurchasingInputs } from '../purchasing/page/purchasingInputs';
+import type { WorkspaceTaskInputs } from './taskPageInputs';
 
 /** The sale screen's module: the page table loads it on first use, and the sign-in screen starts it early. */
 export function loadInvoicePageModule() {
@@ -21,7 +24,7 @@ const customersPage = lazyTaskPage<CustomersInputs>(() => import('./CustomersTas
 // The page of each task: the one place that knows every feature folder. A
 // subsystem adds its page with one line, and the type check holds the page's
 // props to the inputs of its task.
-export const pageTable: TaskPages = {
+export const pageTable: TaskPages<WorkspaceTaskInputs> = {
   facturacion: lazyTaskPage(() => loadInvoicePageModule().then((module) => ({ default: module.InvoicePage }))),
   'modificar-facturas': lazyTaskPage(() =>
     import('../selling/corrections/page/RemittanceCorrectionsPage').then((module) => ({ default: module.RemittanceCorrectionsPage })),

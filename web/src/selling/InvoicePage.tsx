@@ -4,18 +4,17 @@
 // invoice a prepared order.
 import { useReducer, useRef, useState } from 'react';
 import { isLegacyDataTenant } from '../cash';
-import type { InvoiceInputs } from '../core/workspace/pageInputs';
 import { ModuleLoading } from '../core/workspace/ModuleLoading';
 import { FormMessage } from '../core/ui/FormMessage';
 import { useShortcut } from '../core/ui/useShortcut';
 import { CustomerDialog } from './customerDialog/CustomerDialog';
+import type { InvoiceInputs } from './invoiceInputs';
 import { cashGateKey, isCashGateShowing } from './logic/cashGate';
 import { CartLines } from './page/CartLines';
 import { CashGate } from './page/CashGate';
 import { InvoiceActionBar } from './page/InvoiceActionBar';
 import { InvoiceContextCard } from './page/InvoiceContextCard';
 import { InvoiceHeader } from './page/InvoiceHeader';
-import { asDeliveryOrder } from './page/orderInvoicing';
 import { ProductEntry } from './page/ProductEntry';
 import { canValidateSale } from './page/saleValidation';
 import { initialSaleState, saleReducer } from './page/saleState';
@@ -59,7 +58,7 @@ export function InvoicePage({
   const [validation, setValidation] = useState<ValidationInputs | null>(null);
   // Set when the open dialog's sale was queued offline: its closing starts the next sale.
   const queuedInDialog = useRef(false);
-  const order = asDeliveryOrder(orderToInvoice);
+  const order = orderToInvoice ?? null;
   const loaded = state.commercial !== null && state.inventory !== null;
   const { loadError, reloadInventory } = useSaleReferenceData(tenantId, isActive, loaded, dispatch);
   const cashStatus = useBranchCashStatus(tenantId, state.branchId, dispatch);

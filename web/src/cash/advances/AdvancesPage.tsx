@@ -5,11 +5,11 @@ import { brandThemeForTenantName } from '../../core/theme/brandTheme';
 import { useRemoteData } from '../../core/ui/useRemoteData';
 import { LocalViewSelector, type LocalViewOption } from '../../core/views/LocalViewSelector';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
-import type { AdvancesInputs } from '../../core/workspace/pageInputs';
 import type { AdvanceCustomerDialog } from './advanceCustomerDialog';
 import { advancePageTexts as texts } from './advancePageTexts';
 import { AdvanceHistory } from './AdvanceHistory';
 import { AdvanceRegisterView } from './AdvanceRegisterView';
+import type { AdvancesInputs } from './advancesInputs';
 import styles from './AdvancesPage.module.css';
 
 type AdvancesView = 'register' | 'history';

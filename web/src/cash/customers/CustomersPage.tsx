@@ -1,5 +1,5 @@
-import type { CustomersInputs } from '../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
+import type { CustomersInputs } from './customersInputs';
 import type { PortfolioInvoices } from './portfolioInvoices';
 import { PortfolioView } from './portfolio/PortfolioView';
 import { usePortfolioData } from './portfolio/usePortfolioData';

@@ -12,7 +12,7 @@ import { NoticeProvider } from '../ui/NoticeProvider';
 import { PageActivityProvider } from '../ui/pageActivity';
 import { OpenTaskDialog } from '../workspace/OpenTaskDialog';
 import { defaultOperatorModules, loadOperatorModules, type OperatorModules } from '../workspace/operatorModules';
-import type { PageContext } from '../workspace/pageInputs';
+import type { PageContext, TaskHandoffMap, TaskInputMap, TaskPageInputs } from '../workspace/pageContext';
 import { preloadTaskPages } from '../workspace/preloadTaskPages';
 import { hasFullAccess, isTaskOffered, offeredTasks, type TaskAccess } from '../workspace/taskAccess';
 import type { TaskPages } from '../workspace/taskPages';
@@ -35,11 +35,13 @@ import { appBuildInfo } from '../workspace/appBuildInfo';
 import type { AssistantSlot } from './assistantSlot';
 import { TaskPageBoundary } from './TaskPageBoundary';
 
-interface WorkspaceShellProps {
+export interface WorkspaceShellProps<Inputs extends TaskInputMap, Handoffs extends TaskHandoffMap> {
   session: TenantSession;
   signOut(): void;
   /** The page of each task, given by the application's composition root. */
-  pages: TaskPages;
+  pages: TaskPages<Inputs>;
+  /** How each page gets its inputs, given by the composition root with the pages. */
+  pageInputs: TaskPageInputs<Inputs, Handoffs>;
   /** Shown between the tab bar and the open task, such as the invitation to finish the tenant setup. */
   setupBanner?: ReactNode;
   /** The assistant over every task, drawn only when the build carries it. */
@@ -51,12 +53,19 @@ function creditEnabledOf(bootstrap: { creditSettings?: unknown }): boolean {
   return creditSettingsOf(bootstrap.creditSettings).enabled === true;
 }
 
-export function WorkspaceShell({ session, signOut, pages, setupBanner = null, assistant: givenAssistant }: WorkspaceShellProps) {
+export function WorkspaceShell<Inputs extends TaskInputMap, Handoffs extends TaskHandoffMap>({
+  session,
+  signOut,
+  pages,
+  pageInputs,
+  setupBanner = null,
+  assistant: givenAssistant,
+}: WorkspaceShellProps<Inputs, Handoffs>) {
   const assistant = appBuildInfo.assistantEnabled ? givenAssistant : undefined;
   const { tenantId, isOfflineSession } = session;
   const fullAccess = hasFullAccess(session.role, session.isSuperAdmin);
   const [modules, setModules] = useState<OperatorModules>(defaultOperatorModules);
-  const [tabs, setTabs] = useState(initialTabs);
+  const [tabs, setTabs] = useState(initialTabs<Handoffs[TaskId]>);
   const apiState = useApiHealth();
   const [creditEnabled, setCreditEnabled] = useState(false);
   const [accountOpen, setAccountOpen] = useState(false);
@@ -110,7 +119,7 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null, as
   const activateWorkspaceTask = useCallback((taskId: TaskId) => {
     if (offered(taskId)) setTabs((state) => activateTask(state, taskId));
   }, [offered]);
-  const openOrderInvoiceTab = useCallback((order: unknown) => setTabs((state) => openNewTab(state, 'facturacion', order)), []);
+  const openTabWith = useCallback(<T extends TaskId>(taskId: T, handoff: Handoffs[T]) => setTabs((state) => openNewTab(state, taskId, handoff)), []);
   const openAccount = useCallback(() => setAccountOpen(true), []);
 
   const activeTab = tabs.tabs.find((tab) => tab.id === tabs.activeTabId) ?? null;
@@ -159,16 +168,16 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null, as
           <main id="main-content" className="workspace-main">
             {tabs.tabs.map((tab) => {
               const isActive = tab.id === tabs.activeTabId;
-              const context: PageContext = {
+              const context: PageContext<Handoffs> = {
                 session,
                 branding,
                 isActive,
                 access,
-                order: tabs.orders[tab.id],
+                handoff: tabs.handoffs[tab.id],
                 openTask: openWorkspaceTask,
                 activateTask: activateWorkspaceTask,
                 openAccount,
-                invoiceOrder: openOrderInvoiceTab,
+                openTabWith,
               };
               return (
                 <section
@@ -181,7 +190,7 @@ export function WorkspaceShell({ session, signOut, pages, setupBanner = null, as
                 >
                   <PageActivityProvider isActive={isActive}>
                     <TaskPageBoundary taskId={tab.taskId}>
-                      <WorkspaceTaskPage taskId={tab.taskId} pages={pages} context={context} />
+                      <WorkspaceTaskPage taskId={tab.taskId} pages={pages} pageInputs={pageInputs} context={context} />
                     </TaskPageBoundary>
                   </PageActivityProvider>
                 </section>

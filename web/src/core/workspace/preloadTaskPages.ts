@@ -1,3 +1,4 @@
+import type { TaskInputMap } from './pageContext';
 import type { TaskPages } from './taskPages';
 import type { TaskId } from './workspaceTasks';
 
@@ -15,7 +16,7 @@ function whenIdle(run: () => void): void {
  * in idle time after the workspace's first paint, so that the sign-in is not slowed and an opened
  * task draws at once. Answers the operation that stops what is still to load.
  */
-export function preloadTaskPages(pages: TaskPages, taskIds: readonly TaskId[]): () => void {
+export function preloadTaskPages<Inputs extends TaskInputMap>(pages: TaskPages<Inputs>, taskIds: readonly TaskId[]): () => void {
   const loaders = [...new Set(taskIds.map((taskId) => (pages[taskId] as Preloadable | undefined)?.preload))].filter(
     (preload): preload is () => Promise<void> => typeof preload === 'function',
   );

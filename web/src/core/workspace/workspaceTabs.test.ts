@@ -51,7 +51,7 @@ describe('workspace tabs', () => {
     state = { ...state, activeTabId: 'clientes-2' };
     state = closeInvisibleTabs(state, (taskId) => taskId !== 'clientes' && taskId !== 'facturacion');
     expect(state).toMatchObject({ tabs: [{ id: 'cuadre-caja-3' }], activeTabId: 'cuadre-caja-3' });
-    expect(closeInvisibleTabs(state, () => false)).toMatchObject({ tabs: [], activeTabId: null, orders: {} });
+    expect(closeInvisibleTabs(state, () => false)).toMatchObject({ tabs: [], activeTabId: null, handoffs: {} });
   });
 
   it.each([

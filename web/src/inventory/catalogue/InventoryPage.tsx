@@ -3,10 +3,10 @@
 import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
 import { bogotaDate } from '../../core/dates/bogotaDate';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
-import type { InventoryInputs } from '../../core/workspace/pageInputs';
 import type { Product } from '../records/product';
 import { downloadInventoryWorkbook } from './api/inventoryDownload';
 import { DeleteProductDialog } from './DeleteProductDialog';
+import type { InventoryInputs } from './inventoryInputs';
 import { InventoryLedger } from './InventoryLedger';
 import { InventoryProductTable } from './InventoryProductTable';
 import { InventoryStateChips, InventorySummaryButtons } from './InventorySummary';

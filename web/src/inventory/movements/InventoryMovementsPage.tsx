@@ -1,8 +1,8 @@
 // The page of the four stock movement tasks: the recording form of entries or exits, or the
 // report of either. The workspace loads this module on first use.
 import { useCallback, useRef } from 'react';
-import type { InventoryMovementsInputs } from '../../core/workspace/pageInputs';
 import { MovementEntryView } from './entry/MovementEntryView';
+import type { InventoryMovementsInputs } from './inventoryMovementsInputs';
 import { MovementReportView } from './report/MovementReportView';
 import { useMovementPageData } from './useMovementPageData';
 

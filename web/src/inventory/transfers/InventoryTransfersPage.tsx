@@ -3,8 +3,8 @@
 import { useEffect, useRef, useState } from 'react';
 import { ChartIcon, TruckIcon } from '../../core/theme/icons';
 import { LocalViewSelector } from '../../core/views/LocalViewSelector';
-import type { InventoryTransfersInputs } from '../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
+import type { InventoryTransfersInputs } from './inventoryTransfersInputs';
 import type { TransferFilter } from './logic/transferFilters';
 import type { InventoryTransfer } from './logic/transferRecords';
 import { transferTexts } from './logic/transferTexts';

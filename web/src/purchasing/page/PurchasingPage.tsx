@@ -2,7 +2,6 @@
 // of the task. The workspace loads this module on first use.
 import type { DataChangeTopic } from '../../core/bus/dataChangeBus';
 import { useRemoteData } from '../../core/ui/useRemoteData';
-import type { PurchasingInputs } from '../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import { loadPurchasingBootstrap } from '../api/purchasingApi';
 import { PurchaseEntry } from '../entry/PurchaseEntry';
@@ -14,6 +13,7 @@ import { SupplierReturnsView } from '../returns/SupplierReturnsView';
 import { sendFirstPurchaseList, type FirstPurchaseList } from '../summary/firstPurchaseList';
 import { PurchasesSummary } from '../summary/PurchasesSummary';
 import { PurchasingEmptyState } from './PurchasingEmptyState';
+import type { PurchasingInputs } from './purchasingInputs';
 import { purchasingKicker, purchasingPageTexts, purchasingViewHeadings } from './purchasingViews';
 import styles from './PurchasingPage.module.css';
 

@@ -36,13 +36,3 @@ export function orderCart(order: DeliveryOrder, commercial: SaleCommercialData, 
 export function orderObservations(order: DeliveryOrder): string {
   return [`Pedido ${order.number}`, order.notes?.trim()].filter(Boolean).join(' · ').slice(0, observationsLimit);
 }
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null;
-}
-
-/** The order a tab was opened with, when it has the shape of one; the shell carries it untyped. */
-export function asDeliveryOrder(value: unknown): DeliveryOrder | null {
-  if (!isRecord(value) || typeof value.id !== 'string' || typeof value.number !== 'string' || !Array.isArray(value.lines)) return null;
-  return value as unknown as DeliveryOrder;
-}

@@ -1,7 +1,6 @@
 // The returns page: goods come back from an invoice or product by product, go into a bodega, and
 // the customer leaves with a credit note printed on the roll. The workspace loads it on first use.
 import { useReducer, useState } from 'react';
-import type { ReturnsInputs } from '../../core/workspace/pageInputs';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import { useShortcut } from '../../core/ui';
 import { CustomerDialog } from '../customerDialog/CustomerDialog';
@@ -16,6 +15,7 @@ import { ReturnPathQuestion } from './page/ReturnPathQuestion';
 import { ReturnsHeader } from './page/ReturnsHeader';
 import { ReturnSummaryBar } from './page/ReturnSummaryBar';
 import { ReturnsToolbar } from './page/ReturnsToolbar';
+import type { ReturnsInputs } from './returnsInputs';
 import { useReturnsReferenceData } from './useReturnsReferenceData';
 import type { SalesReturn } from './salesReturnRecords';
 import { ReturnValidationDialog } from './validation/ReturnValidationDialog';

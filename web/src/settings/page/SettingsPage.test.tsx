@@ -6,8 +6,8 @@ import { loadCommercialBootstrap, loadInventoryBootstrap } from '../../core/api/
 import { ApiResponseError } from '../../core/api/apiErrors';
 import type { CommercialBootstrap, InventoryBootstrap } from '../../core/records/bootstrapRecords';
 import { defaultBrandTheme } from '../../core/theme/tenantBranding';
-import type { SettingsInputs } from '../../core/workspace/pageInputs';
 import { createCatalogOption, saveBillingProfile, setCatalogOptionActive } from '../api/settingsWrites';
+import type { SettingsInputs } from './settingsInputs';
 import { SettingsPage } from './SettingsPage';
 
 // The frame with its reads and writes faked. The rule cards are stand-ins that show only what the

@@ -3,7 +3,6 @@
 import type { BillingProfile } from '../../core/records/billingProfile';
 import type { CatalogKind } from '../../core/records/bootstrapRecords';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
-import type { SettingsInputs } from '../../core/workspace/pageInputs';
 import { SettingsListCard } from '../catalogs/SettingsListCard';
 import { DianActivationWizard } from '../dian/wizard';
 import { OperatorAccessManager, OperatorPermissionsCard } from '../operators';
@@ -11,6 +10,7 @@ import { BillingProfileForm } from '../profile/BillingProfileForm';
 import { activeRulesBadge, CashRegisterRulesCard, CreditSettingsCard, InvoicePriceRulesCard, RepeatedProductsChoice, upsertPriceRule } from '../rules';
 import { SettingsActionMessage } from './SettingsActionMessage';
 import { SettingsDisclosure } from './SettingsDisclosure';
+import type { SettingsInputs } from './settingsInputs';
 import { settingsPageTexts as texts } from './settingsPageTexts';
 import { sectionBadges, sectionHeadings } from './settingsSections';
 import { useCatalogActions } from './useCatalogActions';

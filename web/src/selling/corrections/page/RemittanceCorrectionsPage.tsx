@@ -1,6 +1,5 @@
 // "Gestionar facturas": find a sale, view and print it, and for a remittance correct it or void it
 // internally. The workspace loads the page on first use.
-import type { RemittanceCorrectionsInputs } from '../../../core/workspace/pageInputs';
 import { withBillingProfileDefaults } from '../../../settings';
 import { SavedSaleDocumentDialog } from '../../documents/SavedSaleDocumentDialog';
 import type { Customer } from '../../records/customer';
@@ -12,6 +11,7 @@ import { correctionsPageTexts as texts } from './correctionsPageTexts';
 import type { CorrectionsPageState } from './correctionsPageState';
 import { DocumentBar } from './DocumentBar';
 import { cancellationOf, documentPanelKind, voidStatusText } from './documentPanel';
+import type { RemittanceCorrectionsInputs } from './remittanceCorrectionsInputs';
 import { SaleSearchPanel } from './SaleSearchPanel';
 import { useCorrectionsPage } from './useCorrectionsPage';
 import styles from './RemittanceCorrectionsPage.module.css';

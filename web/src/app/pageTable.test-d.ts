@@ -1,8 +1,9 @@
 // Checked by `npm run typecheck`: the page table accepts a page only when the
 // inputs of its task satisfy the page's props.
 import { lazy } from 'react';
-import type { TenantBranding } from '../theme/tenantBranding';
-import type { TaskPages } from './taskPages';
+import type { TenantBranding } from '../core/theme/tenantBranding';
+import type { TaskPages } from '../core/workspace/taskPages';
+import type { WorkspaceTaskInputs } from './taskPageInputs';
 
 function SalePage(_: { tenantId: string; isActive: boolean; onOpenCash?: () => void }) {
   return null;
@@ -19,7 +20,7 @@ function BrandedPage(_: { branding: TenantBranding }) {
   clientes: CustomersPage,
   cartera: lazy(async () => ({ default: CustomersPage })),
   'reporte-ventas': BrandedPage,
-}) satisfies TaskPages;
+}) satisfies TaskPages<WorkspaceTaskInputs>;
 
 ({
   // @ts-expect-error a tenant id is text
@@ -32,9 +33,9 @@ function BrandedPage(_: { branding: TenantBranding }) {
   'cuadre-caja': lazy(async () => ({ default: CustomersPage })),
   // @ts-expect-error the customers page must take each of its views
   clientes: (_: { view: 'ranking' }) => null,
-}) satisfies TaskPages;
+}) satisfies TaskPages<WorkspaceTaskInputs>;
 
 ({
   // @ts-expect-error the cash task may be missing, so the sale page cannot count on opening it
   facturacion: (_: { onOpenCash: () => void }) => null,
-}) satisfies TaskPages;
+}) satisfies TaskPages<WorkspaceTaskInputs>;
