@@ -19,7 +19,7 @@ export interface TabsState<Handoff = unknown> {
   handoffs: Record<string, Handoff>;
 }
 
-export const firstTab: WorkspaceTab = { id: 'facturacion-1', taskId: 'facturacion' };
+const firstTab: WorkspaceTab = { id: 'facturacion-1', taskId: 'facturacion' };
 
 export function initialTabs<Handoff>(): TabsState<Handoff> {
   return { tabs: [firstTab], activeTabId: firstTab.id, counter: 2, pendingTaskId: null, handoffs: {} };
