@@ -33,8 +33,9 @@ module.exports = {
     },
     {
       name: 'test-support-only-in-tests',
+      comment: 'Tests, and the fakes and fixtures beside a feature that only tests import (*.testing.ts), use it.',
       severity: 'error',
-      from: { path: '^src/', pathNot: ['^src/test-support/', '\\.test(-d)?\\.tsx?$'] },
+      from: { path: '^src/', pathNot: ['^src/test-support/', '\\.test(-d)?\\.tsx?$', '\\.testing\\.tsx?$'] },
       to: { path: '^src/test-support/' },
     },
     {

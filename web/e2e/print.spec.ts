@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { join } from 'node:path';
-import { printToPdf as printFileToPdf, type PrintedPdf } from './support/printedPdf';
+import { printTicketToPdf, printToPdf } from './support/printedPdf';
 import { scratchFolder } from './support/scratchFolder';
 
 // Printing as the desktop shell does it: the page scopes one document and asks the shell, whose
@@ -34,10 +34,6 @@ async function desktopPrintJob(page: Page): Promise<{ title?: string; paper?: ob
   return JSON.parse((await page.locator('body').getAttribute('data-tendral-print-job')) ?? 'null');
 }
 
-function printToPdf(page: Page, name: string): Promise<PrintedPdf> {
-  return printFileToPdf(page, join(folder(), `${name}.pdf`));
-}
-
 test('a long ticket prints as one page 80 mm wide, alone', async ({ page }) => {
   await openFixtureInDesktopShell(page);
   const ticketBar = page.locator('.tendral-print-inline', { has: page.locator('#ticket') }).getByRole('region');
@@ -52,9 +48,7 @@ test('a long ticket prints as one page 80 mm wide, alone', async ({ page }) => {
   ]);
 
   const job = await desktopPrintJob(page);
-  const pdf = await printToPdf(page, 'ticket');
-  expect(pdf.pages).toBe(1);
-  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  const pdf = await printTicketToPdf(page, join(folder(), 'ticket.pdf'));
   // Sixty lines need far more than an A4 length: the page took the ticket's own height.
   expect(pdf.heightMm).toBeGreaterThan(297);
   // The desktop shell sets the same paper on its print job (WebKitGTK ignores the page rule).
@@ -84,7 +78,7 @@ test('a letter document prints on letter paper, alone', async ({ page }) => {
   await expect(page.locator('#letter[data-tendral-print-target="true"]')).toBeAttached();
 
   const job = await desktopPrintJob(page);
-  const pdf = await printToPdf(page, 'letter');
+  const pdf = await printToPdf(page, join(folder(), 'letter.pdf'));
   expect(pdf.pages).toBe(1);
   expect(pdf.widthMm).toBeCloseTo(215.9, 1);
   expect(pdf.heightMm).toBeCloseTo(279.4, 1);
@@ -103,9 +97,7 @@ test('a short ticket is one page as long as its content', async ({ page }) => {
   await page.locator('.tendral-print-inline', { has: page.locator('#ticket') }).getByRole('button', { name: 'Imprimir ticket' }).click();
   await expect(page.locator('#ticket[data-tendral-print-target="true"]')).toBeAttached();
 
-  const pdf = await printToPdf(page, 'short-ticket');
-  expect(pdf.pages).toBe(1);
-  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  const pdf = await printTicketToPdf(page, join(folder(), 'short-ticket.pdf'));
   expect(pdf.heightMm).toBeLessThan(150);
   expect(pdf.text).toContain('Línea de ticket 3');
   expect(pdf.text).toContain('Impreso por Software Tendral - POS');

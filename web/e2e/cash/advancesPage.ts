@@ -1,5 +1,6 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 // "Anticipos" as an operator drives it: open the task, pick the customer in the customer
 // dialog, read the balance box, record or refund money, print the receipt, and read the history.
@@ -48,15 +49,7 @@ export class AdvancesPage {
 
   /** Shows the task from its tab when it has one, else from the sidebar's customers group. */
   static async open(page: Page): Promise<AdvancesPage> {
-    const tab = page.getByRole('tab', { name: /Anticipos/ });
-    if ((await tab.count()) > 0) {
-      await tab.first().click();
-    } else {
-      const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-      const group = nav.getByRole('button', { name: 'Mis clientes' });
-      if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-      await nav.getByRole('button', { name: 'Anticipos', exact: true }).click();
-    }
+    await openTask(page, { tab: /Anticipos/, group: 'Mis clientes', entry: 'Anticipos' });
     const advances = new AdvancesPage(page);
     await expect(advances.panel.getByRole('heading', { name: 'Anticipos de clientes' })).toBeVisible();
     return advances;

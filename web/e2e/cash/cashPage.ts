@@ -1,4 +1,5 @@
 import { expect, type Locator, type Page } from '@playwright/test';
+import { openTask } from '../support/openTask';
 
 type Group = 'billetes' | 'monedas';
 
@@ -16,9 +17,7 @@ export class CashPage {
 
   /** Shows the task, from its tab when it has one, else from the sidebar, and waits until the register's state shows. */
   static async open(page: Page): Promise<CashPage> {
-    const tab = page.getByRole('tab', { name: /Cuadre de caja/ });
-    if ((await tab.count()) > 0) await tab.first().click();
-    else await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Cuadre de caja', exact: true }).click();
+    await openTask(page, { tab: /Cuadre de caja/, entry: 'Cuadre de caja' });
     const cash = new CashPage(page);
     await expect(cash.badge()).toBeVisible();
     return cash;

@@ -1,5 +1,5 @@
 import { join } from 'node:path';
-import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { keepPagesAsPrinted, printTicketToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin, standinOrigin, standinPublishableKey } from '../support/standin';
@@ -118,8 +118,7 @@ test('a history shows its figures, and a receipt opened from it prints', async (
   const receipt = page.getByRole('dialog', { name: /^Recibo de caja/ });
   await expect(receipt).toBeVisible();
   await receipt.getByRole('button', { name: 'Imprimir ticket' }).click();
-  const ticket = await printToPdf(page, join(folder(), 'history-receipt.pdf'));
-  expect(ticket.pages).toBe(1);
+  const ticket = await printTicketToPdf(page, join(folder(), 'history-receipt.pdf'));
   const text = ticket.text.replace(/\s+/g, ' ');
   for (const line of ['RECIBO DE CAJA', 'RC-000001', 'Andrés Mejía', '$ 25.000']) expect(text).toContain(line);
   expect(text).not.toContain('Historial para vender mejor');

@@ -1,4 +1,5 @@
 import { expect, type Locator, type Page } from '@playwright/test';
+import { openTask } from '../support/openTask';
 
 // "Mis clientes" as an operator drives it: open the ranking, read its figures and rows, open a
 // customer's history and correct the customer's data.
@@ -16,15 +17,7 @@ export class CustomersRankingPage {
 
   /** Shows the task from its tab when it has one, else from the sidebar's customers group, and waits for its rows. */
   static async open(page: Page): Promise<CustomersRankingPage> {
-    const tab = page.getByRole('tab', { name: /Mis clientes/ });
-    if ((await tab.count()) > 0) {
-      await tab.first().click();
-    } else {
-      const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-      const group = nav.getByRole('button', { name: 'Mis clientes' });
-      if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-      await nav.getByRole('button', { name: 'Ranking de clientes', exact: true }).click();
-    }
+    await openTask(page, { tab: /Mis clientes/, group: 'Mis clientes', entry: 'Ranking de clientes' });
     const ranking = new CustomersRankingPage(page);
     await expect(ranking.panel.getByRole('heading', { name: 'Mis clientes', exact: true })).toBeVisible();
     await expect(ranking.rows().first()).toBeVisible();

@@ -1,5 +1,6 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 // "Cartera" as an operator drives it: open the task, read the five figures, collect from a
 // receivable's row, and work the receipt and its void.
@@ -32,15 +33,7 @@ export class PortfolioPage {
 
   /** Shows the task from its tab when it has one, else from the sidebar's customers group, and waits for its figures. */
   static async open(page: Page): Promise<PortfolioPage> {
-    const tab = page.getByRole('tab', { name: /Cartera/ });
-    if ((await tab.count()) > 0) {
-      await tab.first().click();
-    } else {
-      const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-      const group = nav.getByRole('button', { name: 'Mis clientes' });
-      if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-      await nav.getByRole('button', { name: 'Cartera', exact: true }).click();
-    }
+    await openTask(page, { tab: /Cartera/, group: 'Mis clientes', entry: 'Cartera' });
     const portfolio = new PortfolioPage(page);
     await expect(portfolio.panel.getByRole('heading', { name: 'Cartera', exact: true })).toBeVisible();
     await expect(portfolio.figures()).toBeVisible();

@@ -1,5 +1,5 @@
 import { join } from 'node:path';
-import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { keepPagesAsPrinted, printTicketToPdf, printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
 import { heldPortfolioPayments, PortfolioPage, type PaymentDialog } from './portfolioPage';
@@ -126,9 +126,7 @@ test('the receipt prints as one 80 mm page, the receipt alone', async ({ page })
 
   await receipt.root.getByRole('button', { name: 'Imprimir ticket' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
-  const ticket = await printToPdf(page, join(folder(), 'receipt-ticket.pdf'));
-  expect(ticket.pages).toBe(1);
-  expect(ticket.widthMm).toBeCloseTo(80, 0);
+  const ticket = await printTicketToPdf(page, join(folder(), 'receipt-ticket.pdf'));
   expect(ticket.heightMm).toBeLessThan(290);
   const text = compact(ticket.text);
   for (const line of ['RECIBO DE CAJA', 'RC-000002', 'Lucía Restrepo', 'Abono recibido', '$ 100.000', 'Saldo restante', '$ 20.000']) {

@@ -1,5 +1,6 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 type MovementTask = 'entrada' | 'salida' | 'reporte-entradas' | 'reporte-salidas';
 
@@ -40,11 +41,7 @@ export class MovementPage {
   }
 
   static async open(page: Page, task: MovementTask): Promise<MovementPage> {
-    const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-    const entry = nav.getByRole('button', { name: taskLabels[task], exact: true });
-    const group = nav.getByRole('button', { name: 'Entrada y salida de productos' });
-    if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-    await entry.click();
+    await openTask(page, { group: 'Entrada y salida de productos', entry: taskLabels[task] });
     const movements = new MovementPage(page, task);
     await expect(movements.panel.getByRole('heading', { level: 1, name: taskLabels[task] })).toBeVisible();
     return movements;

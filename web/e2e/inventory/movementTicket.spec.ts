@@ -1,13 +1,13 @@
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { printToPdf } from '../support/printedPdf';
+import { printTicketToPdf } from '../support/printedPdf';
+import { scratchFolder } from '../support/scratchFolder';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, standin } from '../support/standin';
 import { MovementPage } from './movementPage';
 
 // The inventory ticket of a saved movement, printed to PDF by Chromium as the paper would take it.
 test.beforeEach(() => standin.reset());
+const folder = scratchFolder('tendral-movement-ticket-');
 
 
 test('the movement ticket prints as one page 80 mm wide with its number and stock change', async ({ page, signedIn }) => {
@@ -26,17 +26,9 @@ test('the movement ticket prints as one page 80 mm wide with its number and stoc
   await document.getByRole('button', { name: 'Imprimir ticket' }).click();
   await expect(document.getByRole('button', { name: 'Imprimir ticket' })).toBeEnabled();
 
-  const folder = mkdtempSync(join(tmpdir(), 'tendral-movement-ticket-'));
-  try {
-    const file = join(folder, 'ticket.pdf');
-    const { pages, widthMm, text } = await printToPdf(page, file);
-    expect(pages).toBe(1);
-    expect(widthMm).toBeCloseTo(80, 0);
-    expect(text).toContain(number);
-    expect(text).toContain('Existencias: 40 → 42');
-    expect(text).toContain('Movimiento registrado en Tendral POS.');
-    expect(text).not.toContain('Confirmación final');
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  const { text } = await printTicketToPdf(page, join(folder(), 'ticket.pdf'));
+  expect(text).toContain(number);
+  expect(text).toContain('Existencias: 40 → 42');
+  expect(text).toContain('Movimiento registrado en Tendral POS.');
+  expect(text).not.toContain('Confirmación final');
 });

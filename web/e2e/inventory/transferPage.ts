@@ -1,4 +1,5 @@
 import { expect, type Locator, type Page } from '@playwright/test';
+import { openTask } from '../support/openTask';
 
 // The transfers task as an operator drives it: open it, pick the locations, add lines, review, confirm.
 export class TransferPage {
@@ -11,10 +12,7 @@ export class TransferPage {
   }
 
   static async open(page: Page): Promise<TransferPage> {
-    const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-    const group = nav.getByRole('button', { name: 'Entrada y salida de productos' });
-    if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-    await nav.getByRole('button', { name: 'Traslados entre bodegas', exact: true }).click();
+    await openTask(page, { group: 'Entrada y salida de productos', entry: 'Traslados entre bodegas' });
     const transfers = new TransferPage(page);
     await expect(transfers.panel.getByRole('heading', { level: 1, name: 'Traslados entre bodegas' })).toBeVisible();
     await expect(transfers.search).toBeVisible();

@@ -1,15 +1,16 @@
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Page } from '@playwright/test';
 import { read, utils } from 'xlsx';
-import { printToPdf } from '../support/printedPdf';
+import { printTicketToPdf } from '../support/printedPdf';
+import { scratchFolder } from '../support/scratchFolder';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { TransferPage } from './transferPage';
 
 // Stock moved between the two locations of Tienda Demo by its owner, against the stand-in.
 test.beforeEach(() => standin.reset());
+const folder = scratchFolder('tendral-transfers-');
 
 const cafe = { id: 'product-cafe', name: 'Café molido 500 g' };
 const bodega = 'location-bodega';
@@ -127,20 +128,12 @@ test('the receipt ticket prints as one page 80 mm wide', async ({ page, signedIn
   await receipt.getByRole('button', { name: 'Imprimir ticket' }).click();
   await expect(receipt.getByRole('button', { name: 'Imprimir ticket' })).toBeEnabled();
 
-  const folder = mkdtempSync(join(tmpdir(), 'tendral-transfer-ticket-'));
-  try {
-    const file = join(folder, 'ticket.pdf');
-    const { pages, widthMm, text } = await printToPdf(page, file);
-    expect(pages).toBe(1);
-    expect(widthMm).toBeCloseTo(80, 0);
-    expect(text).toContain(number);
-    expect(text).toContain('Origen: 40 → 35');
-    expect(text).toContain('1 producto · 5 unidades');
-    expect(text).toContain('Comprobante interno. No genera ventas ni');
-    expect(text).not.toContain('Movimiento registrado. Las existencias');
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  const { text } = await printTicketToPdf(page, join(folder(), 'ticket.pdf'));
+  expect(text).toContain(number);
+  expect(text).toContain('Origen: 40 → 35');
+  expect(text).toContain('1 producto · 5 unidades');
+  expect(text).toContain('Comprobante interno. No genera ventas ni');
+  expect(text).not.toContain('Movimiento registrado. Las existencias');
 });
 
 test('the report filters by date and downloads its three sheets', async ({ page, signedIn }) => {
@@ -163,19 +156,14 @@ test('the report filters by date and downloads its three sheets', async ({ page,
   await transfers.panel.getByLabel('Desde').fill(today);
   await expect(list.getByRole('button', { name: /^Abrir documento TRS-\d{6}$/ })).toHaveCount(1);
 
-  const folder = mkdtempSync(join(tmpdir(), 'tendral-transfers-'));
-  try {
-    const [download] = await Promise.all([page.waitForEvent('download'), transfers.panel.getByRole('button', { name: '↓ Descargar Excel' }).click()]);
-    expect(download.suggestedFilename()).toBe(`reporte-traslados-${today}-${today}.xlsx`);
-    const file = join(folder, download.suggestedFilename());
-    await download.saveAs(file);
-    const book = read(readFileSync(file));
-    expect(book.SheetNames).toEqual(['Resumen', 'Traslados', 'Productos']);
-    const rows = (sheet: string) => utils.sheet_to_json<unknown[]>(book.Sheets[sheet]!, { header: 1 });
-    expect(rows('Resumen')).toContainEqual(['Movimientos', 1]);
-    expect(rows('Traslados')[1]).toEqual(expect.arrayContaining(['Bodega principal', 'Bodega auxiliar', 5, 'vitrina', 'Daniela Cárdenas']));
-    expect(rows('Productos')[1]).toEqual([expect.stringMatching(/^TRS-\d{6}$/), cafe.name, 5, 40, 35, 5, 10]);
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  const [download] = await Promise.all([page.waitForEvent('download'), transfers.panel.getByRole('button', { name: '↓ Descargar Excel' }).click()]);
+  expect(download.suggestedFilename()).toBe(`reporte-traslados-${today}-${today}.xlsx`);
+  const file = join(folder(), download.suggestedFilename());
+  await download.saveAs(file);
+  const book = read(readFileSync(file));
+  expect(book.SheetNames).toEqual(['Resumen', 'Traslados', 'Productos']);
+  const rows = (sheet: string) => utils.sheet_to_json<unknown[]>(book.Sheets[sheet]!, { header: 1 });
+  expect(rows('Resumen')).toContainEqual(['Movimientos', 1]);
+  expect(rows('Traslados')[1]).toEqual(expect.arrayContaining(['Bodega principal', 'Bodega auxiliar', 5, 'vitrina', 'Daniela Cárdenas']));
+  expect(rows('Productos')[1]).toEqual([expect.stringMatching(/^TRS-\d{6}$/), cafe.name, 5, 40, 35, 5, 10]);
 });

@@ -3,7 +3,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import type { Download, Page } from '@playwright/test';
 import { read, utils } from 'xlsx';
-import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { keepPagesAsPrinted, printTicketToPdf } from '../support/printedPdf';
 import { expect, openSignedIn, test } from '../support/signedIn';
 import { shopScreens } from '../support/shopScreens';
 import { demoOwner, standin } from '../support/standin';
@@ -119,9 +119,7 @@ test.describe('the payables board', () => {
     await voucher.print();
     expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
 
-    const ticket = await printToPdf(page, join(folder(), 'payment-ticket.pdf'));
-    expect(ticket.pages).toBe(1);
-    expect(ticket.widthMm).toBeCloseTo(80, 0);
+    const ticket = await printTicketToPdf(page, join(folder(), 'payment-ticket.pdf'));
     expect(ticket.heightMm).toBeLessThan(290);
     const text = compact(ticket.text);
     for (const part of ['COMPROBANTE DE EGRESO', 'CE-0002', lacteos, 'LP-2231', 'COMP-0003', '$ 37.420']) expect(text).toContain(part);

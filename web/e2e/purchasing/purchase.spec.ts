@@ -1,6 +1,6 @@
 import { join } from 'node:path';
 import type { Page, Request } from '@playwright/test';
-import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { keepPagesAsPrinted, printTicketToPdf, printToPdf } from '../support/printedPdf';
 import { expect, test } from '../support/signedIn';
 import { demoOwner, demoTenantId, standin } from '../support/standin';
 import { openCentroShift } from './afterPurchasePages';
@@ -240,9 +240,7 @@ test.describe('the purchase receipt', () => {
     await receipt.root.getByRole('button', { name: 'Imprimir ticket' }).click();
     expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
 
-    const ticket = await printToPdf(page, join(folder(), 'purchase-ticket.pdf'));
-    expect(ticket.pages).toBe(1);
-    expect(ticket.widthMm).toBeCloseTo(80, 0);
+    const ticket = await printTicketToPdf(page, join(folder(), 'purchase-ticket.pdf'));
     expect(ticket.heightMm).toBeLessThan(290);
     const text = compact(ticket.text);
     for (const part of ['COMPROBANTE DE COMPRA', 'COMP-0005', tostadores, 'FA-2001', 'Café molido 500 g', 'Jabón de barra x3', 'Forma de pago: Efectivo', '−$ 1.278', '$ 58.562']) {

@@ -1,5 +1,6 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 // The "Compras" task as an owner drives it: the supplier picker and the new
 // supplier form, the product row walked with Enter, the confirmation with its
@@ -37,10 +38,7 @@ export async function heldPurchasing(tenantId: string) {
 
 // A task of "Gestión de compras" opened from the sidebar.
 export async function openPurchasingTask(page: Page, label: string): Promise<void> {
-  const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-  const group = nav.getByRole('button', { name: 'Gestión de compras' });
-  if ((await group.getAttribute('aria-expanded')) !== 'true') await group.click();
-  await nav.getByRole('button', { name: label, exact: true }).click();
+  await openTask(page, { group: 'Gestión de compras', entry: label });
 }
 
 export interface ProductEntry {

@@ -1,4 +1,5 @@
 import { expect, type Download, type Locator, type Page } from '@playwright/test';
+import { openTask, sidebarTasks } from '../support/openTask';
 
 // "Reporte de ventas" as an owner or operator drives it: open the task, choose the period and
 // the filters, search, read the cards, the count and the list, open a sale and download the book.
@@ -24,12 +25,12 @@ export class SalesReportPage {
   }
 
   static navigation(page: Page): Locator {
-    return page.getByRole('navigation', { name: 'Módulos del punto de venta' });
+    return sidebarTasks(page);
   }
 
   /** Opens the task from the sidebar and waits until the period's report has loaded. */
   static async open(page: Page): Promise<SalesReportPage> {
-    await SalesReportPage.navigation(page).getByRole('button', { name: 'Reporte de ventas', exact: true }).click();
+    await openTask(page, { entry: 'Reporte de ventas' });
     const report = new SalesReportPage(page);
     await expect(report.panel.getByRole('heading', { name: 'Reporte de ventas', exact: true })).toBeVisible();
     await report.waitUntilLoaded();

@@ -1,5 +1,6 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 // "Gestionar facturas" as the owner drives it: open it from the sidebar, find a sale by number,
 // choose "Modificar" or "Anular factura", and work the void panel.
@@ -60,7 +61,7 @@ export class CorrectionsPage {
 
   /** Opens the task from the sidebar of a signed-in owner's workspace and waits for the recent sales. */
   static async open(page: Page): Promise<CorrectionsPage> {
-    await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Gestionar facturas', exact: true }).click();
+    await openTask(page, { entry: 'Gestionar facturas' });
     const corrections = new CorrectionsPage(page);
     await expect(corrections.recentSale('REM-000110')).toBeVisible();
     return corrections;

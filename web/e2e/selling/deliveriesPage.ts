@@ -1,6 +1,7 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { SalePage } from '../support/salePage';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 // "Pedidos y rutas" as an operator drives it: the order form, the orders list and its dialogs,
 // the order's own sale tab and the batch view.
@@ -42,7 +43,7 @@ export class DeliveriesPage {
 
   /** Opens the task from the sidebar of a signed-in workspace and waits for the order form. */
   static async open(page: Page): Promise<DeliveriesPage> {
-    await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Pedidos y rutas', exact: true }).click();
+    await openTask(page, { entry: 'Pedidos y rutas' });
     const deliveries = new DeliveriesPage(page);
     await expect(deliveries.panel.getByRole('heading', { name: '¿Qué necesita tu cliente?' })).toBeVisible();
     return deliveries;

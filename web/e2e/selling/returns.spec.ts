@@ -1,5 +1,5 @@
 import { join } from 'node:path';
-import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { keepPagesAsPrinted, printTicketToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
 import { demoTenantId, demoUser, standin } from '../support/standin';
@@ -44,9 +44,7 @@ test('from an invoice number typed loosely: two units back, an 80 mm credit note
   await expect(returns.ticket()).toContainText('Documento electrónico registrado; envío DIAN pendiente de validación del conector.');
 
   await returns.ticketDialog.getByRole('button', { name: 'Imprimir ticket' }).click();
-  const pdf = await printToPdf(page, join(folder(), 'credit-note.pdf'));
-  expect(pdf.pages).toBe(1);
-  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  const pdf = await printTicketToPdf(page, join(folder(), 'credit-note.pdf'));
   const text = pdf.text.replace(/\s+/g, ' ');
   for (const shown of ['NOTA CRÉDITO', 'NC-3', 'FE-000045', 'Total nota crédito', 'Saldo disponible', '$ 6.666']) expect(text).toContain(shown);
   expect(text).not.toContain('Inventario actualizado');

@@ -1,5 +1,6 @@
 import { expect, type Locator, type Page } from '@playwright/test';
 import { standin } from '../support/standin';
+import { openTask } from '../support/openTask';
 
 // "Devoluciones" as an operator drives it: open it from the sidebar, take a path, find an
 // invoice or add products, validate and save, then read the credit-note ticket.
@@ -53,7 +54,7 @@ export class ReturnsPage {
 
   /** Opens the task from the sidebar of a signed-in workspace and waits for its question card. */
   static async open(page: Page): Promise<ReturnsPage> {
-    await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Devoluciones', exact: true }).click();
+    await openTask(page, { entry: 'Devoluciones' });
     const returns = new ReturnsPage(page);
     await expect(returns.panel.getByText('¿Conoces el número de la factura?')).toBeVisible();
     return returns;

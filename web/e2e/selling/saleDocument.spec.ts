@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { join } from 'node:path';
-import { keepPagesAsPrinted, printToPdf } from '../support/printedPdf';
+import { keepPagesAsPrinted, printTicketToPdf, printToPdf } from '../support/printedPdf';
 import { scratchFolder } from '../support/scratchFolder';
 
 // A saved sale reprinted from its document dialog (the worked example of the sale arithmetic as
@@ -25,9 +25,7 @@ test('the ticket prints as one page 80 mm wide, as long as its content, with the
   await dialog.getByRole('button', { name: 'Imprimir ticket' }).click();
   expect(await page.evaluate(() => (window as unknown as { printCalls: number }).printCalls)).toBe(1);
 
-  const pdf = await printToPdf(page, join(folder(), 'ticket.pdf'));
-  expect(pdf.pages).toBe(1);
-  expect(pdf.widthMm).toBeCloseTo(80, 0);
+  const pdf = await printTicketToPdf(page, join(folder(), 'ticket.pdf'));
   // The page took the measured height of the ticket, not the unmeasured A4 length.
   expect(pdf.heightMm).toBeLessThan(290);
   const text = compact(pdf.text);

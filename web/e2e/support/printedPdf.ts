@@ -1,4 +1,4 @@
-import type { Page } from '@playwright/test';
+import { expect, type Page } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 
@@ -24,6 +24,14 @@ export async function printToPdf(page: Page, file: string): Promise<PrintedPdf> 
     heightMm: Number(size[2]) / pointsPerMm,
     text: execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }),
   };
+}
+
+/** Prints the page as a ticket and checks it came out as one: a single page of the 80 mm roll. */
+export async function printTicketToPdf(page: Page, file: string): Promise<PrintedPdf> {
+  const ticket = await printToPdf(page, file);
+  expect(ticket.pages).toBe(1);
+  expect(ticket.widthMm).toBeCloseTo(80, 0);
+  return ticket;
 }
 
 /**

@@ -1,14 +1,14 @@
 // Stands in for the hosted client module in unit tests that read hosted tables or call hosted
 // procedures: the test sets the rows, the failures and the procedures; every call is recorded.
+import { fakeHostedProcedures, type HostedAnswer, type HostedError, type ProcedureArgs } from './fakeHostedProcedures';
+
 type Row = Record<string, unknown>;
-type HostedError = { message: string; code: string };
-type Answer = { data: unknown; error: HostedError | null };
 
 export interface FakeHostedTables {
   rows: Record<string, Row[]>;
   /** A table whose read fails with this error. */
   failures: Record<string, HostedError>;
-  procedures: Record<string, (args: Record<string, unknown>) => Answer | Promise<Answer>>;
+  procedures: Record<string, (args: ProcedureArgs) => HostedAnswer | Promise<HostedAnswer>>;
   calls: { name: string; args?: Record<string, unknown> }[];
 }
 
@@ -40,7 +40,7 @@ function readTable(tables: FakeHostedTables, table: string) {
       rowLimit = count;
       return builder;
     },
-    then<T>(resolve: (answer: Answer) => T) {
+    then<T>(resolve: (answer: HostedAnswer) => T) {
       tables.calls.push({ name: table, args: Object.fromEntries(filters) });
       const failure = tables.failures[table];
       if (failure) return Promise.resolve(resolve({ data: null, error: failure }));
@@ -58,10 +58,6 @@ export function getSupabaseClient() {
   if (!tables) return null;
   return {
     from: (table: string) => readTable(tables, table),
-    async rpc(name: string, args: Record<string, unknown>): Promise<Answer> {
-      tables.calls.push({ name, args });
-      const procedure = tables.procedures[name];
-      return procedure ? procedure(args) : { data: null, error: { message: `No existe ${name}.`, code: 'PGRST202' } };
-    },
+    rpc: fakeHostedProcedures(tables.calls, tables.procedures),
   };
 }

@@ -2,17 +2,25 @@
 // answering supabase-js's filtered, ordered and ranged reads, and the two procedures with the
 // server's rule that a repeated request id answers the first result when the content is the same.
 // Every read and call is recorded.
+import {
+  droppedAnswer,
+  fakeHostedProcedures,
+  refusedWith,
+  reusedWithOtherContent,
+  type HostedAnswer,
+  type ProcedureArgs,
+  type ProcedureCall,
+} from '../../test-support/fakeHostedProcedures';
+
 type Row = Record<string, unknown>;
-type HostedError = { message: string; code: string };
-type Answer = { data: unknown; error: HostedError | null };
 
 export interface FakeHostedAdvances {
   /** The ledger; the accounts and events are read from it. */
   ledger: Row[];
   reads: { table: string; filters: Record<string, unknown>; order: string[]; range: [number, number] | null; signal: AbortSignal | null }[];
-  calls: { name: string; args: Record<string, unknown> }[];
+  calls: ProcedureCall[];
   /** The arguments each request id was first stored with. */
-  stored: Map<string, Record<string, unknown>>;
+  stored: Map<string, ProcedureArgs>;
   /** The ledger read at this offset fails with a hosted error. */
   failingOffset: number | null;
   /** The next procedure call is applied but its answer is lost, as a dropped connection does. */
@@ -105,7 +113,7 @@ function read(advances: FakeHostedAdvances, table: string) {
       signal = given;
       return builder;
     },
-    then<T>(resolve: (answer: Answer) => T) {
+    then<T>(resolve: (answer: HostedAnswer) => T) {
       advances.reads.push({ table, filters, order, range, signal });
       if (table === 'customer_advance_ledger' && range && advances.failingOffset === range[0]) {
         return Promise.resolve(resolve({ data: null, error: { message: 'canceling statement', code: '57014' } }));
@@ -130,17 +138,15 @@ function read(advances: FakeHostedAdvances, table: string) {
 
 const contentKeys = ['p_amount_cop', 'p_branch_id', 'p_customer_id', 'p_effective_on', 'p_payment_method_id', 'p_reference'] as const;
 
-function procedure(advances: FakeHostedAdvances, name: string, args: Record<string, unknown>): Answer {
+function procedure(advances: FakeHostedAdvances, name: string, args: ProcedureArgs): HostedAnswer {
   if (advances.refusal) {
     const message = advances.refusal;
     advances.refusal = null;
-    return { data: null, error: { message, code: 'P0001' } };
+    return refusedWith(message);
   }
   const id = `adv-${String(args.p_request_id)}`;
   const earlier = advances.stored.get(String(args.p_request_id));
-  if (earlier && contentKeys.some((key) => earlier[key] !== args[key])) {
-    return { data: null, error: { message: 'ADVANCE_REQUEST_ALREADY_USED', code: 'P0001' } };
-  }
+  if (reusedWithOtherContent(earlier, args, contentKeys)) return refusedWith('ADVANCE_REQUEST_ALREADY_USED');
   if (!earlier) {
     advances.stored.set(String(args.p_request_id), args);
     const count = advances.ledger.filter((row) => row.kind === 'received').length;
@@ -159,7 +165,7 @@ function procedure(advances: FakeHostedAdvances, name: string, args: Record<stri
   }
   if (advances.dropNextAnswer) {
     advances.dropNextAnswer = false;
-    return { data: null, error: { message: 'Failed to fetch', code: '' } };
+    return droppedAnswer;
   }
   const row = advances.ledger.find((entry) => entry.id === id);
   return { data: { id, number: row?.number ?? '' }, error: null };
@@ -170,10 +176,9 @@ export function getSupabaseClient() {
   if (!advances) return null;
   return {
     from: (table: string) => read(advances, table),
-    async rpc(name: string, args: Record<string, unknown>): Promise<Answer> {
-      advances.calls.push({ name, args });
-      if (name === 'record_customer_advance_v1' || name === 'refund_customer_advance_v1') return procedure(advances, name, args);
-      return { data: null, error: { message: `No existe ${name}.`, code: 'PGRST202' } };
-    },
+    rpc: fakeHostedProcedures(advances.calls, {
+      record_customer_advance_v1: (args) => procedure(advances, 'record_customer_advance_v1', args),
+      refund_customer_advance_v1: (args) => procedure(advances, 'refund_customer_advance_v1', args),
+    }),
   };
 }

@@ -1,17 +1,24 @@
 // Stands in for the hosted client module in the journal's unit tests: a `cash_turn_journal` that
 // answers supabase-js's ordered, ranged reads, and the two procedures, which keep the server's rule
 // that a repeated id with the same content adds no row. Every read and call is recorded.
+import {
+  droppedAnswer,
+  fakeHostedProcedures,
+  refusedWith,
+  reusedWithOtherContent,
+  type HostedAnswer,
+  type ProcedureArgs,
+  type ProcedureCall,
+} from '../../../test-support/fakeHostedProcedures';
 import type { CashJournalEntry, CashJournalKind } from './journalRecords';
 
 type StoredEntry = CashJournalEntry & { tenant_id: string; session_id: string };
-type HostedError = { message: string; code: string };
-type Answer = { data: unknown; error: HostedError | null };
 
 export interface FakeHostedJournal {
   rows: StoredEntry[];
   /** One entry per page read: its filters, order, range and abort signal. */
   reads: { filters: Record<string, unknown>; order: string[]; range: [number, number]; signal: AbortSignal | null }[];
-  calls: { name: string; args: Record<string, unknown> }[];
+  calls: ProcedureCall[];
   /** The read at this offset fails with a hosted error. */
   failingOffset: number | null;
   /** The next save is applied but its answer is lost, as a dropped connection does. */
@@ -70,7 +77,7 @@ function readJournal(journal: FakeHostedJournal) {
       signal = given;
       return builder;
     },
-    async then<T>(resolve: (answer: Answer) => T) {
+    async then<T>(resolve: (answer: HostedAnswer) => T) {
       journal.reads.push({ filters, order, range, signal });
       await journal.readGate;
       if (journal.failingOffset === range[0]) return resolve({ data: null, error: { message: 'canceling statement', code: '57014' } });
@@ -85,25 +92,25 @@ function readJournal(journal: FakeHostedJournal) {
   return builder;
 }
 
-function save(journal: FakeHostedJournal, args: Record<string, unknown>): Answer {
+const contentOfEntry = ['kind', 'concept', 'amount_cop'] as const;
+
+function save(journal: FakeHostedJournal, args: ProcedureArgs): HostedAnswer {
   const content = { kind: args.p_kind as CashJournalKind, concept: String(args.p_concept), amount_cop: Number(args.p_amount_cop) };
   const known = journal.rows.find((row) => row.id === args.p_id);
-  if (known && (known.kind !== content.kind || known.concept !== content.concept || known.amount_cop !== content.amount_cop)) {
-    return { data: null, error: { message: 'CASH_JOURNAL_ID_REUSED', code: 'P0001' } };
-  }
+  if (reusedWithOtherContent(known, content, contentOfEntry)) return refusedWith('CASH_JOURNAL_ID_REUSED');
   if (!known) {
     const createdAt = new Date(Date.parse('2026-12-16T15:00:00.000Z') + journal.rows.length * 60_000).toISOString();
     journal.rows.push(journalRow(String(args.p_id), { ...content, tenant_id: String(args.p_tenant_id), session_id: String(args.p_session_id), created_at: createdAt }));
   }
   if (journal.dropNextSaveAnswer) {
     journal.dropNextSaveAnswer = false;
-    return { data: null, error: { message: 'Failed to fetch', code: '' } };
+    return droppedAnswer;
   }
   return { data: null, error: null };
 }
 
-function voidEntry(journal: FakeHostedJournal, args: Record<string, unknown>): Answer {
-  if (journal.voidRefusal) return { data: null, error: { message: journal.voidRefusal, code: 'P0001' } };
+function voidEntry(journal: FakeHostedJournal, args: ProcedureArgs): HostedAnswer {
+  if (journal.voidRefusal) return refusedWith(journal.voidRefusal);
   const row = journal.rows.find((entry) => entry.id === args.p_id);
   if (row) row.voided_at = '2026-12-16T16:00:00.000Z';
   return { data: null, error: null };
@@ -117,11 +124,9 @@ export function getSupabaseClient() {
       if (table !== 'cash_turn_journal') throw new Error(`unexpected table ${table}`);
       return readJournal(journal);
     },
-    async rpc(name: string, args: Record<string, unknown>): Promise<Answer> {
-      journal.calls.push({ name, args });
-      if (name === 'save_cash_turn_note') return save(journal, args);
-      if (name === 'void_cash_turn_note') return voidEntry(journal, args);
-      return { data: null, error: { message: `No existe ${name}.`, code: 'PGRST202' } };
-    },
+    rpc: fakeHostedProcedures(journal.calls, {
+      save_cash_turn_note: (args) => save(journal, args),
+      void_cash_turn_note: (args) => voidEntry(journal, args),
+    }),
   };
 }
