@@ -1,6 +1,6 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
 import { useMemo, useRef, useState, type CSSProperties, type ReactNode } from 'react';
-import { nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
+import { headerLabel, nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
 import styles from './DataTable.module.css';
 
 export interface DataTableProps<Row> {
@@ -98,7 +98,7 @@ export function DataTable<Row>({
             return (
               <tr key={rowKey(row)} ref={virtualizer.measureElement} data-index={item.index} aria-rowindex={item.index + 2} className={styles.row}>
                 {columns.map((column) => (
-                  <td key={column.key} data-align={column.align} data-label={typeof column.header === 'string' ? column.header : undefined}>
+                  <td key={column.key} data-align={column.align} data-label={headerLabel(column.header)}>
                     {column.cell(row)}
                   </td>
                 ))}

@@ -1,14 +1,24 @@
 import type { ReactNode } from 'react';
 
-export interface DataTableColumn<Row> {
+export interface TableColumn<Row> {
   key: string;
+  /** A text head also labels the column's values when rows stack in a narrow box. */
   header: ReactNode;
   cell(row: Row): ReactNode;
+  /** 'end' for amounts and counts: they line up on the right and stay on one line. */
+  align?: 'start' | 'end';
+}
+
+export interface DataTableColumn<Row> extends TableColumn<Row> {
   /** The value the column sorts by; without it the column does not sort. */
   sortValue?(row: Row): string | number;
-  align?: 'start' | 'end';
   /** A CSS width; the table lays out its columns fixed so that rows scrolled in keep them. */
   width?: string;
+}
+
+/** The text that labels a column's values where rows stack; none for a head that is not plain text. */
+export function headerLabel(header: ReactNode): string | undefined {
+  return typeof header === 'string' ? header : undefined;
 }
 
 export type SortDirection = 'ascending' | 'descending';
