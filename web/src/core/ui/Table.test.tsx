@@ -59,10 +59,16 @@ describe('Table', () => {
 
   it.each([
     ['the page’s empty state', <p key="empty">No hay pagos en este periodo.</p>, 'No hay pagos en este periodo.'],
-    ['nothing', undefined, null],
+    ['nothing', null, null],
   ])('shows %s instead of a table without rows', (_shown, empty, text) => {
     const { container } = render(<Table caption="Pagos" columns={columns} rows={[]} rowKey={(payment) => payment.id} empty={empty} />);
     expect(screen.queryByRole('table')).toBeNull();
     expect(container.textContent || null).toBe(text);
+  });
+
+  it('keeps its heads without rows when the page gives no empty state', () => {
+    render(<Table caption="Pagos" columns={columns} rows={[]} rowKey={(payment) => payment.id} />);
+    expect(screen.getAllByRole('columnheader')).toHaveLength(3);
+    expect(screen.getAllByRole('row')).toHaveLength(1);
   });
 });

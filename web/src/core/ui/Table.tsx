@@ -12,7 +12,7 @@ export interface TableProps<Row> {
   rows: readonly Row[];
   rowKey(row: Row): string;
   rowAttributes?(row: Row): TableRowAttributes;
-  /** Shown instead of the table while there are no rows; nothing without it. */
+  /** Shown instead of the table while there are no rows (null shows nothing); without it the heads stand alone. */
   empty?: ReactNode;
   /** The page's own look on top of the kit's, for the scrolling box and the table; its rules win. */
   boxClassName?: string;
@@ -23,8 +23,8 @@ export interface TableProps<Row> {
  * A table drawn whole, for the short lists of a page (long catalogues use DataTable), in a box
  * that scrolls sideways rather than push the page wider.
  */
-export function Table<Row>({ caption, columns, rows, rowKey, rowAttributes, empty = null, boxClassName, className }: TableProps<Row>) {
-  if (rows.length === 0) return empty;
+export function Table<Row>({ caption, columns, rows, rowKey, rowAttributes, empty, boxClassName, className }: TableProps<Row>) {
+  if (rows.length === 0 && empty !== undefined) return empty;
   return (
     <div className={joined(styles.box, boxClassName)}>
       <table className={joined(styles.table, className)}>
