@@ -14,46 +14,39 @@ export interface TableProps<Row> {
   rowAttributes?(row: Row): TableRowAttributes;
   /** Shown instead of the table while there are no rows (null shows nothing); without it the heads stand alone. */
   empty?: ReactNode;
-  /** The page's own look on top of the kit's, for the scrolling box and the table; its rules win. */
+  /** Wraps the table in a box of the page's own, for its scrolling or container rules. */
   boxClassName?: string;
+  /** The page's own look on top of the kit's; its rules win. */
   className?: string;
 }
 
-/**
- * A table drawn whole, for the short lists of a page (long catalogues use DataTable), in a box
- * that scrolls sideways rather than push the page wider.
- */
+/** A table drawn whole, for the short lists of a page; long catalogues use DataTable. */
 export function Table<Row>({ caption, columns, rows, rowKey, rowAttributes, empty, boxClassName, className }: TableProps<Row>) {
   if (rows.length === 0 && empty !== undefined) return empty;
-  return (
-    <div className={joined(styles.box, boxClassName)}>
-      <table className={joined(styles.table, className)}>
-        {caption ? <caption className="visually-hidden">{caption}</caption> : null}
-        <thead>
-          <tr>
+  const table = (
+    <table className={className ? `${styles.table} ${className}` : styles.table}>
+      {caption ? <caption className="visually-hidden">{caption}</caption> : null}
+      <thead>
+        <tr>
+          {columns.map((column) => (
+            <th key={column.key} scope="col">
+              {column.header}
+            </th>
+          ))}
+        </tr>
+      </thead>
+      <tbody>
+        {rows.map((row) => (
+          <tr key={rowKey(row)} {...rowAttributes?.(row)}>
             {columns.map((column) => (
-              <th key={column.key} scope="col">
-                {column.header}
-              </th>
+              <td key={column.key} data-align={column.align} data-label={headerLabel(column.header)}>
+                {column.cell(row)}
+              </td>
             ))}
           </tr>
-        </thead>
-        <tbody>
-          {rows.map((row) => (
-            <tr key={rowKey(row)} {...rowAttributes?.(row)}>
-              {columns.map((column) => (
-                <td key={column.key} data-align={column.align} data-label={headerLabel(column.header)}>
-                  {column.cell(row)}
-                </td>
-              ))}
-            </tr>
-          ))}
-        </tbody>
-      </table>
-    </div>
+        ))}
+      </tbody>
+    </table>
   );
-}
-
-function joined(kit: string | undefined, page: string | undefined): string | undefined {
-  return page ? `${kit} ${page}` : kit;
+  return boxClassName ? <div className={boxClassName}>{table}</div> : table;
 }

@@ -94,6 +94,7 @@ export function SupplierPaymentsReport({ bootstrap, branding, tenantId, tenantNa
         columns={paymentColumns(setOpened)}
         rows={payments}
         rowKey={(payment) => payment.id}
+        boxClassName={styles.tableBox}
         className={styles.table}
         empty={
           data ? (
