@@ -11,7 +11,7 @@ interface Payment {
 
 const columns: TableColumn<Payment>[] = [
   { key: 'supplier', header: 'Proveedor', cell: (payment) => payment.supplier },
-  { key: 'value', header: 'Valor', cell: (payment) => `$ ${payment.valueCop}`, align: 'end' },
+  { key: 'value', header: 'Valor', cell: (payment) => `$ ${payment.valueCop}`, align: 'end', cellAttributes: (payment) => ({ 'data-large': payment.valueCop > 100_000 || undefined }) },
   { key: 'open', header: <span className="visually-hidden">Abrir</span>, cell: (payment) => <button type="button">{`Abrir ${payment.id}`}</button> },
 ];
 
@@ -41,7 +41,14 @@ describe('Table', () => {
     expect(open?.hasAttribute('data-label')).toBe(false);
   });
 
-  it('gives each row the attributes the page asks for', async () => {
+  it('leaves a column of row buttons without a head for assistive technology', () => {
+    const withRemove: TableColumn<Payment>[] = [...columns.slice(0, 1), { key: 'remove', header: null, cell: (payment) => <button type="button">{`Quitar ${payment.id}`}</button> }];
+    render(<Table columns={withRemove} rows={payments} rowKey={(payment) => payment.id} />);
+    expect(screen.getAllByRole('columnheader').map((head) => head.textContent)).toEqual(['Proveedor']);
+    expect(screen.getByRole('button', { name: 'Quitar P-1' })).toBeTruthy();
+  });
+
+  it('gives each row and cell the attributes the page asks for', async () => {
     const opened: string[] = [];
     render(
       <Table
@@ -53,6 +60,8 @@ describe('Table', () => {
     );
     const row = screen.getByText('Aseo Total').closest('tr')!;
     expect(row.dataset.paymentId).toBe('P-2');
+    expect(within(row).getByText('$ 80000').dataset.large).toBeUndefined();
+    expect(within(screen.getByText('Lácteos del Valle').closest('tr')!).getByText('$ 120000').dataset.large).toBe('true');
     await userEvent.click(within(row).getByText('$ 80000'));
     expect(opened).toEqual(['P-2']);
   });

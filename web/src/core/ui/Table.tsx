@@ -29,7 +29,7 @@ export function Table<Row>({ caption, columns, rows, rowKey, rowAttributes, empt
       <thead>
         <tr>
           {columns.map((column) => (
-            <th key={column.key} scope="col">
+            <th key={column.key} scope="col" aria-hidden={column.header === null || undefined}>
               {column.header}
             </th>
           ))}
@@ -39,7 +39,7 @@ export function Table<Row>({ caption, columns, rows, rowKey, rowAttributes, empt
         {rows.map((row) => (
           <tr key={rowKey(row)} {...rowAttributes?.(row)}>
             {columns.map((column) => (
-              <td key={column.key} data-align={column.align} data-label={headerLabel(column.header)}>
+              <td key={column.key} data-align={column.align} data-label={headerLabel(column.header)} {...column.cellAttributes?.(row)}>
                 {column.cell(row)}
               </td>
             ))}

@@ -1,10 +1,15 @@
-import type { ReactNode } from 'react';
+import type { ReactNode, TdHTMLAttributes } from 'react';
+
+/** What a cell carries besides its value: a state class, a hook for a test. */
+export type TableCellAttributes = TdHTMLAttributes<HTMLTableCellElement> & { [data: `data-${string}`]: string | boolean | undefined };
 
 export interface TableColumn<Row> {
   key: string;
-  /** A text head also labels the column's values when rows stack in a narrow box. */
+  /** A text head also labels the column's values when rows stack in a narrow box; null leaves a
+      column of row buttons without a head, hidden from assistive technology. */
   header: ReactNode;
   cell(row: Row): ReactNode;
+  cellAttributes?(row: Row): TableCellAttributes;
   /** 'end' for amounts and counts: they line up on the right and stay on one line. */
   align?: 'start' | 'end';
 }

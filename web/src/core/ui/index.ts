@@ -2,7 +2,7 @@
 export { DataTable, type DataTableProps } from './DataTable';
 export { DateField, type DateFieldProps } from './DateField';
 export { DateInput, type DateInputProps } from './DateInput';
-export type { DataTableColumn, DataTableSort, SortDirection, TableColumn } from './dataTableColumns';
+export type { DataTableColumn, DataTableSort, SortDirection, TableCellAttributes, TableColumn } from './dataTableColumns';
 export { Dialog, type DialogProps } from './Dialog';
 export { Field, type FieldControlProps, type FieldProps } from './Field';
 export { errorFor, type FieldProblem } from './fieldProblem';
