@@ -3,7 +3,7 @@ import { headerLabel, type TableColumn } from './dataTableColumns';
 import styles from './Table.module.css';
 
 /** What a row carries besides its cells: a click, a test hook such as a data- attribute. */
-export type TableRowAttributes = HTMLAttributes<HTMLTableRowElement> & { [data: `data-${string}`]: string | undefined };
+export type TableRowAttributes = HTMLAttributes<HTMLTableRowElement> & { [data: `data-${string}`]: string | boolean | undefined };
 
 export interface TableProps<Row> {
   /** The table's name for assistive technology, not shown. */
