@@ -2,7 +2,7 @@
 export { DataTable, type DataTableProps } from './DataTable';
 export { DateField, type DateFieldProps } from './DateField';
 export { DateInput, type DateInputProps } from './DateInput';
-export type { DataTableColumn, DataTableSort, SortDirection, TableCellAttributes, TableColumn } from './dataTableColumns';
+export type { DataTableColumn, DataTableSort, SortDirection, TableColumn } from './dataTableColumns';
 export { Dialog, type DialogProps } from './Dialog';
 export { Field, type FieldControlProps, type FieldProps } from './Field';
 export { errorFor, type FieldProblem } from './fieldProblem';
@@ -14,7 +14,7 @@ export { OutsideLink, type OutsideLinkProps } from './OutsideLink';
 export type { Notices } from './noticesContext';
 export { PageActivityProvider, usePageIsActive } from './pageActivity';
 export { SearchSelect, type SearchSelectProps } from './SearchSelect';
-export { Table, type TableProps, type TableRowAttributes } from './Table';
+export { Table, type TableProps } from './Table';
 export { TextField, type TextFieldProps } from './TextField';
 export { useNotices } from './useNotices';
 export { useRemoteData, type RemoteData, type RemoteDataOptions } from './useRemoteData';
