@@ -1,7 +1,8 @@
 import { useVirtualizer } from '@tanstack/react-virtual';
 import { useMemo, useRef, useState, type CSSProperties, type ReactNode } from 'react';
-import { nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
+import { headerLabel, nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
 import styles from './DataTable.module.css';
+import stacked from './stackedRows.module.css';
 
 export interface DataTableProps<Row> {
   /** The table's name for assistive technology. */
@@ -55,15 +56,15 @@ export function DataTable<Row>({
   const state = sorted.length > 0 ? null : loading ? loadingText : emptyText;
 
   return (
-    <div ref={viewport} className={styles.viewport} style={{ height }}>
-      <table className={styles.table} style={{ '--row-height': `${rowHeight}px` } as CSSProperties} aria-rowcount={sorted.length + 1} aria-busy={loading || undefined}>
+    <div ref={viewport} className={`${styles.viewport} ${stacked.box}`} style={{ height }}>
+      <table className={`${styles.table} ${stacked.table}`} style={{ '--row-height': `${rowHeight}px` } as CSSProperties} aria-rowcount={sorted.length + 1} aria-busy={loading || undefined}>
         <caption className="visually-hidden">{caption}</caption>
         <colgroup>
           {columns.map((column) => (
             <col key={column.key} style={column.width ? { width: column.width } : undefined} />
           ))}
         </colgroup>
-        <thead className={styles.head}>
+        <thead className={`${styles.head} ${stacked.head}`}>
           <tr aria-rowindex={1}>
             {columns.map((column) => {
               const direction = sort?.key === column.key ? sort.direction : undefined;
@@ -96,9 +97,9 @@ export function DataTable<Row>({
           {items.map((item) => {
             const row = sorted[item.index] as Row;
             return (
-              <tr key={rowKey(row)} ref={virtualizer.measureElement} data-index={item.index} aria-rowindex={item.index + 2} className={styles.row}>
+              <tr key={rowKey(row)} ref={virtualizer.measureElement} data-index={item.index} aria-rowindex={item.index + 2} className={`${styles.row} ${stacked.row}`}>
                 {columns.map((column) => (
-                  <td key={column.key} data-align={column.align} data-label={typeof column.header === 'string' ? column.header : undefined}>
+                  <td key={column.key} data-align={column.align} data-label={headerLabel(column.header)}>
                     {column.cell(row)}
                   </td>
                 ))}

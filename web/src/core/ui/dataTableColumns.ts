@@ -1,14 +1,29 @@
-import type { ReactNode } from 'react';
+import type { ReactNode, TdHTMLAttributes } from 'react';
 
-export interface DataTableColumn<Row> {
+/** What a cell carries besides its value: a state class, a hook for a test. */
+type TableCellAttributes = TdHTMLAttributes<HTMLTableCellElement> & { [data: `data-${string}`]: string | boolean | undefined };
+
+export interface TableColumn<Row> {
   key: string;
+  /** A text head also labels the column's values when rows stack in a narrow box; null leaves a
+      column of row buttons without a head, hidden from assistive technology. */
   header: ReactNode;
   cell(row: Row): ReactNode;
+  cellAttributes?(row: Row): TableCellAttributes;
+  /** 'end' for amounts and counts: they line up on the right and stay on one line. */
+  align?: 'start' | 'end';
+}
+
+export interface DataTableColumn<Row> extends TableColumn<Row> {
   /** The value the column sorts by; without it the column does not sort. */
   sortValue?(row: Row): string | number;
-  align?: 'start' | 'end';
   /** A CSS width; the table lays out its columns fixed so that rows scrolled in keep them. */
   width?: string;
+}
+
+/** The text that labels a column's values where rows stack; none for a head that is not plain text. */
+export function headerLabel(header: ReactNode): string | undefined {
+  return typeof header === 'string' ? header : undefined;
 }
 
 export type SortDirection = 'ascending' | 'descending';

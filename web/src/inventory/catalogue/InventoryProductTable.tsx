@@ -9,6 +9,7 @@ import type { PriceList, Product } from '../records/product';
 import { hasOwnPrice, markupKind, markupPercent, markupText, priceForList, rowState, stockValueKind } from './logic/catalogueState';
 import { catalogueTexts } from './logic/catalogueTexts';
 import type { ProductEditTarget } from './logic/productEditorRules';
+import stacked from '../../core/ui/stackedRows.module.css';
 import styles from './InventoryPage.module.css';
 
 interface TableProps {
@@ -71,7 +72,7 @@ const ProductRow = memo(function ProductRow({ product, rowIndex, index, measure,
   const edit = (kind: 'name' | 'barcode' | 'tax' | 'group') => () => onEdit({ kind, product });
   return (
     // Measured once drawn: a wrapped name or supplier, or a row stacked in a narrow box, is taller than the estimate.
-    <tr ref={measure} className={styles.productRow} data-index={index} aria-rowindex={rowIndex}>
+    <tr ref={measure} className={`${styles.productRow} ${stacked.row}`} data-index={index} aria-rowindex={rowIndex}>
       <td data-label={heads.delete}>
         <button
           type="button"
@@ -165,9 +166,9 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
   const after = virtualizer.getTotalSize() - (items.at(-1)?.end ?? 0);
   const columnCount = (costsVisible ? 9 : 8) + 1 + priceLists.length * listSpan;
   return (
-    <div ref={viewport} className={`${styles.tableScroll} ${costsVisible ? styles.withCosts : ''}`}>
-      <table className={styles.table} style={{ '--row-height': `${rowHeight}px` } as CSSProperties} aria-label="Control de inventario y listas de precios" aria-rowcount={products.length + 2}>
-        <thead>
+    <div ref={viewport} className={`${styles.tableScroll} ${stacked.box} ${costsVisible ? styles.withCosts : ''}`}>
+      <table className={`${styles.table} ${stacked.table}`} style={{ '--row-height': `${rowHeight}px` } as CSSProperties} aria-label="Control de inventario y listas de precios" aria-rowcount={products.length + 2}>
+        <thead className={stacked.head}>
           <tr aria-rowindex={1}>
             <th rowSpan={2}>
               <span className="visually-hidden">{heads.delete}</span>

@@ -1,4 +1,5 @@
 // The lines of the purchase: quantity and cost editable in place, the VAT and the line's total.
+import { Table, type TableColumn } from '../../core/ui';
 import { lineTotalCop } from '../logic/purchaseTotals';
 import { formatPurchaseCop } from '../logic/purchaseText';
 import type { PurchaseLineDraft } from '../records/purchase';
@@ -14,53 +15,53 @@ interface PurchaseLinesTableProps {
 }
 
 export function PurchaseLinesTable({ lines, onQuantity, onCost, onRemove }: PurchaseLinesTableProps) {
-  if (lines.length === 0) {
-    return (
-      <div className={styles.emptyLines}>
-        <strong>{entryTexts.emptyLinesTitle}</strong>
-        <p>{entryTexts.emptyLinesHint}</p>
-      </div>
-    );
-  }
+  const columns: TableColumn<PurchaseLineDraft>[] = [
+    {
+      key: 'product',
+      header: entryTexts.columnProduct,
+      cell: (line) => (
+        <>
+          <strong>{line.name}</strong>
+          {line.reference ? <small className={styles.muted}>{line.reference}</small> : null}
+        </>
+      ),
+    },
+    {
+      key: 'quantity',
+      header: entryTexts.columnQuantity,
+      cell: (line) => <LineNumberInput label={entryTexts.lineQuantity(line.name)} value={line.quantity} min={0.001} step={0.001} onChange={(text) => onQuantity(line.productId, text)} />,
+    },
+    {
+      key: 'cost',
+      header: entryTexts.columnCost,
+      cell: (line) => <LineNumberInput label={entryTexts.lineCost(line.name)} value={line.unitCostBeforeTaxCop} min={0} step={1} onChange={(text) => onCost(line.productId, text)} />,
+    },
+    { key: 'tax', header: entryTexts.columnTax, cell: (line) => (line.taxApplies ? `${line.taxRate}%` : entryTexts.noTax) },
+    { key: 'total', header: entryTexts.columnTotal, cell: (line) => formatPurchaseCop(lineTotalCop(line)) },
+    {
+      key: 'remove',
+      header: <span className="visually-hidden">{entryTexts.removeColumn}</span>,
+      cell: (line) => (
+        <button type="button" className={styles.removeButton} aria-label={entryTexts.removeLine(line.name)} onClick={() => onRemove(line.productId)}>
+          ×
+        </button>
+      ),
+    },
+  ];
   return (
-    <div className={styles.linesScroll}>
-      <table className={styles.lines} aria-label={entryTexts.linesTitle}>
-        <thead>
-          <tr>
-            <th scope="col">{entryTexts.columnProduct}</th>
-            <th scope="col">{entryTexts.columnQuantity}</th>
-            <th scope="col">{entryTexts.columnCost}</th>
-            <th scope="col">{entryTexts.columnTax}</th>
-            <th scope="col">{entryTexts.columnTotal}</th>
-            <th scope="col">
-              <span className="visually-hidden">{entryTexts.removeColumn}</span>
-            </th>
-          </tr>
-        </thead>
-        <tbody>
-          {lines.map((line) => (
-            <tr key={line.productId}>
-              <td>
-                <strong>{line.name}</strong>
-                {line.reference ? <small className={styles.muted}>{line.reference}</small> : null}
-              </td>
-              <td>
-                <LineNumberInput label={entryTexts.lineQuantity(line.name)} value={line.quantity} min={0.001} step={0.001} onChange={(text) => onQuantity(line.productId, text)} />
-              </td>
-              <td>
-                <LineNumberInput label={entryTexts.lineCost(line.name)} value={line.unitCostBeforeTaxCop} min={0} step={1} onChange={(text) => onCost(line.productId, text)} />
-              </td>
-              <td>{line.taxApplies ? `${line.taxRate}%` : entryTexts.noTax}</td>
-              <td>{formatPurchaseCop(lineTotalCop(line))}</td>
-              <td>
-                <button type="button" className={styles.removeButton} aria-label={entryTexts.removeLine(line.name)} onClick={() => onRemove(line.productId)}>
-                  ×
-                </button>
-              </td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
-    </div>
+    <Table
+      caption={entryTexts.linesTitle}
+      columns={columns}
+      rows={lines}
+      rowKey={(line) => line.productId}
+      boxClassName={styles.linesScroll}
+      className={styles.lines}
+      empty={
+        <div className={styles.emptyLines}>
+          <strong>{entryTexts.emptyLinesTitle}</strong>
+          <p>{entryTexts.emptyLinesHint}</p>
+        </div>
+      }
+    />
   );
 }

@@ -10,7 +10,7 @@ import { currentMonthPeriod } from '../summary/purchasesInPeriod';
 import { downloadPaymentsWorkbook } from './paymentsWorkbook';
 import { paymentsReportTexts as texts } from './paymentsReportTexts';
 import styles from './SupplierPaymentsReport.module.css';
-import { DateInput } from '../../core/ui';
+import { DateInput, Table, type TableColumn } from '../../core/ui';
 
 export interface SupplierPaymentsReportProps {
   bootstrap: PurchasingBootstrap;
@@ -89,43 +89,42 @@ export function SupplierPaymentsReport({ bootstrap, branding, tenantId, tenantNa
           <dd>{summary.paymentCount}</dd>
         </div>
       </dl>
-      {payments.length > 0 ? (
-        <div className={styles.tableBox}>
-          <table className={styles.table}>
-            <caption className="visually-hidden">{texts.tableCaption}</caption>
-            <thead>
-              <tr>
-                {texts.columns.map((column) => (
-                  <th key={column} scope="col">
-                    {column}
-                  </th>
-                ))}
-              </tr>
-            </thead>
-            <tbody>
-              {payments.map((payment) => (
-                <tr key={payment.id}>
-                  <td>{payment.paidAt}</td>
-                  <td>{payment.supplierName}</td>
-                  <td>
-                    <button type="button" className={styles.link} onClick={() => setOpened(payment)}>
-                      {texts.openVoucher(payment.number)}
-                    </button>
-                  </td>
-                  <td>{payment.paymentMethodName}</td>
-                  <td data-align="end">{formatPurchaseCop(payment.valueCop)}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
-      ) : data ? (
-        <div className={styles.empty}>
-          <strong>{texts.emptyTitle}</strong>
-          <p>{texts.emptyText}</p>
-        </div>
-      ) : null}
+      <Table
+        caption={texts.tableCaption}
+        columns={paymentColumns(setOpened)}
+        rows={payments}
+        rowKey={(payment) => payment.id}
+        boxClassName={styles.tableBox}
+        className={styles.table}
+        empty={
+          data ? (
+            <div className={styles.empty}>
+              <strong>{texts.emptyTitle}</strong>
+              <p>{texts.emptyText}</p>
+            </div>
+          ) : null
+        }
+      />
       {opened ? <SupplierPaymentReceiptDialog branding={branding} payment={opened} tenantName={tenantName} onClose={() => setOpened(null)} /> : null}
     </section>
   );
+}
+
+function paymentColumns(onOpen: (payment: SupplierPayment) => void): TableColumn<SupplierPayment>[] {
+  const heads = texts.columns;
+  return [
+    { key: 'date', header: heads.date, cell: (payment) => payment.paidAt },
+    { key: 'supplier', header: heads.supplier, cell: (payment) => payment.supplierName },
+    {
+      key: 'voucher',
+      header: heads.voucher,
+      cell: (payment) => (
+        <button type="button" className={styles.link} onClick={() => onOpen(payment)}>
+          {texts.openVoucher(payment.number)}
+        </button>
+      ),
+    },
+    { key: 'method', header: heads.method, cell: (payment) => payment.paymentMethodName },
+    { key: 'value', header: heads.value, cell: (payment) => formatPurchaseCop(payment.valueCop), align: 'end' },
+  ];
 }

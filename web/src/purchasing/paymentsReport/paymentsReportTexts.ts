@@ -12,7 +12,7 @@ export const paymentsReportTexts = {
   totalWithheld: 'Total retenido',
   count: 'Número de pagos',
   tableCaption: 'Pagos a proveedores del periodo',
-  columns: ['Fecha', 'Proveedor', 'Comprobante', 'Medio', 'Valor'],
+  columns: { date: 'Fecha', supplier: 'Proveedor', voucher: 'Comprobante', method: 'Medio', value: 'Valor' },
   openVoucher: (number: string) => `${number} · Ver egreso`,
   emptyTitle: 'Tus pagos, siempre a la mano.',
   emptyText: 'Aún no hay pagos en este periodo. Cambia las fechas para consultar otros días.',

@@ -1,3 +1,4 @@
+import { Table, type TableColumn } from '../../core/ui';
 import { formatPurchaseCop, formatPurchaseQuantity } from '../logic/purchaseText';
 import { returnViewTexts as texts } from './returnTexts';
 import type { SupplierReturn } from './supplierReturnRecords';
@@ -16,32 +17,26 @@ export function ReturnHistory({ returns, onOpenVoucher }: ReturnHistoryProps) {
       <summary>
         <strong>{texts.historyTitle}</strong> <span className={styles.muted}>{texts.historyCount(returns.length)}</span>
       </summary>
-      <table className={styles.lines}>
-        <thead>
-          <tr>
-            {texts.historyColumns.map((column) => (
-              <th key={column} scope="col">
-                {column}
-              </th>
-            ))}
-          </tr>
-        </thead>
-        <tbody>
-          {returns.map((entry) => (
-            <tr key={entry.id}>
-              <td>{entry.returnedAt}</td>
-              <td>
-                <button type="button" className={styles.linkButton} onClick={() => onOpenVoucher(entry)}>
-                  {texts.openVoucher(entry.number)}
-                </button>
-              </td>
-              <td>{entry.supplierName}</td>
-              <td>{formatPurchaseQuantity(entry.totalQuantity)}</td>
-              <td>{formatPurchaseCop(entry.totalCop)}</td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
+      <Table columns={historyColumns(onOpenVoucher)} rows={returns} rowKey={(entry) => entry.id} />
     </details>
   );
+}
+
+function historyColumns(onOpenVoucher: (supplierReturn: SupplierReturn) => void): TableColumn<SupplierReturn>[] {
+  const heads = texts.historyColumns;
+  return [
+    { key: 'date', header: heads.date, cell: (entry) => entry.returnedAt },
+    {
+      key: 'voucher',
+      header: heads.voucher,
+      cell: (entry) => (
+        <button type="button" className={styles.linkButton} onClick={() => onOpenVoucher(entry)}>
+          {texts.openVoucher(entry.number)}
+        </button>
+      ),
+    },
+    { key: 'supplier', header: heads.supplier, cell: (entry) => entry.supplierName },
+    { key: 'quantity', header: heads.quantity, cell: (entry) => formatPurchaseQuantity(entry.totalQuantity) },
+    { key: 'total', header: heads.total, cell: (entry) => formatPurchaseCop(entry.totalCop) },
+  ];
 }

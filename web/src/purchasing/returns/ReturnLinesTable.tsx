@@ -1,3 +1,4 @@
+import { Table, type TableColumn } from '../../core/ui';
 import { formatPurchaseQuantity } from '../logic/purchaseText';
 import type { PurchaseLine } from '../records/purchase';
 import { cappedReturnQuantity } from './returnQuantities';
@@ -18,46 +19,41 @@ export interface ReturnLinesTableProps {
  * sent; a partial decimal such as "1." is left as typed.
  */
 export function ReturnLinesTable({ lines, quantityTexts, disabled, onQuantityTextChange }: ReturnLinesTableProps) {
-  return (
-    <table className={styles.lines}>
-      <thead>
-        <tr>
-          {texts.columns.map((column) => (
-            <th key={column} scope="col">
-              {column}
-            </th>
-          ))}
-        </tr>
-      </thead>
-      <tbody>
-        {lines.map((line) => (
-          <tr key={line.id}>
-            <td>
-              <strong>{line.productName}</strong>
-              {line.productReference ? <span className={styles.muted}>{line.productReference}</span> : null}
-            </td>
-            <td>{formatPurchaseQuantity(line.quantity)}</td>
-            <td>{formatPurchaseQuantity(line.returnedQuantity)}</td>
-            <td>
-              <input
-                type="number"
-                min={0}
-                step={0.001}
-                inputMode="decimal"
-                aria-label={texts.quantityLabel(line.productName)}
-                value={quantityTexts[line.id] ?? '0'}
-                disabled={disabled}
-                onChange={(event) => {
-                  const text = event.target.value;
-                  const typed = Number(text);
-                  const capped = cappedReturnQuantity(typed, line);
-                  onQuantityTextChange(line.id, text === '' || capped === typed ? text : String(capped));
-                }}
-              />
-            </td>
-          </tr>
-        ))}
-      </tbody>
-    </table>
-  );
+  const heads = texts.columns;
+  const columns: TableColumn<PurchaseLine>[] = [
+    {
+      key: 'product',
+      header: heads.product,
+      cell: (line) => (
+        <>
+          <strong>{line.productName}</strong>
+          {line.productReference ? <span className={styles.muted}>{line.productReference}</span> : null}
+        </>
+      ),
+    },
+    { key: 'bought', header: heads.bought, cell: (line) => formatPurchaseQuantity(line.quantity) },
+    { key: 'returned', header: heads.returned, cell: (line) => formatPurchaseQuantity(line.returnedQuantity) },
+    {
+      key: 'toReturn',
+      header: heads.toReturn,
+      cell: (line) => (
+        <input
+          type="number"
+          min={0}
+          step={0.001}
+          inputMode="decimal"
+          aria-label={texts.quantityLabel(line.productName)}
+          value={quantityTexts[line.id] ?? '0'}
+          disabled={disabled}
+          onChange={(event) => {
+            const text = event.target.value;
+            const typed = Number(text);
+            const capped = cappedReturnQuantity(typed, line);
+            onQuantityTextChange(line.id, text === '' || capped === typed ? text : String(capped));
+          }}
+        />
+      ),
+    },
+  ];
+  return <Table columns={columns} rows={lines} rowKey={(line) => line.id} className={styles.lines} />;
 }

@@ -7,7 +7,7 @@ export const returnViewTexts = {
   reason: 'Motivo',
   choose: 'Selecciona',
   purchaseOption: (number: string, supplierName: string, supplierInvoiceNumber: string) => `${number} · ${supplierName} · ${supplierInvoiceNumber}`,
-  columns: ['Producto', 'Comprado', 'Ya devuelto', 'A devolver'],
+  columns: { product: 'Producto', bought: 'Comprado', returned: 'Ya devuelto', toReturn: 'A devolver' },
   quantityLabel: (productName: string) => `Devolver ${productName}`,
   noPurchaseTitle: 'Resuelve la devolución en tres pasos.',
   noPurchaseHint: 'Elige la compra, indica cuántas unidades devuelves y confirma.',
@@ -18,7 +18,7 @@ export const returnViewTexts = {
   loadFailure: 'No pudimos cargar las devoluciones.',
   historyTitle: 'Ver devoluciones registradas',
   historyCount: (count: number) => countText(count, 'documento', 'documentos'),
-  historyColumns: ['Fecha', 'Comprobante', 'Proveedor', 'Cantidad', 'Total'],
+  historyColumns: { date: 'Fecha', voucher: 'Comprobante', supplier: 'Proveedor', quantity: 'Cantidad', total: 'Total' },
   openVoucher: (number: string) => `${number} · Ver comprobante`,
 };
 

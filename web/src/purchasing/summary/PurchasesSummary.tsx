@@ -11,7 +11,7 @@ import { currentMonthPeriod, purchaseFigures, purchasesInPeriod } from './purcha
 import { downloadPurchasesWorkbook } from './purchasesWorkbook';
 import { summaryTexts as texts } from './summaryTexts';
 import styles from './PurchasesSummary.module.css';
-import { DateInput } from '../../core/ui';
+import { DateInput, Table, type TableColumn } from '../../core/ui';
 
 export interface PurchasesSummaryProps {
   bootstrap: PurchasingBootstrap;
@@ -102,53 +102,22 @@ export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, t
           </div>
         </dl>
         <p className={styles.encouragement}>{texts.encouragement}</p>
-        {purchases.length > 0 ? (
-          <div className={styles.tableBox}>
-            <table className={styles.table}>
-              <caption className="visually-hidden">{texts.tableCaption}</caption>
-              <thead>
-                <tr>
-                  {texts.columns.map((column) => (
-                    <th key={column} scope="col">
-                      {column}
-                    </th>
-                  ))}
-                </tr>
-              </thead>
-              <tbody>
-                {purchases.map((purchase) => (
-                  <tr key={purchase.id}>
-                    <td data-label={texts.columns[0]}>{purchase.invoiceDate}</td>
-                    <td data-label={texts.columns[1]}>
-                      <button type="button" className={styles.link} onClick={() => setOpened(purchase)}>
-                        {texts.openPurchase(purchase.number)}
-                      </button>
-                    </td>
-                    <td data-label={texts.columns[2]}>{purchase.supplierName}</td>
-                    <td data-label={texts.columns[3]}>{purchase.supplierInvoiceNumber}</td>
-                    <td data-label={texts.columns[4]} data-align="end">
-                      {purchase.lineCount}
-                    </td>
-                    <td data-label={texts.columns[5]} data-align="end">
-                      {formatPurchaseCop(purchase.grossTotalCop)}
-                    </td>
-                    <td data-label={texts.columns[6]} data-align="end">
-                      {formatPurchaseCop(purchase.netPayableCop)}
-                    </td>
-                    <td data-label={texts.columns[7]}>
-                      <span className={`${styles.chip} ${purchase.status}`}>{purchaseStatusLabels[purchase.status]}</span>
-                    </td>
-                  </tr>
-                ))}
-              </tbody>
-            </table>
-          </div>
-        ) : shownError === null && data ? (
-          <div className={styles.empty}>
-            <strong>{texts.emptyTitle}</strong>
-            <p>{texts.emptyText}</p>
-          </div>
-        ) : null}
+        <Table
+          caption={texts.tableCaption}
+          columns={purchaseColumns(setOpened)}
+          rows={purchases}
+          rowKey={(purchase) => purchase.id}
+          boxClassName={styles.tableBox}
+          className={styles.table}
+          empty={
+            shownError === null && data ? (
+              <div className={styles.empty}>
+                <strong>{texts.emptyTitle}</strong>
+                <p>{texts.emptyText}</p>
+              </div>
+            ) : null
+          }
+        />
       </section>
       {purchases.map((purchase) => (
         <WithholdingRemittanceReview key={purchase.id} isDirection={isDirection} purchase={purchase} tenantId={tenantId} />
@@ -156,4 +125,30 @@ export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, t
       {opened ? <PurchaseReceiptDialog branding={branding} purchase={opened} tenantName={tenantName} onClose={() => setOpened(null)} /> : null}
     </div>
   );
+}
+
+function purchaseColumns(onOpen: (purchase: Purchase) => void): TableColumn<Purchase>[] {
+  const heads = texts.columns;
+  return [
+    { key: 'date', header: heads.date, cell: (purchase) => purchase.invoiceDate },
+    {
+      key: 'purchase',
+      header: heads.purchase,
+      cell: (purchase) => (
+        <button type="button" className={styles.link} onClick={() => onOpen(purchase)}>
+          {texts.openPurchase(purchase.number)}
+        </button>
+      ),
+    },
+    { key: 'supplier', header: heads.supplier, cell: (purchase) => purchase.supplierName },
+    { key: 'invoice', header: heads.invoice, cell: (purchase) => purchase.supplierInvoiceNumber },
+    { key: 'lines', header: heads.lines, cell: (purchase) => purchase.lineCount, align: 'end' },
+    { key: 'total', header: heads.total, cell: (purchase) => formatPurchaseCop(purchase.grossTotalCop), align: 'end' },
+    { key: 'net', header: heads.net, cell: (purchase) => formatPurchaseCop(purchase.netPayableCop), align: 'end' },
+    {
+      key: 'status',
+      header: heads.status,
+      cell: (purchase) => <span className={`${styles.chip} ${purchase.status}`}>{purchaseStatusLabels[purchase.status]}</span>,
+    },
+  ];
 }

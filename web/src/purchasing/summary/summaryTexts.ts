@@ -14,7 +14,7 @@ export const summaryTexts = {
   count: 'Compras',
   encouragement: 'Cada compra bien registrada te ayuda a cuidar el inventario, negociar mejor y vender con más confianza.',
   tableCaption: 'Compras del periodo',
-  columns: ['Fecha', 'Compra', 'Proveedor', 'Factura proveedor', 'Productos', 'Total', 'Neto', 'Estado'],
+  columns: { date: 'Fecha', purchase: 'Compra', supplier: 'Proveedor', invoice: 'Factura proveedor', lines: 'Productos', total: 'Total', net: 'Neto', status: 'Estado' },
   openPurchase: (number: string) => `${number} →`,
   emptyTitle: 'No hay compras en este periodo.',
   emptyText: 'Cambia las fechas o el proveedor para consultar otro momento.',

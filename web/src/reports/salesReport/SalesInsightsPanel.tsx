@@ -1,5 +1,6 @@
 import { memo, useMemo, useState } from 'react';
 import { formatCop } from '../../core/money/copFormat';
+import { Table, type TableColumn } from '../../core/ui';
 import { formatCount } from './figureText';
 import type { SoldProduct } from './rankSoldProducts';
 import type { SalesReportStockProduct } from './salesReportRecords';
@@ -24,6 +25,15 @@ function stockText(productId: string, stockById: Map<string, SalesReportStockPro
   if (!stockById) return salesReportTexts.figureLoading;
   const product = stockById.get(productId);
   return product ? formatCount(product.stock) : texts.noActiveReference;
+}
+
+function soldColumns(stockById: Map<string, SalesReportStockProduct> | null, inventoryError: string | null): TableColumn<SoldProduct>[] {
+  return [
+    { key: 'product', header: texts.product, cell: (product) => product.name },
+    { key: 'quantity', header: texts.quantitySold, cell: (product) => formatCount(product.quantity) },
+    { key: 'value', header: texts.valueSold, cell: (product) => formatCop(product.valueCop) },
+    { key: 'stock', header: texts.currentStock, cell: (product) => stockText(product.productId, stockById, inventoryError) },
+  ];
 }
 
 function AlertDetail({ alert, onClose }: { alert: StockAlert; onClose(): void }) {
@@ -57,30 +67,14 @@ function SalesInsights({ soldProducts, inventory, inventoryError, onReloadInvent
       <div className={styles.insightCard}>
         <h2>{texts.topTitle}</h2>
         <p className={styles.muted}>{texts.topLead}</p>
-        {soldProducts.length === 0 ? (
-          <p>{texts.noProducts}</p>
-        ) : (
-          <table className={styles.topTable}>
-            <thead>
-              <tr>
-                <th scope="col">{texts.product}</th>
-                <th scope="col">{texts.quantitySold}</th>
-                <th scope="col">{texts.valueSold}</th>
-                <th scope="col">{texts.currentStock}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {productsShown.map((product) => (
-                <tr key={product.productId} data-product-id={product.productId}>
-                  <td>{product.name}</td>
-                  <td>{formatCount(product.quantity)}</td>
-                  <td>{formatCop(product.valueCop)}</td>
-                  <td>{stockText(product.productId, stockById, inventoryError)}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        )}
+        <Table
+          columns={soldColumns(stockById, inventoryError)}
+          rows={productsShown}
+          rowKey={(product) => product.productId}
+          rowAttributes={(product) => ({ 'data-product-id': product.productId })}
+          className={styles.topTable}
+          empty={<p>{texts.noProducts}</p>}
+        />
         {soldProducts.length > topProductCount ? (
           <button type="button" className="secondary-button" onClick={() => setAllProducts((value) => !value)}>
             {allProducts ? texts.showTopProducts : texts.showAllProducts}
