@@ -1,18 +1,18 @@
 import { createServer } from 'node:http';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { attachAgentSocket } from './agentSocket.mjs';
-import { handleApi } from './apiRoutes.mjs';
-import { assistantControlPrefix, handleAssistantControl } from './assistantControls.mjs';
-import { createAssistantState } from './assistantState.mjs';
-import { allowedOrigins, applyCors } from './cors.mjs';
-import { handleHostedAuth } from './hostedAuth.mjs';
-import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './httpIo.mjs';
-import { handleRest } from './restTables.mjs';
-import { handleStorage } from './storageBuckets.mjs';
-import { handleTenantSupport } from './tenantSupportRoutes.mjs';
-import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './testControls.mjs';
-import { createWorld, readFixture } from './world.mjs';
+import { attachAgentSocket } from './tenantSupport/agentSocket.mjs';
+import { handleApi } from './api/apiRoutes.mjs';
+import { assistantControlPrefix, handleAssistantControl } from './tenantSupport/assistantControls.mjs';
+import { createAssistantState } from './tenantSupport/assistantState.mjs';
+import { allowedOrigins, applyCors } from './http/cors.mjs';
+import { handleHostedAuth } from './hosted/auth/hostedAuth.mjs';
+import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './http/httpIo.mjs';
+import { handleRest } from './hosted/rest/restTables.mjs';
+import { handleStorage } from './hosted/storage/storageBuckets.mjs';
+import { handleTenantSupport } from './tenantSupport/tenantSupportRoutes.mjs';
+import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './controls/testControls.mjs';
+import { createWorld, readFixture } from './shared/world.mjs';
 
 // One process on the loopback interface standing in for the remote API server
 // and the hosted authentication service on one port, and for the tenant-support
