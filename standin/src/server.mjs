@@ -2,16 +2,14 @@ import { createServer } from 'node:http';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { attachAgentSocket } from './tenantSupport/agentSocket.mjs';
-import { handleApi } from './api/apiRoutes.mjs';
-import { assistantControlPrefix, handleAssistantControl } from './tenantSupport/assistantControls.mjs';
+import { handleApi } from './api/apiEndpoints.mjs';
 import { createAssistantState } from './tenantSupport/assistantState.mjs';
 import { allowedOrigins, applyCors } from './http/cors.mjs';
-import { handleHostedAuth } from './hosted/auth/hostedAuth.mjs';
 import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './http/httpIo.mjs';
-import { handleRest } from './hosted/rest/restTables.mjs';
-import { handleStorage } from './hosted/storage/storageBuckets.mjs';
-import { handleTenantSupport } from './tenantSupport/tenantSupportRoutes.mjs';
-import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './controls/testControls.mjs';
+import { handleHosted } from './hosted/hostedEndpoints.mjs';
+import { handleTenantSupport } from './tenantSupport/tenantSupportEndpoints.mjs';
+import { handleControl } from './controls/controlEndpoints.mjs';
+import { controlPrefix, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './controls/testControls.mjs';
 import { createWorld, readFixture } from './shared/world.mjs';
 
 // One process on the loopback interface standing in for the remote API server
@@ -47,11 +45,8 @@ let agentOrigin = '';
 
 function dispatch(req, res, url, body, raw, service) {
   if (service === 'tenant-support') return handleTenantSupport(world, assistant, req, res, url, body, agentOrigin);
-  if (isControl(url) && url.pathname.startsWith(assistantControlPrefix)) return handleAssistantControl(assistant, req, res, url, body);
-  if (isControl(url)) return handleControl(world, req, res, url, body, reset);
-  if (url.pathname.startsWith('/auth/v1/')) return handleHostedAuth(world, req, res, url, body);
-  if (url.pathname.startsWith('/rest/v1/')) return handleRest(world, req, res, url, body);
-  if (isStorage(url)) return handleStorage(world, req, res, url, body, raw);
+  if (isControl(url)) return handleControl(world, assistant, req, res, url, body, reset);
+  if (handleHosted(world, req, res, url, body, raw)) return;
   return handleApi(world, req, res, url, body);
 }
 

@@ -1,14 +1,11 @@
 import { advanceSummary } from '../hosted/advances/advances.mjs';
 import { bogotaDate } from '../shared/bogotaCalendar.mjs';
 import { composeStatus } from '../api/cash/cashStatuses.mjs';
-import { appendSeededDeliveries } from '../api/delivery/deliverySeed.mjs';
-import { appendGeneratedProducts, seedGeneratedCatalogue } from './generatedProducts.mjs';
 import { numberingOf } from '../api/dian/dianNumbering.mjs';
-import { HttpError, sendJson } from '../http/httpIo.mjs';
+import { HttpError } from '../http/httpIo.mjs';
 import { operatorAccountsOf } from '../api/accounts/operatorAccounts.mjs';
 import { payableStatus } from '../api/purchasing/purchases.mjs';
 import { reportPermissionsOf } from '../api/settings/reportPermissions.mjs';
-import { seedSalesHistory } from '../api/reports/salesHistory.mjs';
 
 // Controls for tests, under their own prefix: reset and seed, answers injected
 // into the next call to a path, the log of requests and the data held. They
@@ -18,13 +15,11 @@ export const controlPrefix = '/__standin/';
 
 export const testControlsEnabled = () => process.env.STANDIN_TEST_CONTROLS === '1';
 
-function tenantNamed(world, id) {
+export function tenantNamed(world, id) {
   const tenant = world.tenants.get(id ?? '');
   if (!tenant) throw new HttpError(404, 'unknown tenant');
   return tenant;
 }
-
-const maxGeneratedProducts = 100_000;
 
 function shiftSummary({ session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, journal, figures }) {
   return { ...session, openingCounts, closingCounts, otherIncome, cashExpenses, differenceNote, journal, ...figures };
@@ -62,7 +57,7 @@ function dianSummary(world, tenant) {
   };
 }
 
-function tenantSummary(world, tenant) {
+export function tenantSummary(world, tenant) {
   return {
     dian: dianSummary(world, tenant),
     id: tenant.id,
@@ -118,7 +113,7 @@ function tenantSummary(world, tenant) {
 
 // An injection applies to the next call of a method and path, or to the next
 // `times` calls: { path, method?, status?, body?, emptyBody?, delayMs?, drop?, times? }.
-function validInjection(body) {
+export function validInjection(body) {
   if (typeof body.path !== 'string' || !body.path.startsWith('/')) throw new HttpError(400, 'path is required');
   if (body.times !== undefined && !(Number.isInteger(body.times) && body.times >= 1)) throw new HttpError(400, 'times must be a whole number from 1');
   return {
@@ -169,44 +164,4 @@ export function takeInjection(world, method, path) {
   injection.times -= 1;
   if (injection.times === 0) world.injections.splice(index, 1);
   return injection;
-}
-
-export function handleControl(world, req, res, url, body, reset) {
-  const route = `${req.method} ${url.pathname.slice(controlPrefix.length - 1)}`;
-  switch (route) {
-    case 'POST /reset': {
-      // { dian: { tenantId: {...} } } changes the tenants' electronic invoicing (see withDian).
-      const fresh = reset(body && Array.isArray(body.tenants) ? body : undefined, body?.operatorModules, body?.dian);
-      // { catalogue: { tenantId, products, pricedInEveryList, extraPriceLists? } } seeds a generated catalogue.
-      if (body?.catalogue) seedGeneratedCatalogue(tenantNamed(fresh, body.catalogue.tenantId), body.catalogue);
-      // { deliveries: { tenantId, orders?, routes? } } adds fixture orders and routes, stops naming any order.
-      if (body?.deliveries) appendSeededDeliveries(tenantNamed(fresh, body.deliveries.tenantId), body.deliveries, new Date());
-      return sendJson(res, 200, { reset: true });
-    }
-    case 'POST /inject':
-      world.injections.push(validInjection(body));
-      return sendJson(res, 200, { injected: world.injections.length });
-    case 'GET /mailbox': {
-      const to = (url.searchParams.get('to') ?? '').trim().toLowerCase();
-      return sendJson(res, 200, { messages: world.mailbox.filter((mail) => !to || mail.to === to) });
-    }
-    case 'GET /requests':
-      return sendJson(res, 200, { requests: world.requestLog });
-    case 'GET /tenants':
-      // Without an id: every tenant held, seeded or set up since the start.
-      if (!url.searchParams.has('id')) return sendJson(res, 200, { tenants: [...world.tenants.values()].map(({ id, name, slug }) => ({ id, name, slug: slug ?? null })) });
-      return sendJson(res, 200, tenantSummary(world, tenantNamed(world, url.searchParams.get('id'))));
-    case 'POST /products': {
-      const count = body?.count;
-      if (!Number.isInteger(count) || count < 1 || count > maxGeneratedProducts) {
-        throw new HttpError(400, `count must be a whole number from 1 to ${maxGeneratedProducts}`);
-      }
-      return sendJson(res, 200, { products: appendGeneratedProducts(tenantNamed(world, body.tenantId), count) });
-    }
-    case 'POST /sales-history':
-      // { tenantId, days, sales, lines, returns, cancelled?, seed, to? }: the tenant's history made again.
-      return sendJson(res, 200, seedSalesHistory(tenantNamed(world, body?.tenantId), body ?? {}));
-    default:
-      throw new HttpError(404, 'unknown control');
-  }
 }

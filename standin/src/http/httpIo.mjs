@@ -18,12 +18,17 @@ export function restError(status, code, message) {
   return error;
 }
 
+// The answer to a path no endpoint serves.
+export function routeNotFound() {
+  throw new HttpError(404, 'Ruta no encontrada.');
+}
+
 // One segment of a path as its route reads it; a malformed escape names no route.
 export function decodedSegment(segment) {
   try {
     return decodeURIComponent(segment);
   } catch {
-    throw new HttpError(404, 'Ruta no encontrada.');
+    return routeNotFound();
   }
 }
 

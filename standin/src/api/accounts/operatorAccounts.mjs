@@ -1,8 +1,8 @@
 import { randomUUID } from 'node:crypto';
-import { isTenantOperator, requireTeamManager } from '../../shared/access.mjs';
-import { usernamePattern } from './accountRoutes.mjs';
+import { isTenantOperator } from '../../shared/access.mjs';
+import { usernamePattern } from './accountIdentity.mjs';
 import { isEmailAddress } from '../../shared/emailAddress.mjs';
-import { decodedSegment, HttpError, sendJson } from '../../http/httpIo.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 import { isSyntheticAddress } from '../../shared/syntheticDomain.mjs';
 import { userByLogin } from '../../shared/world.mjs';
 
@@ -11,7 +11,7 @@ import { userByLogin } from '../../shared/world.mjs';
 // sign-in at once and leaves the operator's open sessions alone. Passwords are
 // only compared and stored, never answered.
 
-function operatorAccount(world, user) {
+export function operatorAccount(world, user) {
   return {
     userId: user.id,
     displayName: user.displayName,
@@ -60,7 +60,7 @@ function checkedUsername(world, value) {
   return username;
 }
 
-function createOperator(world, tenant, body) {
+export function createOperator(world, tenant, body) {
   const displayName = checkedDisplayName(body.displayName);
   const username = checkedUsername(world, body.username);
   const email = checkedEmail(world, body.email, null);
@@ -80,13 +80,13 @@ function createOperator(world, tenant, body) {
   return user;
 }
 
-function operatorNamed(world, tenant, userId) {
+export function operatorNamed(world, tenant, userId) {
   const user = world.usersById.get(userId);
   if (!user || !isTenantOperator(user, tenant.id)) throw new HttpError(404, 'No encontramos ese operador en esta empresa.');
   return user;
 }
 
-function updateIdentity(world, user, body) {
+export function updateIdentity(world, user, body) {
   const displayName = checkedDisplayName(body.displayName);
   const email = checkedEmail(world, body.email, user);
   world.usersByEmail.delete(user.email);
@@ -98,33 +98,7 @@ function updateIdentity(world, user, body) {
   return user;
 }
 
-function resetPassword(user, body) {
+export function resetPassword(user, body) {
   user.password = checkedPassword(body.password);
   return user;
-}
-
-const listPath = '/v1/settings/operators';
-
-// The handler of a method and path under the operator list, if any.
-function operatorRoute(world, tenant, method, pathname) {
-  if (pathname === listPath) {
-    if (method === 'GET') return () => ({ operators: operatorAccountsOf(world, tenant.id) });
-    if (method === 'POST') return (body) => ({ operator: operatorAccount(world, createOperator(world, tenant, body)) });
-    return undefined;
-  }
-  const [userId, action, ...rest] = pathname.startsWith(`${listPath}/`) ? pathname.slice(listPath.length + 1).split('/') : [];
-  if (!userId || rest.length > 0) return undefined;
-  const changes = { 'PATCH identity': (operator, body) => updateIdentity(world, operator, body), 'PUT password': resetPassword };
-  const change = changes[`${method} ${action}`];
-  if (!change) return undefined;
-  return (body) => ({ operator: operatorAccount(world, change(operatorNamed(world, tenant, decodedSegment(userId)), body)) });
-}
-
-// True when the route was an operator-account route and has been answered.
-export function handleOperatorAccounts(world, tenant, user, method, res, url, body) {
-  const handler = operatorRoute(world, tenant, method, url.pathname);
-  if (!handler) return false;
-  requireTeamManager(world, user, tenant.id);
-  sendJson(res, 200, handler(body ?? {}));
-  return true;
 }

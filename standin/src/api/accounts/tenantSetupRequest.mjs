@@ -1,4 +1,4 @@
-import { usernamePattern } from './accountRoutes.mjs';
+import { usernamePattern } from './accountIdentity.mjs';
 import { isEmailAddress } from '../../shared/emailAddress.mjs';
 import { HttpError } from '../../http/httpIo.mjs';
 

@@ -1,10 +1,9 @@
 import { randomUUID } from 'node:crypto';
-import { lookupAcquirer } from './acquirerLookup.mjs';
 import { isEmailAddress } from '../../shared/emailAddress.mjs';
-import { HttpError, sendJson } from '../../http/httpIo.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 
-// The tenant's customers beyond the commercial bootstrap: creation, the
-// server-side search over every customer and the acquirer lookup.
+// The tenant's customers beyond the commercial bootstrap: creation and the
+// server-side search over every customer.
 
 const requiredFields = [
   ['name', 'Escribe el nombre o la razón social del cliente.'],
@@ -44,17 +43,8 @@ export function addCustomer(tenant, form) {
   return structuredClone(customer);
 }
 
-function searchCustomers(tenant, query) {
+export function searchCustomers(tenant, query) {
   const wanted = query.trim().toLocaleLowerCase('es');
   const matches = (text) => String(text ?? '').toLocaleLowerCase('es').includes(wanted);
   return structuredClone(allCustomers(tenant).filter((customer) => matches(customer.name) || matches(customer.documentNumber)));
-}
-
-// True when the route was a customer route and has been answered.
-export function handleCustomers(tenant, route, res, url, body) {
-  if (route === 'POST /v1/customers') sendJson(res, 200, { customer: addCustomer(tenant, body) });
-  else if (route === 'GET /v1/customers/search') sendJson(res, 200, searchCustomers(tenant, url.searchParams.get('q') ?? ''));
-  else if (route === 'POST /v1/customers/acquirer-lookup') sendJson(res, 200, lookupAcquirer(body));
-  else return false;
-  return true;
 }

@@ -1,9 +1,8 @@
 import { activeMembership, isDirection } from '../../shared/access.mjs';
 import { checkedOrderRequest } from './deliveryOrderRequest.mjs';
 import { checkedPackages } from './deliveryPackages.mjs';
-import { routeWrite } from './deliveryRoutes.mjs';
 import { canonicalJson } from '../../shared/canonicalJson.mjs';
-import { HttpError, decodedSegment, sendJson } from '../../http/httpIo.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 
 // Delivery orders: taken without selling or reserving anything, prepared into
 // packages, invoiced once by a sale that names them. The server decides every
@@ -13,28 +12,28 @@ import { HttpError, decodedSegment, sendJson } from '../../http/httpIo.mjs';
 export const emptyDeliveries = () => ({ orders: [], routes: [], lastNumber: 0, lastRouteNumber: 0, routeRequests: new Map() });
 
 // Owners, platform administrators and operators whose "orders" switch is on.
-function requireOrdersAccess(tenant, user) {
+export function requireOrdersAccess(tenant, user) {
   const operatorAllowed = activeMembership(user, tenant.id)?.role === 'operator' && tenant.operatorModules.orders === true;
   if (!isDirection(user, tenant.id) && !operatorAllowed) throw new HttpError(403, 'Tu perfil no tiene permiso para gestionar pedidos.');
 }
 
 const findOrder = (tenant, id) => tenant.deliveries.orders.find((order) => order.id === String(id).toLowerCase());
 
-function requireOrder(tenant, id) {
+export function requireOrder(tenant, id) {
   const order = findOrder(tenant, id);
   if (!order) throw new HttpError(404, 'Pedido no encontrado.');
   return order;
 }
 
 // The order as the orders page reads it: the customer's name and phone as they are now.
-function orderView(tenant, order) {
+export function orderView(tenant, order) {
   const customers = [...tenant.commercial.customers, ...tenant.searchOnlyCustomers];
   const customer = customers.find((entry) => entry.id === order.customerId);
   const { city, ...rest } = structuredClone(order);
   return { ...rest, ...(city ? { city } : {}), customerName: customer?.name ?? '', customerPhone: customer?.phone ?? '' };
 }
 
-function saveOrder(tenant, body) {
+export function saveOrder(tenant, body) {
   const earlier = typeof body.orderId === 'string' ? findOrder(tenant, body.orderId) : undefined;
   if (earlier && earlier.status !== 'draft') throw new HttpError(409, 'Este pedido ya no se puede editar.');
   const { orderId, ...fields } = checkedOrderRequest(tenant, body);
@@ -48,7 +47,7 @@ function saveOrder(tenant, body) {
 
 const preparationRefused = () => new HttpError(409, 'Solo un pedido por preparar puede confirmar sus paquetes.');
 
-function prepareOrder(order, body) {
+export function prepareOrder(order, body) {
   if (order.status !== 'draft' && order.status !== 'prepared') throw preparationRefused();
   const packages = checkedPackages(order, body.packages);
   if (order.status === 'draft') return Object.assign(order, { status: 'prepared', packages });
@@ -57,44 +56,16 @@ function prepareOrder(order, body) {
   throw preparationRefused();
 }
 
-function reopenOrder(order) {
+export function reopenOrder(order) {
   if (order.status === 'draft') return order;
   if (order.status !== 'prepared') throw new HttpError(409, 'Solo un pedido listo para facturar se puede volver a editar.');
   return Object.assign(order, { status: 'draft', packages: [] });
 }
 
-function cancelOrder(order) {
+export function cancelOrder(order) {
   if (order.status === 'cancelled') return order;
   if (order.status === 'invoiced') throw new HttpError(409, 'Un pedido facturado no se puede cancelar.');
   return Object.assign(order, { status: 'cancelled' });
-}
-
-const transitions = { prepare: prepareOrder, reopen: reopenOrder, cancel: cancelOrder };
-const transitionPath = /^\/v1\/deliveries\/orders\/([^/]+)\/(prepare|reopen|cancel)$/;
-
-// Answers a deliveries call and says true, or false when the route is not one.
-export function handleDeliveries(tenant, user, route, res, url, body) {
-  if (!url.pathname.startsWith('/v1/deliveries')) return false;
-  requireOrdersAccess(tenant, user);
-  if (route === 'GET /v1/deliveries') {
-    const orders = tenant.deliveries.orders.map((order) => orderView(tenant, order));
-    sendJson(res, 200, { orders, routes: structuredClone(tenant.deliveries.routes) });
-    return true;
-  }
-  if (route === 'POST /v1/deliveries/orders') {
-    sendJson(res, 200, { order: orderView(tenant, saveOrder(tenant, body)) });
-    return true;
-  }
-  const changedRoute = routeWrite(tenant, route, url.pathname, body ?? {});
-  if (changedRoute) {
-    sendJson(res, 200, { route: structuredClone(changedRoute) });
-    return true;
-  }
-  const step = route.startsWith('POST ') && transitionPath.exec(url.pathname);
-  if (!step) throw new HttpError(404, 'Ruta no encontrada.');
-  const order = requireOrder(tenant, decodedSegment(step[1]));
-  sendJson(res, 200, { order: orderView(tenant, transitions[step[2]](order, body)) });
-  return true;
 }
 
 // The order a sale names, which must be waiting for its invoice; throws before any change.

@@ -2,7 +2,7 @@ import { randomUUID } from 'node:crypto';
 import { isCalendarDate } from '../../shared/bogotaCalendar.mjs';
 import { canonicalJson } from '../../shared/canonicalJson.mjs';
 import { isUuid } from './deliveryOrderRequest.mjs';
-import { HttpError, decodedSegment } from '../../http/httpIo.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 
 // Delivery routes: invoiced orders grouped under a date and a driver, put in
 // order while "draft", driven while "dispatched", and "completed" once every
@@ -61,7 +61,7 @@ const numberedStops = (orderIds, earlier = []) =>
     return stop ? Object.assign(stop, { position: index + 1 }) : { id: randomUUID(), orderId, position: index + 1, outcome: 'pending', novelty: '' };
   });
 
-function createRoute(tenant, body) {
+export function createRoute(tenant, body) {
   const request = checkedCreation(tenant, body);
   const content = canonicalJson(request);
   const earlier = tenant.deliveries.routes.find((route) => route.id === request.routeId);
@@ -85,12 +85,12 @@ function createRoute(tenant, body) {
   return route;
 }
 
-function requireRoute(tenant, id) {
+export function requireRoute(tenant, id) {
   const route = tenant.deliveries.routes.find((entry) => entry.id === String(id).toLowerCase());
   return route ?? refuse(404, 'Ruta no encontrada.');
 }
 
-function reorderRoute(tenant, route, body) {
+export function reorderRoute(tenant, route, body) {
   if (route.status !== routeStates.draft) refuse(409, 'Solo una ruta por salir puede cambiar el orden de sus paradas.');
   const ids = checkedOrderIds(tenant, body.orderIds);
   const held = route.stops.map((stop) => stop.orderId);
@@ -99,7 +99,7 @@ function reorderRoute(tenant, route, body) {
   return route;
 }
 
-function dispatchRoute(tenant, route) {
+export function dispatchRoute(tenant, route) {
   // A repeated dispatch (an answer lost on the way) finds the route already on the road.
   if (route.status === routeStates.dispatched) return route;
   if (route.status !== routeStates.draft) refuse(409, 'Solo una ruta por salir se puede despachar.');
@@ -108,7 +108,7 @@ function dispatchRoute(tenant, route) {
   return route;
 }
 
-function recordOutcome(tenant, stopId, body) {
+export function recordOutcome(tenant, stopId, body) {
   const id = String(stopId).toLowerCase();
   const route = tenant.deliveries.routes.find((entry) => entry.stops.some((stop) => stop.id === id)) ?? refuse(404, 'Parada no encontrada.');
   const stop = route.stops.find((entry) => entry.id === id);
@@ -121,20 +121,4 @@ function recordOutcome(tenant, stopId, body) {
   Object.assign(stop, { outcome: body.outcome, novelty });
   if (route.stops.every((entry) => entry.outcome !== 'pending')) route.status = routeStates.completed;
   return route;
-}
-
-const routeStep = /^\/v1\/deliveries\/routes\/([^/]+)\/(order|dispatch)$/;
-const stopStep = /^\/v1\/deliveries\/stops\/([^/]+)\/outcome$/;
-
-// The route a routes call changed, or undefined when the call is not one.
-export function routeWrite(tenant, route, pathname, body) {
-  if (route === 'POST /v1/deliveries/routes') return createRoute(tenant, body);
-  if (!route.startsWith('POST ')) return undefined;
-  const step = routeStep.exec(pathname);
-  if (step) {
-    const held = requireRoute(tenant, decodedSegment(step[1]));
-    return step[2] === 'order' ? reorderRoute(tenant, held, body) : dispatchRoute(tenant, held);
-  }
-  const outcome = stopStep.exec(pathname);
-  return outcome ? recordOutcome(tenant, decodedSegment(outcome[1]), body) : undefined;
 }

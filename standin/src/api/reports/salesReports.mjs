@@ -57,7 +57,7 @@ function summaryOf(sales, costsVisible) {
   };
 }
 
-function salesReport(tenant, user, searchParams) {
+export function salesReport(tenant, user, searchParams) {
   requireSalesReportAccess(tenant, user);
   const period = periodOf(searchParams);
   const branchId = searchParams.get('branchId') ?? '';
@@ -80,7 +80,7 @@ function salesReport(tenant, user, searchParams) {
   };
 }
 
-function salesReportInventory(tenant, user) {
+export function salesReportInventory(tenant, user) {
   requireSalesReportAccess(tenant, user);
   return {
     products: tenant.inventory.products.map(({ id, name, reference, stock, lowStockThreshold }) => ({
@@ -91,11 +91,4 @@ function salesReportInventory(tenant, user) {
       lowStockThreshold: lowStockThreshold ?? 0,
     })),
   };
-}
-
-// Answers a report read, or undefined when the route is not one.
-export function salesReportRead(tenant, user, route, url) {
-  if (route === 'GET /v1/reports/sales') return salesReport(tenant, user, url.searchParams);
-  if (route === 'GET /v1/reports/sales/inventory') return salesReportInventory(tenant, user);
-  return undefined;
 }

@@ -4,7 +4,7 @@ import { applyAdvance, requireAdvance } from '../../hosted/advances/advances.mjs
 import { bogotaDate } from '../../shared/bogotaCalendar.mjs';
 import { countSaleInOpenShift } from '../cash/cashShifts.mjs';
 import { markOrderInvoiced, orderToInvoice } from '../delivery/deliveries.mjs';
-import { listCreditNotes, notesPaying, useCreditNotes } from './creditNotes.mjs';
+import { notesPaying, useCreditNotes } from './creditNotes.mjs';
 import { HttpError } from '../../http/httpIo.mjs';
 import { isFinalConsumer, paymentRoles } from '../../shared/paymentRoles.mjs';
 import { creditReceivable, hasOverdueCredit, pendingCreditCount } from '../portfolio/receivables.mjs';
@@ -210,7 +210,7 @@ export function createSale(tenant, body, user) {
 // The assistant's sales report asks for up to 5000 of a period at once.
 const maxListed = 5000;
 
-function listSales(tenant, user, searchParams) {
+export function listSales(tenant, user, searchParams) {
   const number = (searchParams.get('number') ?? '').trim().toUpperCase();
   const from = searchParams.get('from') ?? '';
   const to = searchParams.get('to') ?? '';
@@ -241,17 +241,8 @@ export function findSale(tenant, id) {
   return undefined;
 }
 
-function readSale(tenant, user, id) {
+export function readSale(tenant, user, id) {
   const sale = findSale(tenant, id);
   if (!sale) throw new HttpError(404, 'Venta no encontrada.');
   return { sale: saleView(tenant, sale, user) };
 }
-
-// Answers a sale read, or undefined when the route is not one.
-export function saleRead(tenant, user, route, url) {
-  if (route === 'GET /v1/sales') return listSales(tenant, user, url.searchParams);
-  if (route === 'GET /v1/sales-credit-notes') return listCreditNotes(tenant, url.searchParams);
-  if (route.startsWith('GET /v1/sales/')) return readSale(tenant, user, decodeURIComponent(url.pathname.slice('/v1/sales/'.length)));
-  return undefined;
-}
-

@@ -1,5 +1,5 @@
-import { isTenantOperator, requireTeamManager } from '../../shared/access.mjs';
-import { HttpError, sendJson } from '../../http/httpIo.mjs';
+import { isTenantOperator } from '../../shared/access.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 
 // What the sales reports show the tenant's operators: the team's sales, other
 // branches' sales, and the branches each operator may consult otherwise. Read
@@ -23,19 +23,11 @@ function checkedPairs(world, tenant, value) {
   return pairs;
 }
 
-function savePermissions(world, tenant, body) {
+export function savePermissions(world, tenant, body) {
   const { operatorsCanViewTeamSales, operatorsCanViewOtherBranches } = body ?? {};
   if (typeof operatorsCanViewTeamSales !== 'boolean' || typeof operatorsCanViewOtherBranches !== 'boolean') {
     throw new HttpError(400, 'Cada permiso de reportes debe estar activado o desactivado.');
   }
   tenant.reportPermissions = { operatorsCanViewTeamSales, operatorsCanViewOtherBranches, branches: checkedPairs(world, tenant, body.branches) };
   return reportPermissionsOf(tenant);
-}
-
-// True when the route was the report permissions' and has been answered.
-export function handleReportPermissions(world, tenant, user, route, res, body) {
-  if (route !== 'GET /v1/settings/permissions' && route !== 'PUT /v1/settings/permissions') return false;
-  requireTeamManager(world, user, tenant.id);
-  sendJson(res, 200, route.startsWith('GET') ? reportPermissionsOf(tenant) : savePermissions(world, tenant, body));
-  return true;
 }

@@ -1,12 +1,11 @@
 import { randomBytes, randomUUID } from 'node:crypto';
-import { HttpError, sendJson } from '../../http/httpIo.mjs';
-import { requestRecovery, verifyRecovery } from './passwordRecovery.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 import { bearerToken, signToken, verifyToken } from '../../shared/tokens.mjs';
 
-// The part of the hosted authentication service that supabase-js uses for a
-// password sign-in, token refresh, the current user and sign-out.
+// The sessions of the hosted authentication service as supabase-js uses them:
+// password sign-in, token refresh, the current user, password change and sign-out.
 
-function userRecord(user) {
+export function userRecord(user) {
   return {
     id: user.id,
     aud: 'authenticated',
@@ -64,7 +63,7 @@ function startSession(world, user) {
   return sessionId;
 }
 
-function passwordSignIn(world, body) {
+export function passwordSignIn(world, body) {
   const email = String(body.email ?? '').trim().toLowerCase();
   const user = world.usersByEmail.get(email);
   if (!user || user.password !== body.password) {
@@ -74,7 +73,7 @@ function passwordSignIn(world, body) {
 }
 
 // The password change of the signed-in user (also the last step of a recovery).
-function updateUser(world, req, body) {
+export function updateUser(world, req, body) {
   const user = authenticatedUser(world, req);
   if (!user) throw authError(401, 'session_not_found', 'Session from session_id claim in JWT does not exist');
   if (body.password !== undefined) {
@@ -89,7 +88,7 @@ function updateUser(world, req, body) {
   return userRecord(user);
 }
 
-function refresh(world, body) {
+export function refresh(world, body) {
   const sessionId = world.refreshTokens.get(body.refresh_token);
   const session = sessionId && world.sessions.get(sessionId);
   if (!session) throw authError(400, 'refresh_token_not_found', 'Invalid Refresh Token: Refresh Token Not Found');
@@ -97,7 +96,7 @@ function refresh(world, body) {
   return issueSession(world, world.usersById.get(session.userId), sessionId);
 }
 
-function signOut(world, req, scope) {
+export function signOut(world, req, scope) {
   const claims = verifyToken(bearerToken(req));
   if (!claims) throw authError(401, 'bad_jwt', 'invalid JWT');
   const ended = scope === 'global'
@@ -105,35 +104,4 @@ function signOut(world, req, scope) {
     : [claims.session_id];
   for (const id of ended) world.sessions.delete(id);
   for (const [token, id] of world.refreshTokens) if (ended.includes(id)) world.refreshTokens.delete(token);
-}
-
-export function handleHostedAuth(world, req, res, url, body) {
-  // The link of a recovery mail is opened by the browser itself, without the key.
-  if (req.method === 'GET' && url.pathname === '/auth/v1/verify') return verifyRecovery(world, res, url);
-  if (req.headers.apikey !== world.fixture.publishableKey) {
-    throw authError(401, 'no_api_key', 'No API key found in request');
-  }
-  const route = `${req.method} ${url.pathname}`;
-  if (route === 'POST /auth/v1/token') {
-    const grant = url.searchParams.get('grant_type');
-    if (grant === 'password') return sendJson(res, 200, passwordSignIn(world, body));
-    if (grant === 'refresh_token') return sendJson(res, 200, refresh(world, body));
-    throw authError(400, 'unsupported_grant_type', 'unsupported grant type');
-  }
-  if (route === 'GET /auth/v1/user') {
-    const user = authenticatedUser(world, req);
-    if (!user) throw authError(403, 'session_not_found', 'Session from session_id claim in JWT does not exist');
-    return sendJson(res, 200, userRecord(user));
-  }
-  if (route === 'PUT /auth/v1/user') return sendJson(res, 200, updateUser(world, req, body));
-  if (route === 'POST /auth/v1/recover') {
-    requestRecovery(world, url, body);
-    return sendJson(res, 200, {});
-  }
-  if (route === 'POST /auth/v1/logout') {
-    signOut(world, req, url.searchParams.get('scope') ?? 'global');
-    res.writeHead(204);
-    return res.end();
-  }
-  throw authError(404, 'not_found', 'not found');
 }

@@ -169,7 +169,7 @@ const procedures = {
 // Own members only: a name such as "constructor" must not reach Object's.
 const entryNamed = (registry, name) => (Object.hasOwn(registry, name) ? registry[name] : undefined);
 
-function callProcedure(world, req, res, url, body) {
+export function callProcedure({ world, req, res, url, body }) {
   const procedure = entryNamed(procedures, url.pathname.slice('/rest/v1/rpc/'.length));
   if (!procedure) throw restError(404, 'PGRST202', 'Could not find the function in the schema cache');
   if (req.method !== 'POST') throw restError(405, 'PGRST105', 'method not allowed on this function');
@@ -245,9 +245,16 @@ function insert(world, user, table, body) {
   return inserted;
 }
 
-export function handleRest(world, req, res, url, body) {
-  if (req.headers.apikey !== world.fixture.publishableKey) throw restError(401, 'PGRST301', 'No API key found in request');
-  if (url.pathname.startsWith('/rest/v1/rpc/')) return callProcedure(world, req, res, url, body);
+// The tables and procedures this service holds, as the list of endpoints names them.
+export const tableEndpoints = () =>
+  Object.entries(tables).flatMap(([name, table]) => [
+    `GET /rest/v1/${name}`,
+    ...(table.columns ? [`PATCH /rest/v1/${name}`] : []),
+    ...(table.insert ? [`POST /rest/v1/${name}`] : []),
+  ]);
+export const procedureEndpoints = () => Object.keys(procedures).map((name) => `POST /rest/v1/rpc/${name}`);
+
+export function answerTable({ world, req, res, url, body }) {
   const table = entryNamed(tables, url.pathname.slice('/rest/v1/'.length));
   if (!table) throw restError(404, 'PGRST205', 'Could not find the table in the schema cache');
   const user = authenticatedUser(world, req);

@@ -11,14 +11,14 @@ import { signToken, verifyToken } from '../../shared/tokens.mjs';
 
 const buckets = new Set(['tenant-branding', 'dian-numbering-resolutions']);
 
-function storageError(status, code, message) {
+export function storageError(status, code, message) {
   const error = new HttpError(status, message);
   error.storage = { statusCode: String(code), error: message, message };
   return error;
 }
 
 // "/storage/v1/object/sign/tenant-branding/t/logos/x" -> { signed, bucket, path, key, tenantId }.
-function objectAddress(url) {
+export function objectAddress(url) {
   const rest = url.pathname.slice('/storage/v1/object/'.length);
   const signed = rest.startsWith('sign/');
   const segments = (signed ? rest.slice(5) : rest).split('/').map(decodeURIComponent);
@@ -30,7 +30,7 @@ function objectAddress(url) {
   return { signed, bucket, path, key: `${bucket}/${path}`, tenantId: pathSegments[0] };
 }
 
-function upload(world, req, res, address, raw) {
+export function upload(world, req, res, address, raw) {
   const user = authenticatedUser(world, req);
   if (!user || !canManageTenant(world, user, address.tenantId)) {
     throw storageError(403, 403, 'new row violates row-level security policy');
@@ -47,7 +47,7 @@ function upload(world, req, res, address, raw) {
   return sendJson(res, 200, { Key: key, Id: randomUUID() });
 }
 
-function sign(world, req, res, address, body) {
+export function sign(world, req, res, address, body) {
   const user = authenticatedUser(world, req);
   const { key } = address;
   if (!user || !isTenantMember(user, address.tenantId) || !world.storage.has(key)) {
@@ -59,7 +59,7 @@ function sign(world, req, res, address, body) {
   return sendJson(res, 200, { signedURL: `/object/sign/${address.bucket}/${encodedPath}?token=${token}` });
 }
 
-function authenticatedDownload(world, req, res, address) {
+export function authenticatedDownload(world, req, res, address) {
   const user = authenticatedUser(world, req);
   const stored = world.storage.get(address.key);
   if (!user || !isTenantMember(user, address.tenantId) || !stored) throw storageError(400, 404, 'Object not found');
@@ -67,22 +67,11 @@ function authenticatedDownload(world, req, res, address) {
   return res.end(stored.bytes);
 }
 
-function download(world, res, address, url) {
+export function download(world, res, address, url) {
   const { key } = address;
   const claims = verifyToken(url.searchParams.get('token'));
   const stored = world.storage.get(key);
   if (!claims || claims.url !== key || !stored) throw storageError(400, 400, 'InvalidSignature');
   res.writeHead(200, { 'Content-Type': stored.contentType, 'Cache-Control': stored.cacheControl || 'no-cache' });
   return res.end(stored.bytes);
-}
-
-export function handleStorage(world, req, res, url, body, raw) {
-  const address = objectAddress(url);
-  // A signed address is opened by the browser itself (an image), without the key.
-  if (address.signed && req.method === 'GET') return download(world, res, address, url);
-  if (req.headers.apikey !== world.fixture.publishableKey) throw storageError(401, 401, 'No API key found in request');
-  if (address.signed && req.method === 'POST') return sign(world, req, res, address, body);
-  if (!address.signed && req.method === 'POST') return upload(world, req, res, address, raw);
-  if (!address.signed && req.method === 'GET') return authenticatedDownload(world, req, res, address);
-  throw storageError(405, 405, 'method not allowed');
 }

@@ -1,6 +1,6 @@
 import { isEmailAddress } from '../../shared/emailAddress.mjs';
 import { issueSession } from '../../hosted/auth/hostedAuth.mjs';
-import { HttpError, sendJson } from '../../http/httpIo.mjs';
+import { HttpError } from '../../http/httpIo.mjs';
 import { userByLogin } from '../../shared/world.mjs';
 
 // The remote API server's own sign-in by username and the account identity.
@@ -14,7 +14,7 @@ export function usernameLogin(world, body) {
   return { accessToken: session.access_token, refreshToken: session.refresh_token };
 }
 
-function identityOf(user) {
+export function identityOf(user) {
   return {
     email: user.email,
     username: user.username,
@@ -48,12 +48,4 @@ export function updateAccountIdentity(world, user, body) {
     warning = 'Cancelamos el cambio de correo pendiente.';
   }
   return { identity: identityOf(user), ...(warning ? { warning } : {}) };
-}
-
-// True when the route was an account route and has been answered.
-export function handleAccount(world, route, res, user, body) {
-  if (route === 'GET /v1/account/identity') sendJson(res, 200, identityOf(user));
-  else if (route === 'PATCH /v1/account/identity') sendJson(res, 200, updateAccountIdentity(world, user, body));
-  else return false;
-  return true;
 }
