@@ -2,6 +2,7 @@ import { randomUUID } from 'node:crypto';
 import { isDirection } from '../../shared/access.mjs';
 import { bogotaDate } from '../../shared/bogotaCalendar.mjs';
 import { canonicalJson } from '../../shared/canonicalJson.mjs';
+import { closingOf } from './cashClosingFigures.mjs';
 import { checkedCounts, countedCop } from './cashCounts.mjs';
 import { journalTotals } from './cashJournal.mjs';
 import { adoptWaiting } from './cashShifts.mjs';
@@ -97,8 +98,6 @@ function wholePesosOr(value, fallback, message) {
   return value;
 }
 
-const sum = (lines) => lines.reduce((total, line) => total + line.amountCop, 0);
-
 function shiftNamed(tenant, sessionId) {
   for (const register of tenant.cashRegisters.values()) {
     const shift = register.shifts.find((entry) => entry.session.id === sessionId);
@@ -107,8 +106,7 @@ function shiftNamed(tenant, sessionId) {
   return {};
 }
 
-// Expected = opening count + cash sales + cash collections + income − expenses − safeguarded,
-// the journal's entries counted once with the closing's own lines.
+// The closing counts the drawer against the cash expected (see closingOf).
 export function closeCash(tenant, body, user) {
   const { register, shift } = typeof body.sessionId === 'string' ? shiftNamed(tenant, body.sessionId) : {};
   if (!shift) throw new HttpError(409, 'No encontramos esta caja abierta.');
@@ -127,26 +125,24 @@ export function closeCash(tenant, body, user) {
   if (base > counted) throw new HttpError(422, 'La base del siguiente turno no puede superar el efectivo contado.');
   const justification = optionalText(body.justification, 'La explicación de la diferencia');
   const journal = journalTotals(tenant, shift.session.id);
-  const { sales, collections } = shift.figures;
-  const expected =
-    shift.session.openingCountedCop + sales.cashSalesCop + collections.cashCop +
-    sum(otherIncome) + journal.other_income - sum(cashExpenses) - journal.cash_expense - safeguarded;
-  if (counted !== expected && !tenant.cashSettings.allowCashDifference) {
-    throw new HttpError(409, 'La regla del negocio no permite cerrar la caja con diferencia. Vuelve a contar el efectivo.');
-  }
-  const bankDeposit = Boolean(body.bankDepositEnabled) && base < counted;
-  Object.assign(shift.session, {
-    status: 'closed',
-    closedAt: new Date().toISOString(),
-    countedCashCop: counted,
-    expectedCashCop: expected,
-    closingDifferenceCop: counted - expected,
-    baseForNextDayCop: base,
-    bankDepositEnabled: bankDeposit,
-    bankDepositCop: bankDeposit ? counted - base : 0,
+  const closing = closingOf({
+    openingCountedCop: shift.session.openingCountedCop,
+    figures: shift.figures,
+    otherIncome,
+    cashExpenses,
+    journalIncomeCop: journal.other_income,
+    journalExpenseCop: journal.cash_expense,
     safeguardedCashCop: safeguarded,
+    countedCashCop: counted,
+    baseForNextDayCop: base,
+    bankDepositRequested: body.bankDepositEnabled,
+    closedAt: new Date().toISOString(),
     justification,
   });
+  if (closing.closingDifferenceCop !== 0 && !tenant.cashSettings.allowCashDifference) {
+    throw new HttpError(409, 'La regla del negocio no permite cerrar la caja con diferencia. Vuelve a contar el efectivo.');
+  }
+  Object.assign(shift.session, closing);
   Object.assign(shift, { closedBy: user.id, closingCounts: counts, otherIncome, cashExpenses, closeContent: content });
   shift.closedAnswer = composeStatus(tenant, register, user);
   return structuredClone(shift.closedAnswer);

@@ -1,4 +1,5 @@
 import { bogotaDateDaysBefore } from '../../shared/bogotaCalendar.mjs';
+import { closingOf, expectedCashOf } from './cashClosingFigures.mjs';
 import { countedCop, denominationKeys } from './cashCounts.mjs';
 import { emptyFigures, openedSession } from './cashStatuses.mjs';
 
@@ -6,8 +7,8 @@ import { emptyFigures, openedSession } from './cashStatuses.mjs';
 // closure summaries read them beside the shifts since the start, while the
 // register's status and its next opening go on from the shifts since the start
 // (every seeded closure hands over the branch's initial balance, so the two agree).
-// Each closure's figures are worked out from a few seeded amounts the way a
-// closing works them out, so every seeded closure reconciles.
+// Each closure's figures are worked out from a few seeded amounts by the
+// closing's own arithmetic, so every seeded closure reconciles.
 
 const valueOf = (key) => Number(key.replace(/^coin-/, ''));
 
@@ -22,8 +23,6 @@ export function countsMaking(amountCop) {
     }),
   );
 }
-
-const sum = (lines) => lines.reduce((total, line) => total + line.amountCop, 0);
 
 // "08:00" of a Bogota business date as an instant.
 const bogotaInstant = (businessDate, time) => new Date(`${businessDate}T${time}:00-05:00`).toISOString();
@@ -88,27 +87,25 @@ function seededClosure(tenantId, branch, seed, expectedOpening, now) {
   const cashExpenses = seed.cashExpenses ?? [];
   const journal = journalRows(tenantId, session, seed.journal);
   const journalOf = (kind) => journal.filter((row) => row.kind === kind).reduce((total, row) => total + row.amount_cop, 0);
-  const safeguarded = seed.safeguardedCashCop ?? 0;
-  const expected =
-    session.openingCountedCop + figures.sales.cashSalesCop + figures.collections.cashCop +
-    sum(otherIncome) + journalOf('other_income') - sum(cashExpenses) - journalOf('cash_expense') - safeguarded;
+  const cashFlows = {
+    openingCountedCop: session.openingCountedCop,
+    figures,
+    otherIncome,
+    cashExpenses,
+    journalIncomeCop: journalOf('other_income'),
+    journalExpenseCop: journalOf('cash_expense'),
+    safeguardedCashCop: seed.safeguardedCashCop ?? 0,
+  };
   // Counts given by the seed decide the counted cash; otherwise the seeded difference does.
-  const closingCounts = { ...countsMaking(0), ...(seed.closingCounts ?? countsMaking(expected + (seed.differenceCop ?? 0))) };
-  const counted = countedCop(closingCounts);
-  const base = seed.baseForNextDayCop ?? branch.initialBalanceCop ?? 0;
-  const bankDeposit = Boolean(seed.bankDeposit) && base < counted;
-  Object.assign(session, {
-    status: 'closed',
+  const closingCounts = { ...countsMaking(0), ...(seed.closingCounts ?? countsMaking(expectedCashOf(cashFlows) + (seed.differenceCop ?? 0))) };
+  Object.assign(session, closingOf({
+    ...cashFlows,
+    countedCashCop: countedCop(closingCounts),
+    baseForNextDayCop: seed.baseForNextDayCop ?? branch.initialBalanceCop ?? 0,
+    bankDepositRequested: seed.bankDeposit,
     closedAt: bogotaInstant(businessDate, seed.closesAt ?? '19:00'),
-    countedCashCop: counted,
-    expectedCashCop: expected,
-    closingDifferenceCop: counted - expected,
-    baseForNextDayCop: base,
-    bankDepositEnabled: bankDeposit,
-    bankDepositCop: bankDeposit ? counted - base : 0,
-    safeguardedCashCop: safeguarded,
     justification: seed.justification ?? '',
-  });
+  }));
   return { session, openingCounts: countsMaking(expectedOpening), closingCounts, otherIncome, cashExpenses, journal, figures };
 }
 
