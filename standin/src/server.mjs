@@ -1,18 +1,16 @@
 import { createServer } from 'node:http';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { attachAgentSocket } from './agentSocket.mjs';
-import { handleApi } from './apiRoutes.mjs';
-import { assistantControlPrefix, handleAssistantControl } from './assistantControls.mjs';
-import { createAssistantState } from './assistantState.mjs';
-import { allowedOrigins, applyCors } from './cors.mjs';
-import { handleHostedAuth } from './hostedAuth.mjs';
-import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './httpIo.mjs';
-import { handleRest } from './restTables.mjs';
-import { handleStorage } from './storageBuckets.mjs';
-import { handleTenantSupport } from './tenantSupportRoutes.mjs';
-import { controlPrefix, handleControl, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './testControls.mjs';
-import { createWorld, readFixture } from './world.mjs';
+import { attachAgentSocket } from './tenantSupport/agentSocket.mjs';
+import { handleApi } from './api/apiEndpoints.mjs';
+import { createAssistantState } from './tenantSupport/assistantState.mjs';
+import { allowedOrigins, applyCors } from './http/cors.mjs';
+import { HttpError, parseJsonBody, readBody, sendError, sendJson } from './http/httpIo.mjs';
+import { handleHosted } from './hosted/hostedEndpoints.mjs';
+import { handleTenantSupport } from './tenantSupport/tenantSupportEndpoints.mjs';
+import { handleControl } from './controls/controlEndpoints.mjs';
+import { controlPrefix, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './controls/testControls.mjs';
+import { createWorld, readFixture } from './shared/world.mjs';
 
 // One process on the loopback interface standing in for the remote API server
 // and the hosted authentication service on one port, and for the tenant-support
@@ -47,11 +45,8 @@ let agentOrigin = '';
 
 function dispatch(req, res, url, body, raw, service) {
   if (service === 'tenant-support') return handleTenantSupport(world, assistant, req, res, url, body, agentOrigin);
-  if (isControl(url) && url.pathname.startsWith(assistantControlPrefix)) return handleAssistantControl(assistant, req, res, url, body);
-  if (isControl(url)) return handleControl(world, req, res, url, body, reset);
-  if (url.pathname.startsWith('/auth/v1/')) return handleHostedAuth(world, req, res, url, body);
-  if (url.pathname.startsWith('/rest/v1/')) return handleRest(world, req, res, url, body);
-  if (isStorage(url)) return handleStorage(world, req, res, url, body, raw);
+  if (isControl(url)) return handleControl(world, assistant, req, res, url, body, reset);
+  if (handleHosted(world, req, res, url, body, raw)) return;
   return handleApi(world, req, res, url, body);
 }
 

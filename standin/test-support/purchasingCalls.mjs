@@ -1,5 +1,5 @@
 import { randomUUID } from 'node:crypto';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
 import { demoTenant } from './standIn.mjs';
 
 // Calls of the purchasing tests after the purchase: a user's calls on the demo

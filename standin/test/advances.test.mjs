@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { describe, it } from 'node:test';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
 import { demoTenant, fixture, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Customers' advances through the hosted procedures: money received or given

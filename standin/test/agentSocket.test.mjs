@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { conversationTokenLifetimeMs, issueConversationToken, redeemConversationToken } from '../src/agentSocketTokens.mjs';
+import { conversationTokenLifetimeMs, issueConversationToken, redeemConversationToken } from '../src/tenantSupport/agentSocketTokens.mjs';
 import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 import { closedSocketEntry, control, openAgentSocket, tenantSupportUser } from '../test-support/tenantSupportCalls.mjs';
 

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { describe, it } from 'node:test';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
 import { demoTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // What the closure summaries read of the hosted service: the seeded and live

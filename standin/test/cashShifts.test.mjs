@@ -1,11 +1,11 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { describe, it } from 'node:test';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
-import { createTenantBusiness } from '../src/business.mjs';
-import { openCash } from '../src/cashRegisterWrites.mjs';
-import { countReturnInOpenShift } from '../src/cashShifts.mjs';
-import { cashStatusOf } from '../src/cashStatuses.mjs';
+import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
+import { createTenantBusiness } from '../src/shared/business.mjs';
+import { openCash } from '../src/api/cash/cashRegisterWrites.mjs';
+import { countReturnInOpenShift } from '../src/api/cash/cashShifts.mjs';
+import { cashStatusOf } from '../src/api/cash/cashStatuses.mjs';
 import { demoTenant, fixture, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Shifts of a branch's register as the cash page opens and closes them online

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { after, describe, it } from 'node:test';
-import { seedCashRegisters } from '../src/cashShifts.mjs';
+import { seedCashRegisters } from '../src/api/cash/cashShifts.mjs';
 import { demoTenant, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
 
 // The status of a branch's register as the page and the sale screen's cash gate

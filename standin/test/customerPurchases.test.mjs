@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { it } from 'node:test';
-import { createTenantBusiness } from '../src/business.mjs';
+import { createTenantBusiness } from '../src/shared/business.mjs';
 import { demoTenant } from '../test-support/standIn.mjs';
 
 // The last purchase the ranking dates customers by, seeded from the fixture.

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { describe, it } from 'node:test';
-import { bogotaDate } from '../src/bogotaCalendar.mjs';
+import { bogotaDate } from '../src/shared/bogotaCalendar.mjs';
 import { demoTenant, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // Delivery routes: planned from invoiced orders, reordered while draft,

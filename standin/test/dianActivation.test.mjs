@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { createDianActivation } from '../src/dianActivation.mjs';
-import { runDianPreflight } from '../src/dianPreflight.mjs';
+import { createDianActivation } from '../src/api/dian/dianActivation.mjs';
+import { runDianPreflight } from '../src/api/dian/dianPreflight.mjs';
 import { makeCertificate } from '../test-support/certificates.mjs';
 import { demoTenant, otherTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 

@@ -1,8 +1,8 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { describe, it } from 'node:test';
-import { bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
-import { timingOf } from '../src/portfolioDebts.mjs';
+import { bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
+import { timingOf } from '../src/api/portfolio/portfolioDebts.mjs';
 import { demoTenant, otherTenant, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // The portfolio as GET /v1/portfolio computes it from what the tenant holds,

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { ean13CheckDigit } from '../src/products.mjs';
+import { ean13CheckDigit } from '../src/api/inventory/products.mjs';
 import { demoTenant, fixture, otherTenant, signIn, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // The catalogue as live data: product creation as the product form sends it,

@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { after, before, beforeEach, describe, it } from 'node:test';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
 import { demoTenant, fixture, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
 
 // Sales as the validation dialog sends them online and the desktop outbox

@@ -1,9 +1,9 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { after, before, describe, it } from 'node:test';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/bogotaCalendar.mjs';
-import { allocateSale } from '../src/saleTotals.mjs';
-import { toThousandths } from '../src/stockQuantities.mjs';
+import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
+import { allocateSale } from '../src/api/sales/saleTotals.mjs';
+import { toThousandths } from '../src/shared/stockQuantities.mjs';
 import { demoTenant, fixture, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
 
 // The sales report's reads over the sales and returns the writes record, who

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { createDianState } from '../src/dianState.mjs';
+import { createDianState } from '../src/api/dian/dianState.mjs';
 import { fixture, standInResetForEachTest } from '../test-support/standIn.mjs';
 
 // The self-service creation of a tenant as the setup wizard sends it: the

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { bogotaDate } from '../src/bogotaCalendar.mjs';
+import { bogotaDate } from '../src/shared/bogotaCalendar.mjs';
 import { demoTenant, otherTenant, standInResetForEachTest, tenantSupportOriginOf } from '../test-support/standIn.mjs';
 import { control, tenantSupportUser } from '../test-support/tenantSupportCalls.mjs';
 
