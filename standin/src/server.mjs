@@ -11,6 +11,7 @@ import { handleTenantSupport } from './tenantSupport/tenantSupportEndpoints.mjs'
 import { handleControl } from './controls/controlEndpoints.mjs';
 import { controlPrefix, takeInjection, testControlsEnabled, withDian, withOperatorModules } from './controls/testControls.mjs';
 import { createWorld, readFixture } from './shared/world.mjs';
+import { separateWorldOrigins, worldsByOrigin } from './shared/worlds.mjs';
 
 // One process on the loopback interface standing in for the remote API server
 // and the hosted authentication service on one port, and for the tenant-support
@@ -23,13 +24,12 @@ const fixturePath = resolve(process.env.STANDIN_FIXTURE ?? resolve(here, '../fix
 const fixture = readFixture(fixturePath);
 const origins = allowedOrigins();
 const controlsOn = testControlsEnabled();
-let world = createWorld(fixture);
-let assistant = createAssistantState();
+const heldFor = worldsByOrigin(() => ({ world: createWorld(fixture), assistant: createAssistantState() }), separateWorldOrigins());
 
-function reset(seed, operatorModules, dian) {
-  world = createWorld(withDian(withOperatorModules(seed ?? fixture, operatorModules), dian));
-  assistant = createAssistantState();
-  return world;
+function reset(held, seed, operatorModules, dian) {
+  held.world = createWorld(withDian(withOperatorModules(seed ?? fixture, operatorModules), dian));
+  held.assistant = createAssistantState();
+  return held.world;
 }
 
 function isStorage(url) {
@@ -43,9 +43,10 @@ function isControl(url) {
 // The ws:// origin of the tenant-support listener, where the agent's socket answers.
 let agentOrigin = '';
 
-function dispatch(req, res, url, body, raw, service) {
+function dispatch(held, req, res, url, body, raw, service) {
+  const { world, assistant } = held;
   if (service === 'tenant-support') return handleTenantSupport(world, assistant, req, res, url, body, agentOrigin);
-  if (isControl(url)) return handleControl(world, assistant, req, res, url, body, reset);
+  if (isControl(url)) return handleControl(world, assistant, req, res, url, body, (seed, operatorModules, dian) => reset(held, seed, operatorModules, dian));
   if (handleHosted(world, req, res, url, body, raw)) return;
   return handleApi(world, req, res, url, body);
 }
@@ -65,10 +66,10 @@ function sendFailure(res, url, error, service) {
 }
 
 // Runs the handler against a throwaway answer: the call is applied, its answer never sent.
-function applyWithoutAnswer(req, url, body, raw, service) {
+function applyWithoutAnswer(held, req, url, body, raw, service) {
   const sink = { writeHead() { return sink; }, setHeader() {}, end() {} };
   try {
-    dispatch(req, sink, url, body, raw, service);
+    dispatch(held, req, sink, url, body, raw, service);
   } catch {
     // A dropped answer hides failures too.
   }
@@ -82,9 +83,10 @@ async function handle(req, res, service) {
   // Uploads keep their bytes; every other body is JSON text.
   const text = api && isStorage(url) && req.method === 'POST' && !url.pathname.includes('/object/sign/') ? '' : raw.toString('utf8');
   const control = api && isControl(url);
-  const injection = control ? undefined : takeInjection(world, req.method, url.pathname);
+  const held = heldFor(req);
+  const injection = control ? undefined : takeInjection(held.world, req.method, url.pathname);
   if (!control) {
-    world.requestLog.push({
+    held.world.requestLog.push({
       service,
       method: req.method,
       path: url.pathname,
@@ -104,7 +106,7 @@ async function handle(req, res, service) {
   if (injection?.drop) {
     // The answer is cut after its first byte: a connection closed before any
     // byte would make the browser resend the request by itself.
-    applyWithoutAnswer(req, url, body, raw, service);
+    applyWithoutAnswer(held, req, url, body, raw, service);
     res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8', 'Content-Length': '64' });
     return res.write('{', () => req.socket.destroy());
   }
@@ -113,12 +115,12 @@ async function handle(req, res, service) {
     return res.end(injection.emptyBody || injection.body === undefined ? '' : JSON.stringify(injection.body));
   }
   if (injection?.emptyBody) {
-    applyWithoutAnswer(req, url, body, raw, service);
+    applyWithoutAnswer(held, req, url, body, raw, service);
     res.writeHead(200, { 'Content-Type': 'application/json; charset=utf-8' });
     return res.end();
   }
   try {
-    dispatch(req, res, url, body, raw, service);
+    dispatch(held, req, res, url, body, raw, service);
   } catch (error) {
     sendFailure(res, url, error, service);
   }
@@ -134,7 +136,7 @@ const listenerOf = (service) =>
 
 const server = listenerOf('api');
 const tenantSupport = listenerOf('tenant-support');
-const endAgentSockets = attachAgentSocket(tenantSupport, () => assistant);
+const endAgentSockets = attachAgentSocket(tenantSupport, (req) => heldFor(req).assistant);
 
 // The tenant-support listener starts first, so whoever waits for the main
 // port's line or health finds both listening.

@@ -1,7 +1,7 @@
 import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './support/signedIn';
 import { expectWorkspaceOf, workspaceProbe } from './support/signInPage';
-import { demoOwner, demoTenant, demoTenantId, demoUser, standin, standinOrigin, standinPublishableKey } from './support/standin';
+import { demoOwner, demoTenant, demoTenantId, demoUser, standin, callStandin, standinPublishableKey } from './support/standin';
 import { childrenBeyond, controlsUnder, scrollsSideways, shopScreens } from './support/shopScreens';
 
 // The real gate and workspace with probe pages standing in for the task pages.
@@ -11,13 +11,13 @@ const navigation = (page: Page) => page.getByRole('navigation', { name: 'Módulo
 const tab = (page: Page, name: string) => page.getByRole('tab', { name, exact: true });
 
 async function setOperatorSwitches(modules: Record<string, boolean>): Promise<void> {
-  const login = await fetch(`${standinOrigin}/v1/auth/username-login`, {
+  const login = await callStandin('/v1/auth/username-login', {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ username: demoOwner.username, password: demoOwner.password }),
   });
   const { accessToken } = (await login.json()) as { accessToken: string };
-  const update = await fetch(`${standinOrigin}/rest/v1/tenant_operator_module_visibility?tenant_id=eq.${demoTenantId}`, {
+  const update = await callStandin(`/rest/v1/tenant_operator_module_visibility?tenant_id=eq.${demoTenantId}`, {
     method: 'PATCH',
     headers: { apikey: standinPublishableKey, Authorization: `Bearer ${accessToken}`, 'Content-Type': 'application/json' },
     body: JSON.stringify({ visible_modules: modules }),

@@ -1,3 +1,5 @@
+import { separateWorldOrigins } from '../shared/worlds.mjs';
+
 // The app's origins: the dev server, the preview server and the desktop window.
 const defaultOrigins = [
   'http://127.0.0.1:5173',
@@ -12,7 +14,7 @@ export function allowedOrigins() {
     .split(',')
     .map((origin) => origin.trim())
     .filter(Boolean);
-  return new Set([...defaultOrigins, ...extra]);
+  return new Set([...defaultOrigins, ...separateWorldOrigins(), ...extra]);
 }
 
 const allowedHeaders =

@@ -107,8 +107,9 @@ function runConversation(ws, url, state) {
   });
 }
 
-// Serves the agent's socket on a listener; `currentState` answers the state
-// held now (a reset makes a new one). Answers a function that ends every socket.
+// Serves the agent's socket on a listener; `currentState(req)` answers the state
+// held now for the caller of the upgrade (a reset makes a new one). Answers a
+// function that ends every socket.
 export function attachAgentSocket(server, currentState) {
   const sockets = new WebSocketServer({ noServer: true, handleProtocols: (offered) => (offered.has(protocol) ? protocol : false) });
   server.on('upgrade', (req, socket, head) => {
@@ -117,7 +118,7 @@ export function attachAgentSocket(server, currentState) {
       socket.end('HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n');
       return;
     }
-    sockets.handleUpgrade(req, socket, head, (ws) => runConversation(ws, url, currentState()));
+    sockets.handleUpgrade(req, socket, head, (ws) => runConversation(ws, url, currentState(req)));
   });
   return () => {
     for (const ws of sockets.clients) ws.terminate();

@@ -2,7 +2,7 @@ import { join } from 'node:path';
 import { keepPagesAsPrinted, printTicketToPdf } from '../support/printedPdf';
 import { SalePage } from '../support/salePage';
 import { expect, test } from '../support/signedIn';
-import { demoTenantId, demoUser, standin, standinOrigin, standinPublishableKey } from '../support/standin';
+import { demoTenantId, demoUser, standin, callStandin, standinPublishableKey } from '../support/standin';
 import { CustomersRankingPage } from './customersRankingPage';
 import { scratchFolder } from '../support/scratchFolder';
 
@@ -27,13 +27,13 @@ async function openRanking(page: Parameters<typeof SalePage.open>[0], signedIn: 
 
 /** What another window of the same user writes straight to the hosted table. */
 async function changeDocumentElsewhere(customerId: string, documentNumber: string): Promise<void> {
-  const login = await fetch(`${standinOrigin}/auth/v1/token?grant_type=password`, {
+  const login = await callStandin('/auth/v1/token?grant_type=password', {
     method: 'POST',
     headers: { apikey: standinPublishableKey, 'Content-Type': 'application/json' },
     body: JSON.stringify({ email: demoUser.email, password: demoUser.password }),
   });
   const { access_token: token } = (await login.json()) as { access_token: string };
-  const response = await fetch(`${standinOrigin}/rest/v1/customers?tenant_id=eq.${demoTenantId}&id=eq.${customerId}`, {
+  const response = await callStandin(`/rest/v1/customers?tenant_id=eq.${demoTenantId}&id=eq.${customerId}`, {
     method: 'PATCH',
     headers: { apikey: standinPublishableKey, Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
     body: JSON.stringify({ document_number: documentNumber }),

@@ -4,7 +4,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { expect, test } from '../support/signedIn';
 import { controlTextFits, shopScreens } from '../support/shopScreens';
-import { demoOwner, demoTenantId, standin, standinOrigin } from '../support/standin';
+import { demoOwner, demoTenantId, standin, callStandin } from '../support/standin';
 import { heldInventory, MovementPage } from './movementPage';
 
 // Stock entries and exits of Tienda Demo recorded by its owner, against the stand-in.
@@ -15,7 +15,7 @@ const cafe = { id: 'product-cafe', name: 'Café molido 500 g', barcode: '7701234
 const panela = { id: 'product-panela', name: 'Panela 500 g', barcode: '7700000000736' };
 
 async function ownerToken(): Promise<string> {
-  const response = await fetch(`${standinOrigin}/v1/auth/username-login`, {
+  const response = await callStandin('/v1/auth/username-login', {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ username: demoOwner.username, password: demoOwner.password }),
@@ -76,7 +76,7 @@ test('an exit another window made impossible shows the refusal, keeps its lines 
   await exit.quantityOf(cafe.name).fill('40');
 
   // Meanwhile another window takes one unit out of the same bodega.
-  const other = await fetch(`${standinOrigin}/v1/inventory/movements`, {
+  const other = await callStandin('/v1/inventory/movements', {
     method: 'POST',
     headers: { Authorization: `Bearer ${await ownerToken()}`, 'x-tenant-id': demoTenantId, 'Content-Type': 'application/json' },
     body: JSON.stringify({ requestId: crypto.randomUUID(), effectiveDate: '2025-03-01', kind: 'exit', reason: 'merma', locationId: bodega, lines: [{ productId: cafe.id, quantity: 1 }] }),

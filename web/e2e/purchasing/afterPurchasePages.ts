@@ -1,5 +1,5 @@
 import { expect, type Locator, type Page } from '@playwright/test';
-import { demoOwner, demoTenantId, standin, standinOrigin } from '../support/standin';
+import { demoOwner, demoTenantId, standin, callStandin } from '../support/standin';
 import { openPurchasingTask } from './purchasePage';
 
 // The purchasing views after the purchase as an owner drives them: the
@@ -20,13 +20,13 @@ export async function heldAfterPurchase(tenantId = demoTenantId) {
 
 /** A call of the demo owner to the remote API, as another device of the shop would make it. */
 export async function ownerCall<T>(method: string, path: string, body?: unknown): Promise<T> {
-  const login = await fetch(`${standinOrigin}/v1/auth/username-login`, {
+  const login = await callStandin('/v1/auth/username-login', {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ username: demoOwner.username, password: demoOwner.password }),
   });
   const { accessToken } = (await login.json()) as { accessToken: string };
-  const answer = await fetch(`${standinOrigin}${path}`, {
+  const answer = await callStandin(path, {
     method,
     headers: { Authorization: `Bearer ${accessToken}`, 'x-tenant-id': demoTenantId, 'Content-Type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),

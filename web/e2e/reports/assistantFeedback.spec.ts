@@ -34,8 +34,7 @@ test('a thumbs-up rates the answer once and stores one helpful feedback', async 
 });
 
 test('a thumbs-down opens the report form, and one sent report shows the code of its stored incident', async () => {
-  await assistant.ask('¿Cómo van mis ventas?');
-  const answer = assistant.lastAnswer();
+  const answer = await assistant.answerTo('¿Cómo van mis ventas?');
   await assistant.thumbsDown(answer).click();
   const form = assistant.panel.getByRole('form', { name: '¿Qué faltó en la respuesta?' });
   await expect(form).toBeVisible();

@@ -8,7 +8,7 @@ import { openOffline, unlockOffline } from '../support/offlineLaunch';
 import { scratchFolder } from '../support/scratchFolder';
 import { expect, test } from '../support/signedIn';
 import { expectWorkspaceOf, signIn } from '../support/signInPage';
-import { demoOwner, demoTenant, demoTenantId, demoUser, standinOrigin, standin } from '../support/standin';
+import { demoOwner, demoTenant, demoTenantId, demoUser, callStandin, standin } from '../support/standin';
 import { AssistantWidget, questionRequestCount } from './assistantWidget';
 
 // Report requests typed or spoken to the assistant, answered in the browser from the
@@ -42,7 +42,7 @@ interface HeldHistorySale {
 
 /** Replaces the demo tenant's generated sales by a history of the given days ending on `to`. */
 async function seedSalesHistory(options: { to: string; days: number; sales: number; lines: number; returns: number; cancelled: number; seed: number }) {
-  const response = await fetch(`${standinOrigin}/__standin/sales-history`, {
+  const response = await callStandin('/__standin/sales-history', {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ tenantId: demoTenantId, ...options }),

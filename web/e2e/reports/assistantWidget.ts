@@ -91,6 +91,17 @@ export class AssistantWidget {
     await expect(this.messages.filter({ hasText: question }).last()).toBeVisible();
   }
 
+  /**
+   * Asks the question and answers the locator of its own answer, the first assistant message after
+   * those already shown. The newest answer would not do before the reply arrives: it is still the
+   * one before, and an action waits on the element it first found until the test's time runs out.
+   */
+  async answerTo(question: string): Promise<Locator> {
+    const earlier = await this.answers.count();
+    await this.ask(question);
+    return this.answers.nth(earlier);
+  }
+
   /** Where the widget places the launcher's top-left corner, in CSS pixels of the window. */
   async launcherCorner(): Promise<{ x: number; y: number }> {
     return this.root.evaluate((root: HTMLElement) => ({ x: Math.round(parseFloat(root.style.left)), y: Math.round(parseFloat(root.style.top)) }));

@@ -1,4 +1,4 @@
-import { demoOwner, demoTenantId, demoUser, fixture, standinOrigin, standin } from '../support/standin';
+import { demoOwner, demoTenantId, demoUser, fixture, callStandin, standin } from '../support/standin';
 
 // The stand-in's records behind the sales report: a demo seed without the generated history
 // and with three known returns, the generated history as held, and the history control.
@@ -32,7 +32,7 @@ export async function heldSalesHistory(): Promise<{ sales: HeldReportSale[]; ret
 
 /** Replaces the demo tenant's generated history; answers its first and last day and its counts. */
 export async function generateSalesHistory(options: { days: number; sales: number; lines: number; returns: number; cancelled?: number; seed: number }) {
-  const response = await fetch(`${standinOrigin}/__standin/sales-history`, {
+  const response = await callStandin('/__standin/sales-history', {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ tenantId: demoTenantId, ...options }),
@@ -69,13 +69,13 @@ export function resetToKnownRecords(operatorModules?: Record<string, boolean>) {
 
 /** The report's answer as the demo owner reads it, to alter before injecting it. */
 export async function reportAnswer(query: { from: string; to: string }): Promise<Record<string, unknown> & { sales: unknown[] }> {
-  const login = await fetch(`${standinOrigin}/v1/auth/username-login`, {
+  const login = await callStandin('/v1/auth/username-login', {
     method: 'POST',
     headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ username: demoOwner.username, password: demoOwner.password }),
   });
   const { accessToken } = (await login.json()) as { accessToken: string };
-  const answer = await fetch(`${standinOrigin}/v1/reports/sales?${new URLSearchParams(query)}`, {
+  const answer = await callStandin(`/v1/reports/sales?${new URLSearchParams(query)}`, {
     headers: { Authorization: `Bearer ${accessToken}`, 'x-tenant-id': demoTenantId },
   });
   if (!answer.ok) throw new Error(`the stand-in refused the report: ${answer.status}`);

@@ -1,7 +1,7 @@
 import type { Page } from '@playwright/test';
 import { expectWorkspaceOf, signIn } from '../support/signInPage';
 import { expect, test } from '../support/signedIn';
-import { demoOwner, standin, standinOrigin } from '../support/standin';
+import { demoOwner, standin, callStandin } from '../support/standin';
 import { textPdf } from '../support/textPdf';
 import { SettingsPage } from './settingsPage';
 import { cajaNorte, marta, setupKeys, storedDraft, TenantSetupPage } from './tenantSetupPage';
@@ -30,7 +30,7 @@ interface HeldTenant {
   name: string;
   slug: string | null;
 }
-const tenantsHeld = async () => ((await (await fetch(`${standinOrigin}/__standin/tenants`)).json()) as { tenants: HeldTenant[] }).tenants;
+const tenantsHeld = async () => ((await (await callStandin('/__standin/tenants')).json()) as { tenants: HeldTenant[] }).tenants;
 const setupCalls = async () => (await standin.requests()).filter((request) => request.method === 'POST' && request.path === '/v1/setup/tenants');
 
 // Opens an empty page of the app's origin so that storage can be written before the app starts.

@@ -1,5 +1,5 @@
 import { test as base, type Page } from '@playwright/test';
-import { standinOrigin, standinPublishableKey, type FixtureUser } from './standin';
+import { callStandin, standinPublishableKey, type FixtureUser } from './standin';
 
 // Opens a page of the app already signed in: a hosted session that the stand-in
 // issues through its API is put where the hosted client keeps it, with the
@@ -12,7 +12,7 @@ const hostedSessionKey = 'tendral-pos:v1:hosted-session';
 const launchFlagKey = 'tendral-pos:v1:desktop-launch-unlocked';
 
 async function issuedSession(user: FixtureUser): Promise<unknown> {
-  const response = await fetch(`${standinOrigin}/auth/v1/token?grant_type=password`, {
+  const response = await callStandin('/auth/v1/token?grant_type=password', {
     method: 'POST',
     headers: { apikey: standinPublishableKey, 'Content-Type': 'application/json' },
     body: JSON.stringify({ email: user.email, password: user.password }),

@@ -1,5 +1,6 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { appOrigin } from './workerOrigins';
 
 // The stand-in the suite starts, and its fixture (the only place its passwords live).
 export const standinPort = 8787;
@@ -40,8 +41,18 @@ export const [demoUser, otherTenantOwner, demoOwner, supportUser, aliasOperator]
 export const demoTenantId = demoUser.memberships[0]!.tenantId;
 export const [demoTenant, otherTenant] = fixture.tenants as [FixtureTenant, FixtureTenant];
 
+/**
+ * A call of the tests to the stand-in, naming the worker's app origin as the worker's pages do,
+ * so that it reads and changes the same data as they.
+ */
+export function callStandin(path: string, init: RequestInit = {}): Promise<Response> {
+  const headers = new Headers(init.headers);
+  headers.set('Origin', appOrigin);
+  return fetch(`${standinOrigin}${path}`, { ...init, headers });
+}
+
 async function control(method: string, path: string, body?: unknown): Promise<unknown> {
-  const response = await fetch(`${standinOrigin}/__standin/${path}`, {
+  const response = await callStandin(`/__standin/${path}`, {
     method,
     headers: { 'Content-Type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
