@@ -8,7 +8,7 @@ import {
   transcribeVoiceNote,
 } from '../client';
 import type { AssistantReportReads } from '../reportRequests';
-import type { AssistantFlowEnvironment } from './AssistantFlowController';
+import type { AssistantFlowEnvironment } from './flowServices';
 import { reportReply } from './reportReply';
 
 export interface BrowserFlowInputs {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { FlowSurroundings } from './AssistantFlowController';
+import type { FlowSurroundings } from './flowState';
 import { flowHarness, settle } from './flowTestHarness.testing';
 
 async function answered() {

@@ -64,3 +64,13 @@ export interface FlowTimers {
   setTimeout(callback: () => void, delayMs: number): ReturnType<typeof setTimeout>;
   clearTimeout(handle: ReturnType<typeof setTimeout>): void;
 }
+
+/** Everything the flow reaches outside itself, handed in by the widget or by a test. */
+export interface AssistantFlowEnvironment {
+  services: AssistantFlowServices;
+  media: VoiceMedia;
+  addresses: ObjectAddresses;
+  timers: FlowTimers;
+  currentPath(): string;
+  focusQuestion(): void;
+}

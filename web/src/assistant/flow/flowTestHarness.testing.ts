@@ -1,6 +1,7 @@
 import { vi } from 'vitest';
 import type { AssistantAnswer, AssistantConversation } from '../client';
-import { AssistantFlowController, type FlowSurroundings } from './AssistantFlowController';
+import { AssistantFlowController } from './AssistantFlowController';
+import type { FlowSurroundings } from './flowState';
 import type { AssistantFlowServices, VoiceMedia } from './flowServices';
 
 // A flow controller wired to fakes: a scripted service, an agent conversation the test drives by

@@ -1,5 +1,5 @@
 import { vi } from 'vitest';
-import { initialFlowState } from './AssistantFlowController';
+import { initialFlowState } from './flowState';
 import type { AssistantFlow } from './useAssistantFlow';
 
 /** A flow as the widget would hold it, with every action a spy. */

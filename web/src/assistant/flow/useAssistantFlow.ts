@@ -2,7 +2,8 @@ import { useEffect, useLayoutEffect, useState, useSyncExternalStore } from 'reac
 import type { TaskId } from '../../core/workspace/workspaceTasks';
 import type { AssistantPageContext } from '../assistantContext';
 import type { AssistantReportReads } from '../reportRequests';
-import { AssistantFlowController, type AssistantFlowState } from './AssistantFlowController';
+import { AssistantFlowController } from './AssistantFlowController';
+import type { AssistantFlowState } from './flowState';
 import { welcomeMessageId } from './assistantMessage';
 import { browserFlowEnvironment } from './browserFlowEnvironment';
 
