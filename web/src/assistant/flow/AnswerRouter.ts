@@ -13,7 +13,7 @@ import type { ReportReply } from './flowServices';
 import { flowTexts } from './flowTexts';
 import { QuestionHistory } from './QuestionHistory';
 import { questionKey } from './questionKey';
-import type { VoiceNotes } from './VoiceNotes';
+import type { VoiceChannel } from './VoiceChannel';
 
 // Which way a question goes (local report, verified answer, agent), the verified answer kept in
 // reserve and cached while the agent phrases it, and the timers of an answer under way.
@@ -37,8 +37,8 @@ export class AnswerRouter {
 
   constructor(
     private readonly session: FlowSession,
-    private readonly conversations: ConversationKeeper,
-    private readonly voice: VoiceNotes,
+    private readonly conversations: Pick<ConversationKeeper, 'open'>,
+    private readonly voice: Pick<VoiceChannel, 'replyBySpeech' | 'spokenReply'>,
   ) {}
 
   /** A typed or suggested question: shown, then answered in text. */

@@ -5,7 +5,7 @@ import { FeedbackSender } from './FeedbackSender';
 import { FlowSession } from './FlowSession';
 import type { AssistantFlowEnvironment } from './flowServices';
 import type { AssistantFlowState, FlowSurroundings, ReportScope } from './flowState';
-import { VoiceNotes } from './VoiceNotes';
+import { VoiceChannel } from './VoiceChannel';
 
 // The assistant's conversation flow as its view holds it: the state it reads and the actions it
 // calls, each handed to the collaborator whose job it is. A tenant change or the widget going away
@@ -13,7 +13,7 @@ import { VoiceNotes } from './VoiceNotes';
 export class AssistantFlowController {
   private readonly session: FlowSession;
   private readonly conversations: ConversationKeeper;
-  private readonly voice: VoiceNotes;
+  private readonly voice: VoiceChannel;
   private readonly answers: AnswerRouter;
   private readonly feedback: FeedbackSender;
 
@@ -24,7 +24,7 @@ export class AssistantFlowController {
       agentAnswered: (text, generation) => void this.answers.agentAnswered(text, generation),
       agentFailed: (text, generation) => void this.answers.agentFailed(text, generation),
     });
-    this.voice = new VoiceNotes(this.session, { answerSpoken: (question) => this.answers.answerSpoken(question) });
+    this.voice = new VoiceChannel(this.session, { answerSpoken: (question) => this.answers.answerSpoken(question) });
     this.answers = new AnswerRouter(this.session, this.conversations, this.voice);
     this.feedback = new FeedbackSender(this.session);
   }

@@ -1,11 +1,13 @@
 import { vi } from 'vitest';
 import type { AssistantAnswer, AssistantConversation } from '../client';
 import { AssistantFlowController } from './AssistantFlowController';
+import { FlowSession } from './FlowSession';
 import type { FlowSurroundings } from './flowState';
-import type { AssistantFlowServices, VoiceMedia } from './flowServices';
+import type { AssistantFlowEnvironment, AssistantFlowServices, VoiceMedia } from './flowServices';
 
-// A flow controller wired to fakes: a scripted service, an agent conversation the test drives by
-// hand, counted object addresses and the test's (fake) timers.
+// The flow wired to fakes, as its controller or as the session its collaborators share: a scripted
+// service, an agent conversation the test drives by hand, counted object addresses and the test's
+// (fake) timers.
 
 export interface FakeConversation extends AssistantConversation {
   sent: string[];
@@ -27,7 +29,8 @@ export function answerOf(fields: Partial<AssistantAnswer>): AssistantAnswer {
   return { answer: 'Respuesta verificada.', ...fields };
 }
 
-export function flowHarness(media: VoiceMedia = {}) {
+/** The flow's outside world as fakes: the scripted service, hand-driven conversations, counted addresses. */
+export function fakeFlowEnvironment(media: VoiceMedia = {}) {
   const conversations: FakeConversation[] = [];
   const services = {
     askAssistant: vi.fn<AssistantFlowServices['askAssistant']>(async () => answerOf({ mode: 'tenant_business', response_strategy: 'direct' })),
@@ -66,14 +69,20 @@ export function flowHarness(media: VoiceMedia = {}) {
   let addressCount = 0;
   const addresses = { create: vi.fn(() => `blob:made-${++addressCount}`), revoke: vi.fn() };
   const focusQuestion = vi.fn();
-  const controller = new AssistantFlowController({
+  const environment: AssistantFlowEnvironment = {
     services,
     media,
     addresses,
     timers: { setTimeout: (callback, delayMs) => setTimeout(callback, delayMs), clearTimeout: (handle) => clearTimeout(handle) },
     currentPath: () => '/app',
     focusQuestion,
-  });
+  };
+  return { environment, services, conversations, addresses, focusQuestion };
+}
+
+export function flowHarness(media: VoiceMedia = {}) {
+  const { environment, services, conversations, addresses, focusQuestion } = fakeFlowEnvironment(media);
+  const controller = new AssistantFlowController(environment);
   controller.setSurroundings(salesPage);
   controller.reset('Hola, soy Tendral AI.');
 
@@ -85,6 +94,15 @@ export function flowHarness(media: VoiceMedia = {}) {
   const state = () => controller.getState();
   const assistantTexts = () => state().messages.filter((message) => message.role === 'assistant').map((message) => message.content);
   return { controller, services, conversations, addresses, focusQuestion, ask, state, assistantTexts };
+}
+
+/** The session the flow's collaborators share, on the sales page, over the fakes. */
+export function fakeSession(media: VoiceMedia = {}) {
+  const fakes = fakeFlowEnvironment(media);
+  const session = new FlowSession(fakes.environment);
+  session.setSurroundings(salesPage);
+  session.restart('Hola, soy Tendral AI.');
+  return { ...fakes, session };
 }
 
 /** Lets every pending promise run (fake timers included). */

@@ -8,9 +8,9 @@ export interface SpokenQuestions {
   answerSpoken(question: string): Promise<void>;
 }
 
-// Voice in and voice out: the note recorded and transcribed into a question shown with its
-// recording, and the spoken reply to a question that came by voice.
-export class VoiceNotes {
+// Voice notes in and spoken replies out: the note recorded and transcribed into a question shown
+// with its recording, and the spoken reply to a question that came by voice.
+export class VoiceChannel {
   private readonly recorder: VoiceNoteRecorder;
   private replyWanted = false;
 
