@@ -2,7 +2,8 @@
 // `npm run lint` (and, on a small fixture tree, by lint/boundaries.test.ts).
 //  - core/ is the base: it imports nothing of a feature nor of app/.
 //  - A feature imports core/, itself, and another feature only through that
-//    feature's public entry (src/<feature>/index.ts).
+//    feature's public entry (src/<feature>/index.ts); its tests may also use the
+//    test data another feature lends through src/<feature>/index.testing.ts.
 //  - app/ (the composition root) may import everything; nothing imports app/.
 //  - No cycles, between files or between folders.
 const features = 'selling|cash|inventory|purchasing|settings|reports|assistant';
@@ -22,7 +23,14 @@ module.exports = {
       comment: 'Another feature is reached only through its index.ts.',
       severity: 'error',
       from: { path: `^src/(${features})/` },
-      to: { path: `^src/(${features})/`, pathNot: [`^src/$1/`, `^src/(${features})/index\\.ts$`] },
+      to: { path: `^src/(${features})/`, pathNot: [`^src/$1/`, `^src/(${features})/index(\\.testing)?\\.ts$`] },
+    },
+    {
+      name: 'testing-entry-only-in-tests',
+      comment: 'The test data a feature lends is for tests and their helpers, never for product code.',
+      severity: 'error',
+      from: { pathNot: ['\\.test(-d)?\\.tsx?$', '\\.testing\\.tsx?$'] },
+      to: { path: `^src/(${features})/index\\.testing\\.ts$` },
     },
     {
       name: 'nothing-imports-app',

@@ -12,7 +12,7 @@ const ignored = ['harness/**', 'support/**'];
 // The offline integrity run sells hundreds of sales in one test.
 const integrityRun = 'selling/offlineIntegrity.spec.ts';
 // The assistant's specs record voice notes from Chromium's fake microphone.
-const assistantSpecs = 'reports/assistant*.spec.ts';
+const assistantSpecs = 'assistant/*.spec.ts';
 const chromiumArgs = [
   '--no-sandbox',
   '--disable-gpu',

@@ -27,6 +27,7 @@ const rejected = [
   ['a folder cycle without a file cycle', 'no-folder-cycle: src/core/workspace -> src/core/sidebar'],
   ['a folder cycle without a file cycle', 'no-folder-cycle: src/core/sidebar -> src/core/workspace'],
   ['test helpers in product code', 'test-support-only-in-tests: src/core/money/usesFake.ts -> src/test-support/fakeClock.ts'],
+  ["another feature's test data in product code", 'testing-entry-only-in-tests: src/selling/usesCashFixture.ts -> src/cash/index.testing.ts'],
 ] as const;
 
 test.each(rejected)('rejects %s', (_case, violation) => {
@@ -34,7 +35,8 @@ test.each(rejected)('rejects %s', (_case, violation) => {
 });
 
 // Features through their entries, a feature's own files, core from features
-// and app/, app/ importing features, test helpers in tests: all accepted.
+// and app/, app/ importing features, test helpers in tests, another feature's
+// test data in tests and their helpers: all accepted.
 test('accepts every other import of the fixture', () => {
   expect([...violations].sort()).toEqual(rejected.map(([, violation]) => violation).sort());
 });

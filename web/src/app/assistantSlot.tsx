@@ -1,7 +1,7 @@
 // The assistant as the workspace draws it: the widget with the report reads of every
 // subsystem, the suggestion bar, and the widget's stored hidden state.
 import type { AssistantSlot, AssistantWidgetInputs } from '../core/shell/assistantSlot';
-import { AssistantNudge, AssistantWidget, readSupportWidgetState, writeSupportWidgetState } from '../reports';
+import { AssistantNudge, AssistantWidget, readSupportWidgetState, writeSupportWidgetState } from '../assistant';
 import { assistantReportReads } from './assistantReportReads';
 
 function WorkspaceAssistant(inputs: AssistantWidgetInputs) {

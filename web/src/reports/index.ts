@@ -39,16 +39,3 @@ export type {
   SalesReportSale,
   SalesReportSummary,
 } from './salesReport/salesReportRecords';
-export {
-  publishAssistantContext,
-  subscribeAssistantContext,
-  type AssistantPageContext,
-  type CashDraftContext,
-} from './assistant/assistantContext';
-// The reads the assistant's report requests are built from, which the composition root gathers.
-export type { AssistantReportReads } from './assistant/reportRequests';
-// The floating assistant, its suggestion bar and the events through which pages reach it.
-export { openAssistantWithPrompt, subscribeAssistantOpen, type AssistantOpenRequest } from './assistant/assistantContext';
-export { AssistantWidget, type AssistantWidgetProps } from './assistant/widget/AssistantWidget';
-export { AssistantNudge } from './assistant/widget/AssistantNudge';
-export { readSupportWidgetState, writeSupportWidgetState, type SupportWidgetState } from './assistant/widget/supportWidgetState';

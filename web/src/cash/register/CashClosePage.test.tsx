@@ -8,7 +8,7 @@ import { openCashRegister } from '../../core/offline/offlineWrites';
 import type { CommercialBootstrap } from '../../core/records/bootstrapRecords';
 import type { CashStatus } from '../../core/records/cashRecords';
 import { PageActivityProvider } from '../../core/ui';
-import { subscribeAssistantContext, type AssistantPageContext } from '../../reports';
+import { subscribeAssistantContext, type AssistantPageContext } from '../../assistant';
 import { openStatus, unopenedStatus } from './cashStatusFixtures.testing';
 import { CashClosePage } from './CashClosePage';
 import type { CashHistoryViewProps } from './history';

@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { publishAssistantContext, type CashDraftContext } from '../../reports';
+import { publishAssistantContext, type CashDraftContext } from '../../assistant';
 import { cashRegisterTexts } from './cashRegisterTexts';
 
 /**

@@ -6,11 +6,14 @@ export interface ShownCell {
   value: number | string | boolean;
 }
 
+/** Each sheet's numeric cells by reference. */
+export type ShownWorkbook = Map<string, Map<string, ShownCell>>;
+
 /**
  * Opens workbook bytes with SheetJS, a reader of its own, and answers each sheet's numeric cells
  * by reference, each with the text its number format gives.
  */
-export function shownNumbers(bytes: Uint8Array): Map<string, Map<string, ShownCell>> {
+export function shownNumbers(bytes: Uint8Array): ShownWorkbook {
   const workbook = read(bytes, { type: 'array', cellNF: true, cellText: true });
   const sheets = new Map<string, Map<string, ShownCell>>();
   for (const name of workbook.SheetNames) {

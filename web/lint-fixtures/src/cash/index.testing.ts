@@ -1,0 +1,3 @@
+import { cashRecord } from './cashRecord';
+
+export const fixtureCash = { record: cashRecord };

@@ -1,0 +1,3 @@
+import { fixtureCash } from '../cash/index.testing';
+
+export const shipped = fixtureCash;
