@@ -60,6 +60,7 @@ void create_main_window(DesktopShell::State& state) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   keep_no_page_history(settings);
+  draw_pages_without_compositing(settings);
   guard_navigation(state);
   allow_voice_capture(state);
   // The web view accepts dropped files by itself.

@@ -22,6 +22,10 @@ GObjectRef<WebKitWebContext> new_lean_web_context(WebKitWebsiteDataManager* mana
 
 void keep_no_page_history(WebKitSettings* settings) { webkit_settings_set_enable_page_cache(settings, FALSE); }
 
+void draw_pages_without_compositing(WebKitSettings* settings) {
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
+
 void paint_pages_on_the_cpu() { g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE); }
 
 }  // namespace tendral::platform

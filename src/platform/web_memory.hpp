@@ -30,6 +30,13 @@ GObjectRef<WebKitWebContext> new_lean_web_context(WebKitWebsiteDataManager* mana
 // The view keeps no back/forward page cache: the application never leaves its page.
 void keep_no_page_history(WebKitSettings* settings);
 
+// The view draws its pages without accelerated compositing: layers composited on GL
+// keep their tiles as textures, which on a machine whose GL is software (no GPU driver,
+// as under Xvfb and on many shop computers) are anonymous memory of the web process,
+// some 70 MiB with four tabs open. The window's pages are forms and tables without
+// 3D transforms or video, which the CPU paints and scrolls quickly.
+void draw_pages_without_compositing(WebKitSettings* settings);
+
 // Workaround: Skia's GPU painting keeps its tiles and caches as textures, and on a
 // machine whose GL is software (no GPU driver, as under Xvfb and on many shop
 // computers) those are anonymous memory of the web process: about 45 MiB at the

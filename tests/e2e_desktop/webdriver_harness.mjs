@@ -132,6 +132,22 @@ async function call(base, method, route, body) {
 // WebDriver's key for an element reference in its answers.
 const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
 
+// Workaround: without accelerated compositing, WebKitGTK's WebDriver answers a screenshot
+// only after the page's next painted update, so a page with nothing to paint never
+// answers. A corner pixel changing every frame, too faint to show in the image, paints
+// until the screenshot is taken. Remove once a screenshot of a still page answers.
+const keepPainting = `const pixel = document.createElement('div');
+  pixel.id = '__screenshot-pixel';
+  pixel.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;pointer-events:none;z-index:2147483647';
+  document.documentElement.append(pixel);
+  let odd = false;
+  const paint = () => { odd = !odd; pixel.style.background = odd ? 'rgba(0,0,0,0.01)' : 'transparent'; pixel.frame = requestAnimationFrame(paint); };
+  paint();
+  return true;`;
+const stopPainting = `const pixel = document.getElementById('__screenshot-pixel');
+  if (pixel) { cancelAnimationFrame(pixel.frame); pixel.remove(); }
+  return true;`;
+
 // A session driving the program's own window; `ready` is a script that answers
 // true once the embedded page has loaded.
 export async function openSession(base, program, ready) {
@@ -159,7 +175,14 @@ export async function openSession(base, program, ready) {
       const picked = await call(base, 'POST', `${route}/execute/sync`, { script, args });
       return picked?.[elementKey] ? element(picked[elementKey]) : null;
     },
-    screenshot: () => call(base, 'GET', `${route}/screenshot`),
+    screenshot: async () => {
+      await call(base, 'POST', `${route}/execute/sync`, { script: keepPainting, args: [] });
+      try {
+        return await call(base, 'GET', `${route}/screenshot`);
+      } finally {
+        await call(base, 'POST', `${route}/execute/sync`, { script: stopPainting, args: [] });
+      }
+    },
     windowRect: () => call(base, 'GET', `${route}/window/rect`),
     setWindowRect: (rect) => call(base, 'POST', `${route}/window/rect`, rect),
     close: () => call(base, 'DELETE', route),

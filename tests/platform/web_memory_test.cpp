@@ -1,6 +1,6 @@
 // What the shell asks of the window's web engine to keep its memory small: the
 // context's cache model and memory pressure limits, the view without a
-// back/forward page cache, pages painted on the CPU. WebKit ignores a setting it refuses with only a
+// back/forward page cache, pages painted on the CPU without compositing. WebKit ignores a setting it refuses with only a
 // critical warning (an unknown property, a threshold out of order), so criticals
 // fail the test here.
 
@@ -35,6 +35,13 @@ TEST_F(WebMemory, TheViewKeepsNoBackForwardPageCache) {
   ASSERT_TRUE(webkit_settings_get_enable_page_cache(settings.get())) << "WebKit's default changed: the call may go";
   keep_no_page_history(settings.get());
   EXPECT_FALSE(webkit_settings_get_enable_page_cache(settings.get()));
+}
+
+// A policy WebKit no longer knows would be refused with a critical, failing the test.
+TEST_F(WebMemory, TheViewDrawsWithoutAcceleratedCompositing) {
+  auto settings = GObjectRef<WebKitSettings>::adopt(webkit_settings_new());
+  draw_pages_without_compositing(settings.get());
+  EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(settings.get()), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
 // The web process inherits the shell's environment when it starts.
