@@ -41,7 +41,7 @@ void draw_pages_without_compositing(WebKitSettings* settings);
 // machine whose GL is software (no GPU driver, as under Xvfb and on many shop
 // computers) those are anonymous memory of the web process: about 45 MiB at the
 // sign-in and 120 MiB once tabs have been open. The window's pages are forms and
-// tables, which the CPU paints quickly; compositing stays on GL. WebKitGTK 2.50
+// tables, which the CPU paints quickly. WebKitGTK 2.50
 // offers no setting for it, only the environment variable, which must be set
 // before the web process starts; a value the user set is kept. Remove once
 // WebKit offers a setting (or bounds its GPU painting caches).
