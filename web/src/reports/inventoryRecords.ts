@@ -1,7 +1,7 @@
 // The fields of catalogue records and stock movements that the inventory workbooks read; the
 // full records fit these shapes. Costs may be absent when the operator may not see them.
 
-export interface ReportProductPrice {
+interface ReportProductPrice {
   priceListId: string;
   priceCop: number;
 }
@@ -28,7 +28,7 @@ export interface ReportProductGroup {
   name: string;
 }
 
-export interface ReportMovementLine {
+interface ReportMovementLine {
   productName: string;
   productReference: string;
   barcode?: string | null;

@@ -15,7 +15,7 @@ export interface ReportReceivable {
   status: string;
 }
 
-export interface ReportPaymentAllocation {
+interface ReportPaymentAllocation {
   saleNumber: string;
   amountCop: number;
 }

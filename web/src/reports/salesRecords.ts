@@ -1,7 +1,7 @@
 // The fields of a sale and of a sales return that the sales workbook reads. Full records of the
 // pages fit these shapes as they are. Costs may be absent when the operator may not see them.
 
-export interface ReportSalePayment {
+interface ReportSalePayment {
   paymentMethodName: string;
   amountCop: number;
 }
@@ -45,7 +45,7 @@ export interface ReportSale {
   costsVisible?: boolean | null;
 }
 
-export interface ReportSalesReturnLine {
+interface ReportSalesReturnLine {
   productName: string;
   productReference: string;
   quantity: number;

@@ -4,7 +4,7 @@ import type { DisconnectionDetails, TextConversation } from './conversationLibra
 import { conversationErrorText } from './conversationErrorText';
 
 /** The two keys of the page context the agent may hear; the cash draft never goes to it. */
-export interface AssistantConversationContext {
+interface AssistantConversationContext {
   page_id: string;
   page_label: string;
 }

@@ -1,7 +1,7 @@
 import styles from './AssistantFlow.module.css';
 import type { AssistantFlow } from './useAssistantFlow';
 
-export function typingText(flow: Pick<AssistantFlow, 'transcribing' | 'slowNotice'>): string {
+function typingText(flow: Pick<AssistantFlow, 'transcribing' | 'slowNotice'>): string {
   if (flow.transcribing) return 'Entendiendo tu nota de voz…';
   return flow.slowNotice ? 'Conectando con tus datos… No cierres el chat.' : 'Revisando información segura…';
 }

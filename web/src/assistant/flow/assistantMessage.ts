@@ -1,6 +1,6 @@
 // One entry of the assistant's transcript and what a rating or a problem report points at.
 
-export type MessageRole = 'user' | 'assistant';
+type MessageRole = 'user' | 'assistant';
 
 export interface AssistantMessage {
   /** The welcome is 1; every later message takes the next number. */

@@ -55,7 +55,7 @@ export interface VoiceMedia {
   };
 }
 
-export interface ObjectAddresses {
+interface ObjectAddresses {
   create(blob: Blob): string;
   revoke(address: string): void;
 }

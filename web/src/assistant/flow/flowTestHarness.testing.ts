@@ -19,7 +19,7 @@ export interface FakeConversation extends AssistantConversation {
   socketCloses(message: string): void;
 }
 
-export const salesPage: FlowSurroundings = {
+const salesPage: FlowSurroundings = {
   tenantId: 'tenant-1',
   module: null,
   pageContext: { page_id: 'reporte-ventas', page_label: 'Reporte de ventas' },
@@ -30,7 +30,7 @@ export function answerOf(fields: Partial<AssistantAnswer>): AssistantAnswer {
 }
 
 /** The flow's outside world as fakes: the scripted service, hand-driven conversations, counted addresses. */
-export function fakeFlowEnvironment(media: VoiceMedia = {}) {
+function fakeFlowEnvironment(media: VoiceMedia = {}) {
   const conversations: FakeConversation[] = [];
   const services = {
     askAssistant: vi.fn<AssistantFlowServices['askAssistant']>(async () => answerOf({ mode: 'tenant_business', response_strategy: 'direct' })),

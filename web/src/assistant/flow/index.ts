@@ -3,4 +3,3 @@ export { useAssistantFlow, type AssistantFlow, type AssistantFlowInputs } from '
 export { AssistantMessageList } from './AssistantMessageList';
 export { AssistantTypingIndicator } from './AssistantTypingIndicator';
 export { AssistantFeedbackArea } from './AssistantFeedbackArea';
-export type { AssistantMessage, FeedbackTarget } from './assistantMessage';

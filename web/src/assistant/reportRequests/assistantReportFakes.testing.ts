@@ -17,27 +17,27 @@ import type {
   ReportSupplierReturn,
 } from './supplierReportRecords';
 
-export const fixturePurchases: ReportPurchase[] = [
+const fixturePurchases: ReportPurchase[] = [
   { number: 'CP-0002', invoiceDate: '2026-03-09', supplierName: 'Ferretería Andina', supplierInvoiceNumber: 'FA-88', grossTotalCop: 1_190_000, paymentType: 'credit' },
   { number: 'CP-0001', invoiceDate: '2026-03-02', supplierName: 'Pinturas del Valle', supplierInvoiceNumber: 'PV-12', grossTotalCop: 238_000, paymentType: 'cash' },
 ];
 
-export const fixturePayables: ReportSupplierPayable[] = [
+const fixturePayables: ReportSupplierPayable[] = [
   { supplierName: 'Ferretería Andina', purchaseNumber: 'CP-0002', dueAt: '2026-03-05', balanceCop: 500_000, daysOverdue: 5, status: 'overdue' },
   { supplierName: 'Pinturas del Valle', purchaseNumber: 'CP-0001', dueAt: '2026-03-02', balanceCop: 0, daysOverdue: 0, status: 'paid' },
   { supplierName: 'Tornillos & Cía', purchaseNumber: 'CP-0003', dueAt: '2026-04-10', balanceCop: 90_000, status: 'open' },
 ];
 
-export const fixtureSupplierPayments: ReportSupplierPayment[] = [
+const fixtureSupplierPayments: ReportSupplierPayment[] = [
   { number: 'CE-0004', paidAt: '2026-03-08', supplierName: 'Ferretería Andina', paymentMethodName: 'Transferencia', valueCop: 690_000, reference: 'TRX-991' },
   { number: 'CE-0003', paidAt: '2026-03-03', supplierName: 'Pinturas del Valle', paymentMethodName: 'Efectivo', valueCop: 238_000, reference: null },
 ];
 
-export const fixtureSupplierReturns: ReportSupplierReturn[] = [
+const fixtureSupplierReturns: ReportSupplierReturn[] = [
   { number: 'DP-0001', returnedAt: '2026-03-06', supplierName: 'Ferretería Andina', totalCop: 59_500, totalQuantity: 2.5, reason: 'defective' },
 ];
 
-export const fixturePerformance: ReportSupplierPerformance[] = [
+const fixturePerformance: ReportSupplierPerformance[] = [
   { supplierName: 'Ferretería Andina', purchaseCount: 3, totalPurchasedCop: 1_800_000, walletSharePercent: 75, returnRatePercent: 2.5, deliveryReliabilityPercent: 90 },
   { supplierName: 'Pinturas del Valle', purchaseCount: 1, totalPurchasedCop: 600_000, walletSharePercent: 25, returnRatePercent: 0, deliveryReliabilityPercent: null },
 ];

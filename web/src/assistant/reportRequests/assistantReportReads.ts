@@ -17,7 +17,7 @@ import type {
   ReportSupplierReturn,
 } from './supplierReportRecords';
 
-export interface ReportInventoryBootstrap {
+interface ReportInventoryBootstrap {
   products: readonly ReportProduct[];
   groups: readonly ReportProductGroup[];
   priceLists: readonly ReportPriceList[];

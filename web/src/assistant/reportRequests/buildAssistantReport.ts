@@ -8,7 +8,7 @@ import { buildReadyReport } from './buildReadyReport';
 import { ReportRecognizer } from './reportRecognizer';
 import { reportTaskIds, type AssistantReportOrder, type GeneratedReport, type NotReadyReportRequest } from './reportRequestRecords';
 
-export interface ReportNotOffered {
+interface ReportNotOffered {
   kind: 'not_offered';
   order: AssistantReportOrder;
 }

@@ -1,4 +1,4 @@
 // What the assistant's conversation flow and the composition root use of report requests.
 export type { AssistantReportReads } from './assistantReportReads';
-export { buildAssistantReport, type AssistantReportAnswer } from './buildAssistantReport';
+export { buildAssistantReport } from './buildAssistantReport';
 export type { GeneratedReport } from './reportRequestRecords';

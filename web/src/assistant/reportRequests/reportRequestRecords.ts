@@ -28,7 +28,7 @@ export const needsModuleMessage =
 
 export type NotReadyReportRequest = { kind: 'not_report' } | { kind: 'needs_module'; message: string };
 
-export type ReadyReportRequest = { kind: 'ready'; request: AssistantReportOrder };
+type ReadyReportRequest = { kind: 'ready'; request: AssistantReportOrder };
 
 export type ReportRequest = NotReadyReportRequest | ReadyReportRequest;
 

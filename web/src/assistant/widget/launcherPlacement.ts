@@ -13,7 +13,7 @@ export function isCompactWidth(width: number): boolean {
   return width <= compactWidthLimit;
 }
 
-export function isCompactLayout(viewport: Pick<ViewportBox, 'layoutWidth'>): boolean {
+function isCompactLayout(viewport: Pick<ViewportBox, 'layoutWidth'>): boolean {
   return isCompactWidth(viewport.layoutWidth);
 }
 
@@ -55,6 +55,6 @@ export function placeLauncher(viewport: ViewportBox, stored: WidgetPosition | nu
   return { position, size, side: horizontalSide(position.x, viewport) };
 }
 
-export function horizontalSide(x: number, viewport: ViewportBox): HorizontalSide {
+function horizontalSide(x: number, viewport: ViewportBox): HorizontalSide {
   return x < viewport.left + viewport.width / 2 ? 'left' : 'right';
 }

@@ -1,7 +1,7 @@
 import { read, utils } from 'xlsx';
 
 /** A cell as a spreadsheet program shows it: its text, and the number it holds. */
-export interface ShownCell {
+interface ShownCell {
   shown: string;
   value: number | string | boolean;
 }

@@ -20,7 +20,7 @@ export interface SalesReportPriceList {
   name: string;
 }
 
-export interface SalesReportSaleDetailProps<Sale extends SalesReportSale> {
+interface SalesReportSaleDetailProps<Sale extends SalesReportSale> {
   billingProfile?: BillingProfile;
   branding: TenantBranding;
   customer?: SalesReportCustomer;
