@@ -132,7 +132,9 @@ describe('the DIAN activation card', () => {
     const user = userEvent.setup();
     render(<DianActivationWizard tenantId={tenantId} isActive canManage={false} />);
     expect(await screen.findByText('Solo un administrador puede activar DIAN. Puedes consultar el avance.')).toBeTruthy();
-    expect([button('Guardar avance protegido').disabled, button('Guardar datos protegidos').disabled]).toEqual([true, true]);
+    // The notice comes from the permission; the step's forms arrive with the loaded activation.
+    const saves = await Promise.all(['Guardar avance protegido', 'Guardar datos protegidos'].map((name) => screen.findByRole<HTMLButtonElement>('button', { name })));
+    expect(saves.map((save) => save.disabled)).toEqual([true, true]);
     expect(field('Llave técnica').disabled).toBe(true);
     await user.click(button('2 Portal DIAN'));
     expect(button('2 Portal DIAN').getAttribute('aria-current')).toBe('step');
