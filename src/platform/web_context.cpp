@@ -108,6 +108,7 @@ Status prepare_web_context(DesktopShell::State& state) {
   auto manager = website_data_manager(state.options);
   if (!manager) return std::move(manager).take_error();
   paint_pages_on_the_cpu();
+  hand_frames_over_without_dmabuf();
   state.context = new_lean_web_context(manager->get());
   WebKitWebContext* context = state.context.get();
   // The window speaks Colombian Spanish whatever the machine's locale: navigator.language,

@@ -28,4 +28,6 @@ void draw_pages_without_compositing(WebKitSettings* settings) {
 
 void paint_pages_on_the_cpu() { g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE); }
 
+void hand_frames_over_without_dmabuf() { g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE); }
+
 }  // namespace tendral::platform

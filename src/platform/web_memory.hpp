@@ -47,4 +47,11 @@ void draw_pages_without_compositing(WebKitSettings* settings);
 // WebKit offers a setting (or bounds its GPU painting caches).
 void paint_pages_on_the_cpu();
 
+// Workaround: with compositing off the view never hands frames over as DMA-BUF, yet
+// WebKitGTK 2.50's renderer for them still sets up an EGL display with its buffers in
+// the program itself, some 4 MiB on a software GL. As above, only an environment
+// variable turns it off, before the first view loads; a value the user set is kept.
+// Remove with the compositing policy, if the window ever composites again.
+void hand_frames_over_without_dmabuf();
+
 }  // namespace tendral::platform

@@ -44,16 +44,23 @@ TEST_F(WebMemory, TheViewDrawsWithoutAcceleratedCompositing) {
   EXPECT_EQ(webkit_settings_get_hardware_acceleration_policy(settings.get()), WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
-// The web process inherits the shell's environment when it starts.
-TEST_F(WebMemory, PagesArePaintedOnTheCpuUnlessTheUserChoseOtherwise) {
-  constexpr const char* variable = "WEBKIT_SKIA_ENABLE_CPU_RENDERING";
-  g_unsetenv(variable);
-  paint_pages_on_the_cpu();
-  EXPECT_STREQ(g_getenv(variable), "1");
-  g_setenv(variable, "0", TRUE);
-  paint_pages_on_the_cpu();
-  EXPECT_STREQ(g_getenv(variable), "0");
-  g_unsetenv(variable);
+// The web process, and WebKit in the shell, read these from the environment when they start.
+TEST_F(WebMemory, EngineVariablesAreSetUnlessTheUserChoseOtherwise) {
+  struct Case {
+    const char* variable;
+    void (*set)();
+  };
+  for (const Case& each : {Case{"WEBKIT_SKIA_ENABLE_CPU_RENDERING", &paint_pages_on_the_cpu},
+                           Case{"WEBKIT_DISABLE_DMABUF_RENDERER", &hand_frames_over_without_dmabuf}}) {
+    SCOPED_TRACE(each.variable);
+    g_unsetenv(each.variable);
+    each.set();
+    EXPECT_STREQ(g_getenv(each.variable), "1");
+    g_setenv(each.variable, "0", TRUE);
+    each.set();
+    EXPECT_STREQ(g_getenv(each.variable), "0");
+    g_unsetenv(each.variable);
+  }
 }
 
 }  // namespace
