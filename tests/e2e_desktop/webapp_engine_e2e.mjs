@@ -345,7 +345,10 @@ async function takePrintedPdf(keptAs) {
   }, `a PDF at ${printed}`);
   const [, width, height] = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(info);
   const text = execFileSync('pdftotext', [printed, '-'], { encoding: 'utf8' });
-  fs.renameSync(printed, path.join(artifacts, keptAs));
+  // Copied, not renamed: the home sits under the temporary folder, often another file system
+  // (tmpfs) than the build's artifacts. Removed, so that the next print waits for its own file.
+  fs.copyFileSync(printed, path.join(artifacts, keptAs));
+  fs.rmSync(printed);
   return { pages: Number(/Pages:\s+(\d+)/.exec(info)[1]), widthPt: Number(width), heightPt: Number(height), text };
 }
 
