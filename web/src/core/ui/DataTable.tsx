@@ -3,6 +3,7 @@ import { useMemo, useRef, useState, type CSSProperties, type ReactNode } from 'r
 import { headerLabel, nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
 import styles from './DataTable.module.css';
 import stacked from './stackedRows.module.css';
+import { useUnmeasuredRowsBox } from './useUnmeasuredRowsBox';
 
 export interface DataTableProps<Row> {
   /** The table's name for assistive technology. */
@@ -42,6 +43,7 @@ export function DataTable<Row>({
     () => (sort ? sortRows(rows, columns.find((column) => column.key === sort.key), sort.direction) : rows),
     [rows, columns, sort],
   );
+  const unmeasuredBox = useUnmeasuredRowsBox();
   const virtualizer = useVirtualizer({
     count: sorted.length,
     getScrollElement: () => viewport.current,
@@ -49,6 +51,7 @@ export function DataTable<Row>({
     // Never below the estimate: a row of a hidden tab measures nothing and would pull in every other row.
     measureElement: (row) => Math.max(rowHeight, row.getBoundingClientRect().height),
     overscan: 10,
+    initialRect: unmeasuredBox,
   });
   const items = virtualizer.getVirtualItems();
   const before = items[0]?.start ?? 0;

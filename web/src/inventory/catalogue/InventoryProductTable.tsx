@@ -4,6 +4,7 @@ import { useVirtualizer } from '@tanstack/react-virtual';
 import { memo, useRef, type CSSProperties } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { TrashIcon } from '../../core/theme/icons';
+import { useUnmeasuredRowsBox } from '../../core/ui/useUnmeasuredRowsBox';
 import { formatQuantity } from '../movements/logic/movementFormats';
 import type { PriceList, Product } from '../records/product';
 import { hasOwnPrice, markupKind, markupPercent, markupText, priceForList, rowState, stockValueKind } from './logic/catalogueState';
@@ -153,6 +154,7 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
   const { priceLists, costsVisible } = shared;
   const listSpan = costsVisible ? 3 : 2;
   const viewport = useRef<HTMLDivElement>(null);
+  const unmeasuredBox = useUnmeasuredRowsBox();
   const virtualizer = useVirtualizer({
     count: products.length,
     getScrollElement: () => viewport.current,
@@ -160,6 +162,7 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
     // Never below the estimate: a row of a hidden tab measures nothing and would pull in every other row.
     measureElement: (row) => Math.max(rowHeight, row.getBoundingClientRect().height),
     overscan: 12,
+    initialRect: unmeasuredBox,
   });
   const items = virtualizer.getVirtualItems();
   const before = items[0]?.start ?? 0;

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'react';
 import { loadCashStatus } from '../../core/offline/cachedReads';
 import type { CashStatus } from '../../core/records/cashRecords';
 
@@ -22,11 +22,14 @@ export function useBranchCashStatus(tenantId: string, branchId: string, isActive
     latestEvents.current = events;
   }, [events]);
 
-  useEffect(() => {
+  // Before the paint that follows the branch's arrival, not after it: a page that has just drawn
+  // its loaded sections would otherwise hold the read back by a whole frame. The chosen key is set
+  // first, so the read's answer is compared with the branch it was asked for.
+  useLayoutEffect(() => {
     chosen.current = key;
   }, [key]);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!isActive || !branchId) return;
     const asked = key;
     loadCashStatus(branchId, tenantId).then(

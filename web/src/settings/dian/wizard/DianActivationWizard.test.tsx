@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ApiResponseError } from '../../../core/api/apiErrors';
 import { officialLinkHost } from '../links/officialLinkAddresses';
-import { blankDianConfiguration, type DianActivationConfiguration } from './dianActivationRecords';
+import { blankDianConfiguration, type DianActivationConfiguration, type DianTestSetRun } from './dianActivationRecords';
 import { advanceDianTestSet, getDianActivation, getDianTestSet, runDianPreflight, saveDianActivation, startDianTestSet } from './dianActivationRequests';
 import { DianActivationWizard } from './DianActivationWizard';
 
@@ -89,6 +89,18 @@ describe('the DIAN activation card', () => {
     expect(await screen.findByText('Guarda los datos protegidos del tenant')).toBeTruthy();
     expect(screen.queryByRole('alert')).toBeNull();
     expect(button('Guardar avance protegido').disabled).toBe(false);
+  });
+
+  it('asks for the latest test set together with the activation and shows it once the activation is read', async () => {
+    let answerActivation: (configuration: DianActivationConfiguration) => void = () => undefined;
+    vi.mocked(getDianActivation).mockReturnValue(new Promise((resolve) => (answerActivation = resolve)));
+    vi.mocked(getDianTestSet).mockResolvedValue(running(12).run as DianTestSetRun);
+    render(<DianActivationWizard tenantId={tenantId} isActive canManage />);
+    expect(getDianTestSet).toHaveBeenCalledWith(tenantId);
+    await Promise.resolve();
+    expect(screen.queryByText('Progreso: 12 de 50 aceptados.')).toBeNull();
+    answerActivation(ready);
+    expect(await screen.findByText('Progreso: 12 de 50 aceptados.')).toBeTruthy();
   });
 
   it('sends only the protected values typed in this visit and empties them after the save', async () => {

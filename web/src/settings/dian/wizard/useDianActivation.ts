@@ -68,13 +68,17 @@ export function useDianActivation({ tenantId, isActive, canManage }: DianActivat
     };
     // loading starts true: a card is created active or never loads.
     void (async () => {
+      // Both reads leave together, so the page does not wait for one answer before asking the
+      // other; the run is still shown only beside a configuration that was read.
+      const latest = getDianTestSet(tenantId);
+      latest.catch(() => undefined);
       try {
         const answered = await getDianActivation(tenantId);
         if (!isCurrent()) return;
         show(answered);
         setStep(pendingDianStep(answered));
         try {
-          const run = await getDianTestSet(tenantId);
+          const run = await latest;
           if (isCurrent()) setLatestRun(run);
         } catch {
           // The run is only shown; the card works without it.
