@@ -53,6 +53,9 @@ async function secondTill(browser: Browser) {
 }
 
 test('250 sales queued offline reach the server once each, with no conflict', async ({ page, desktop }) => {
+  // The connection drops while the till asks whether the server takes offline work: the
+  // question is asked again once the till is back online, not only at the next sign-in.
+  await page.route('**/v1/offline/capabilities', (route) => route.abort('internetdisconnected'), { times: 1 });
   await openTill(page, desktop);
   const notes = notesOf('dia', 250);
   await sellOffline(page, notes);

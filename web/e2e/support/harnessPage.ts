@@ -30,7 +30,8 @@ export async function grantDemoOffline(page: Page) {
 }
 
 // Runs the page's sync engine, as its triggers would, until nothing of the device waits to be
-// sent; gives the outbox's counts then.
+// sent; gives the outbox's counts then. A run that never ends or never pushes shows, when the
+// wait gives up, what the engine said of itself.
 export async function flushUntilNothingWaits(page: Page, timeout = 30_000) {
   await expect
     .poll(
@@ -38,10 +39,11 @@ export async function flushUntilNothingWaits(page: Page, timeout = 30_000) {
         page.evaluate(async () => {
           await window.tendralCore.syncEngine.flush();
           const status = await window.tendralCore.desktopOffline.status();
-          return status.pending + status.inFlight + status.retryWait;
+          const { phase, runFailure } = window.tendralCore.syncEngine.getSnapshot();
+          return { waiting: status.pending + status.inFlight + status.retryWait, phase, runFailure };
         }),
       { timeout, intervals: [500] },
     )
-    .toBe(0);
+    .toMatchObject({ waiting: 0 });
   return page.evaluate(() => window.tendralCore.desktopOffline.status());
 }

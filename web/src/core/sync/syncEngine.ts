@@ -62,6 +62,8 @@ export class SyncEngine {
   private snapshot: SyncSnapshot;
   private running: Promise<void> | null = null;
   private conflictRefresh: ConflictRefresh | null = null;
+  // How the workspace learns the transport again when its question to the server got no answer.
+  private transportRequest: (() => void) | null = null;
   // Refused operations whose cached figures are still to be read again, by tenant.
   private readonly refused = new Map<string, OutboxOperation[]>();
 
@@ -90,7 +92,13 @@ export class SyncEngine {
 
   configureCloudTransport(transport: CloudSyncTransport | null): void {
     this.transport = transport;
+    this.transportRequest = null;
     this.registeredTenant = null;
+  }
+
+  /** Called by the next run online that finds no transport, once; configuring a transport (or none) forgets it. */
+  requestTransportAtNextRun(request: () => void): void {
+    this.transportRequest = request;
   }
 
   async enqueue(operation: QueuedOperation, topics: readonly DataChangeTopic[], electronic: boolean): Promise<OfflineQueuedResult> {
@@ -171,6 +179,12 @@ export class SyncEngine {
     this.update({ ...this.snapshot, phase, runFailure });
   }
 
+  private requestMissingTransport(): void {
+    const request = this.transportRequest;
+    this.transportRequest = null;
+    request?.();
+  }
+
   // The outbox, the cursor and the read cache belong to the scope of the offline
   // grant; for another tenant or user of the workspace the queue waits.
   private async workspaceHoldsGrant(tenantId: string): Promise<boolean> {
@@ -181,6 +195,7 @@ export class SyncEngine {
   private async runOnce(topics: readonly DataChangeTopic[]): Promise<void> {
     const tenantId = this.tenantId;
     const transport = this.transport;
+    if (!transport && isWorkingOnline()) this.requestMissingTransport();
     if (!tenantId || !isWorkingOnline() || !transport || !isDesktopShell() || !(await this.workspaceHoldsGrant(tenantId))) {
       await this.refreshStatus();
       return;

@@ -8,7 +8,10 @@ import { syncEngine } from './syncEngine';
 export function attachWorkspaceSync(tenantId: string, isOfflineSession: boolean): () => void {
   let current = true;
   syncEngine.configureCloudTransport(null);
-  if (isDesktopShell() && !isOfflineSession && isBrowserOnline()) {
+  // A question that got no answer (the connection dropped, the server was away) is no
+  // "not ready": the engine's next run online asks it again, or the session would
+  // never push until the next sign-in.
+  const askCapabilities = () => {
     getOfflineCapabilities(tenantId).then(
       (capabilities) => {
         if (!current || capabilities?.cloudWorkerReady !== true) return;
@@ -17,9 +20,13 @@ export function attachWorkspaceSync(tenantId: string, isOfflineSession: boolean)
         void syncEngine.runAfterNow();
       },
       () => {
-        if (current) syncEngine.configureCloudTransport(null);
+        if (current) syncEngine.requestTransportAtNextRun(askCapabilities);
       },
     );
+  };
+  if (isDesktopShell() && !isOfflineSession) {
+    if (isBrowserOnline()) askCapabilities();
+    else syncEngine.requestTransportAtNextRun(askCapabilities);
   }
   return () => {
     current = false;
