@@ -7,8 +7,6 @@
 namespace tendral::offline_store::testing {
 namespace {
 
-json::JsonValue parse(const std::string& text) { return json::parse_json(text).value(); }
-
 const std::string id_a = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const std::string id_b = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 

@@ -10,8 +10,6 @@
 namespace tendral::offline_store::testing {
 namespace {
 
-json::JsonValue parse(const std::string& text) { return json::parse_json(text).value(); }
-
 RemoteChange change(const std::string& key, const std::string& payload, std::uint64_t version,
                     OperationKind kind = OperationKind::SaleCreate) {
   return {kind, key, parse(payload), version};

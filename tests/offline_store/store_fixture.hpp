@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "json/json_text.hpp"
 #include "offline_store/clock.hpp"
 #include "offline_store/offline_store.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -29,6 +30,9 @@ class FixedClock final : public Clock {
 };
 
 inline constexpr const char* fixed_clock_text = "2030-01-02T03:04:05+00:00";
+
+// A payload written as JSON text; the tests write only valid text.
+inline json::JsonValue parse(const std::string& text) { return json::parse_json(text).value(); }
 
 using test_support::TempFolder;
 

@@ -32,8 +32,6 @@ std::string sale_operation_id(int n) {
   return text;
 }
 
-json::JsonValue parse(const std::string& text) { return json::parse_json(text).value(); }
-
 void must(const Status& status) {
   if (!status) throw std::runtime_error("preparation failed: " + status.error());
 }

@@ -24,8 +24,6 @@ inline const std::string op_c = "00000000-0000-4000-8000-00000000000c";
 // The id of the n-th sale a test records (op_a and op_b aside).
 std::string sale_operation_id(int n);
 
-json::JsonValue parse(const std::string& text);
-
 template <class T>
 Status as_status(const Result<T>& result) {
   if (result) return {};
