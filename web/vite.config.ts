@@ -2,6 +2,7 @@ import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
 import { fileURLToPath } from 'node:url';
 import { documentReadingFiles } from './vite-plugins/documentReadingFiles.ts';
 
@@ -47,6 +48,9 @@ export default defineConfig(({ mode }) => ({
     // than most of them take. Worker threads start faster than forked processes.
     environment: 'jsdom',
     pool: 'threads',
+    // A worker on every core: the default leaves one to the main thread, which on a
+    // two-core runner ran the files one at a time while the main thread sat idle.
+    maxWorkers: availableParallelism(),
     globals: true,
     include: ['src/**/*.test.{ts,tsx}', 'lint-fixtures/*.test.ts'],
     setupFiles: ['src/core/ui/testing/fileScopedBroadcastChannel.ts', 'src/core/ui/testing/jsdomDialog.ts', 'src/core/ui/testing/testingLibraryWaits.ts'],
