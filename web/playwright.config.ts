@@ -13,6 +13,9 @@ const ignored = ['harness/**', 'support/**'];
 const integrityRun = 'selling/offlineIntegrity.spec.ts';
 // The assistant's specs record voice notes from Chromium's fake microphone.
 const assistantSpecs = 'assistant/*.spec.ts';
+// Chromium's headless shell (Debian's chromium-headless-shell): the same engine
+// without the browser's own interface, which took a quarter of the suite's time.
+const chromiumPath = '/usr/bin/chromium-headless-shell';
 const chromiumArgs = [
   '--no-sandbox',
   '--disable-gpu',
@@ -22,7 +25,7 @@ const chromiumArgs = [
   '--disable-sync',
 ];
 
-// Chromium of the Debian package (no browser download here); the suite starts
+// Chromium of the Debian packages (no browser download here); the suite starts
 // the stand-in and the preview servers of the e2e build by itself.
 export default defineConfig({
   testDir: 'e2e',
@@ -44,7 +47,7 @@ export default defineConfig({
     {
       name: 'assistant',
       testMatch: assistantSpecs,
-      use: { launchOptions: { executablePath: '/usr/bin/chromium', args: [...chromiumArgs, '--use-fake-device-for-media-stream'] } },
+      use: { launchOptions: { executablePath: chromiumPath, args: [...chromiumArgs, '--use-fake-device-for-media-stream'] } },
     },
     {
       name: 'suite',
@@ -55,7 +58,7 @@ export default defineConfig({
   use: {
     baseURL: appOrigin,
     browserName: 'chromium',
-    launchOptions: { executablePath: '/usr/bin/chromium', args: chromiumArgs },
+    launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
   },
   webServer: [
     {

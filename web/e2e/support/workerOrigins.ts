@@ -2,10 +2,10 @@ import { availableParallelism } from 'node:os';
 
 // The browser suite runs side by side on as many workers as the cores allow:
 // one for each two cores and one more, at most six (each worker drives a browser,
-// and some a desktop bridge, beside the servers). Two cores keep one worker: a
-// second one there starved the 250-sale offline drain past its limit.
+// and some a desktop bridge, beside the servers). A worker spends much of its
+// time waiting on pages, so even two cores run two.
 const cores = availableParallelism();
-export const suiteWorkers = Math.min(6, cores <= 2 ? 1 : Math.ceil(cores / 2) + 1);
+export const suiteWorkers = Math.min(6, Math.ceil(cores / 2) + 1);
 
 // Each worker serves the app from a preview server of its own, the first on
 // 4173 and the next ones above it; the stand-in tells the workers apart by the
