@@ -11,10 +11,11 @@ const harnessUrl = (worker: number) => `${appOriginOf(worker)}/e2e/harness/index
 const ignored = ['harness/**', 'support/**'];
 // The offline integrity run sells hundreds of sales in one test.
 const integrityRun = 'selling/offlineIntegrity.spec.ts';
-// The assistant's specs record voice notes from Chromium's fake microphone.
+// The assistant's specs record voice notes from Chromium's fake microphone, which
+// only the whole browser has: in the headless shell a recording never starts.
 const assistantSpecs = 'assistant/*.spec.ts';
-// Chromium's headless shell (Debian's chromium-headless-shell): the same engine
-// without the browser's own interface, which took a quarter of the suite's time.
+// Every other spec runs in Chromium's headless shell (Debian's chromium-headless-shell):
+// the same engine without the browser's own interface, which took a quarter of their time.
 const chromiumPath = '/usr/bin/chromium-headless-shell';
 const chromiumArgs = [
   '--no-sandbox',
@@ -47,7 +48,7 @@ export default defineConfig({
     {
       name: 'assistant',
       testMatch: assistantSpecs,
-      use: { launchOptions: { executablePath: chromiumPath, args: [...chromiumArgs, '--use-fake-device-for-media-stream'] } },
+      use: { launchOptions: { executablePath: '/usr/bin/chromium', args: [...chromiumArgs, '--use-fake-device-for-media-stream'] } },
     },
     {
       name: 'suite',
