@@ -1,4 +1,5 @@
 import { useEffect, useRef, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { loadCommercialBootstrap } from '../../core/api/bootstrapCaches';
 import type { CatalogOption } from '../../core/records/bootstrapRecords';
 import { cashRegisterTexts } from './cashRegisterTexts';
@@ -31,8 +32,12 @@ export function useRegisterBranches(tenantId: string, isActive: boolean): Regist
     loadCommercialBootstrap(tenantId).then(
       (bootstrap) => {
         if (!current) return;
-        setBranches(bootstrap.branches);
-        setBranchId(defaultBranchId(bootstrap.branches));
+        // Drawn at once: the branch's status read, an effect of this drawing, then leaves in
+        // this task instead of after the browser has laid out and painted the page.
+        flushSync(() => {
+          setBranches(bootstrap.branches);
+          setBranchId(defaultBranchId(bootstrap.branches));
+        });
       },
       (failure: unknown) => {
         // A later showing of the page tries again.

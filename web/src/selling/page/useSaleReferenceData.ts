@@ -1,4 +1,5 @@
 import { useCallback, useEffect, useRef, useState, type Dispatch } from 'react';
+import { flushSync } from 'react-dom';
 import { isLegacyDataTenant } from '../../cash';
 import { subscribeDataChange } from '../../core/bus/dataChangeBus';
 import { loadSaleCommercialData, loadSaleInventoryData, withLegacyCustomers } from '../api/saleReferenceData';
@@ -39,8 +40,12 @@ export function useSaleReferenceData(
       ([commercial, inventory]) => {
         loading.current = false;
         if (!mounted.current) return;
-        setLoadError(null);
-        dispatch({ type: 'loaded', commercial, inventory });
+        // Drawn at once: the branch's cash-status read, an effect of this drawing, then leaves
+        // in this task instead of after the browser has laid out and painted the whole sale.
+        flushSync(() => {
+          setLoadError(null);
+          dispatch({ type: 'loaded', commercial, inventory });
+        });
       },
       (failure: unknown) => {
         loading.current = false;
