@@ -69,8 +69,9 @@ export class SalesReportPage {
   }
 
   /** The first cell of every row drawn: the sale number or the credit note's. */
+  /** Every drawn row's document, scrolled to or not: a stacked row off screen is not laid out, so it has no inner text. */
   async documents(): Promise<string[]> {
-    return this.list.locator('tbody tr[aria-rowindex] td:first-child strong, tbody tr[aria-rowindex] td:first-child button').allInnerTexts();
+    return this.list.locator('tbody tr[aria-rowindex] td:first-child strong, tbody tr[aria-rowindex] td:first-child button').allTextContents();
   }
 
   row(document: string): Locator {

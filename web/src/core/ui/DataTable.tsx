@@ -2,6 +2,7 @@ import { useVirtualizer } from '@tanstack/react-virtual';
 import { useMemo, useRef, useState, type CSSProperties, type ReactNode } from 'react';
 import { headerLabel, nextSort, sortRows, type DataTableColumn, type DataTableSort } from './dataTableColumns';
 import styles from './DataTable.module.css';
+import { observedRowHeight } from './observedRowHeight';
 import stacked from './stackedRows.module.css';
 import { useUnmeasuredRowsBox } from './useUnmeasuredRowsBox';
 
@@ -48,8 +49,7 @@ export function DataTable<Row>({
     count: sorted.length,
     getScrollElement: () => viewport.current,
     estimateSize: () => rowHeight,
-    // Never below the estimate: a row of a hidden tab measures nothing and would pull in every other row.
-    measureElement: (row) => Math.max(rowHeight, row.getBoundingClientRect().height),
+    measureElement: observedRowHeight(rowHeight),
     overscan: 10,
     initialRect: unmeasuredBox,
   });

@@ -4,6 +4,7 @@ import { useVirtualizer } from '@tanstack/react-virtual';
 import { memo, useRef, type CSSProperties } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { TrashIcon } from '../../core/theme/icons';
+import { observedRowHeight } from '../../core/ui/observedRowHeight';
 import { useUnmeasuredRowsBox } from '../../core/ui/useUnmeasuredRowsBox';
 import { formatQuantity } from '../movements/logic/movementFormats';
 import type { PriceList, Product } from '../records/product';
@@ -159,8 +160,7 @@ export function InventoryProductTable({ products, ...shared }: TableProps) {
     count: products.length,
     getScrollElement: () => viewport.current,
     estimateSize: () => rowHeight,
-    // Never below the estimate: a row of a hidden tab measures nothing and would pull in every other row.
-    measureElement: (row) => Math.max(rowHeight, row.getBoundingClientRect().height),
+    measureElement: observedRowHeight(rowHeight),
     overscan: 12,
     initialRect: unmeasuredBox,
   });
