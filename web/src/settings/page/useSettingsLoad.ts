@@ -1,6 +1,7 @@
 // The page's one read of the tenant: both bootstraps at every activation of the tab. An answer
 // that arrives after the tab was left or the tenant changed belongs to a read nobody waits for.
 import { useCallback, useEffect, useState } from 'react';
+import { flushSync } from 'react-dom';
 import { loadCommercialBootstrap, loadInventoryBootstrap } from '../../core/api/bootstrapCaches';
 import type { CatalogKind } from '../../core/records/bootstrapRecords';
 import { failureText } from '../rules/failureText';
@@ -42,10 +43,14 @@ export function useSettingsLoad(tenantId: string, isActive: boolean): SettingsLo
     Promise.all([loadCommercialBootstrap(tenantId), loadInventoryBootstrap(tenantId)]).then(
       ([commercial, inventory]) => {
         if (!current) return;
-        setData(settingsDataFrom(commercial, inventory));
-        setReady(true);
-        setMessage('');
-        setLoading(false);
+        // Drawn at once: the cash card's status read for the branch this brings, an effect of
+        // this drawing, then leaves in this task instead of after the page has been painted.
+        flushSync(() => {
+          setData(settingsDataFrom(commercial, inventory));
+          setReady(true);
+          setMessage('');
+          setLoading(false);
+        });
       },
       (failure: unknown) => {
         if (!current) return;
