@@ -24,11 +24,15 @@ const program = fileURLToPath(new URL('../../build/tests/e2e_desktop/tendral-pos
 const windowFlag = '--window';
 
 // In the page: notes every fetch with its start and the arrival of its answer; the resource
-// timeline adds what a client that kept its own reference to fetch asks for.
+// timeline adds what a client that kept its own reference to fetch asks for. Also notes when a
+// data change is announced: in the window the sync engine's 15-s run announces one, and every
+// open page reloads on it.
 function watchRequests() {
   if (window.__pageOpenRequests) return;
   const requests = [];
   window.__pageOpenRequests = requests;
+  window.__pageOpenChanges = [];
+  window.addEventListener('tendral:tenant-data-change', () => window.__pageOpenChanges.push(performance.now()));
   performance.setResourceTimingBufferSize(100_000);
   const original = window.fetch;
   window.fetch = function watchedFetch(input, init) {
@@ -41,7 +45,8 @@ function watchRequests() {
 // In the page: opens the task through the task menu and answers, from the click, when the
 // active panel showed its content (no loading card, nothing asked for or arriving since, and
 // so for quietMs), when the first request to the services left and how long such requests
-// were under way up to the content.
+// were under way up to the content. The reload of a data change announced during the open is
+// not the opening's: its requests are left out, and the open says it was refreshed.
 async function openTask(label, quiet) {
   const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
   const launcher = document.querySelector('.workspace-launcher-button');
@@ -57,13 +62,14 @@ async function openTask(label, quiet) {
   const from = watched.length;
   const clickedAt = performance.now();
   item.click();
+  const changedAt = () => window.__pageOpenChanges.find((time) => time >= clickedAt) ?? Infinity;
   const since = () => [
     ...watched.slice(from).map((entry) => ({ url: entry.url, start: entry.start, end: entry.end ?? Infinity })),
     ...performance
       .getEntriesByType('resource')
       .filter((entry) => entry.startTime >= clickedAt)
       .map((entry) => ({ url: entry.name, start: entry.startTime, end: entry.responseEnd })),
-  ].filter((request) => !ignored.test(request.url));
+  ].filter((request) => !ignored.test(request.url) && request.start < changedAt());
   const drawn = () => {
     const panel = document.querySelector('.workspace-panel:not([hidden])');
     const tab = panel && document.getElementById(panel.getAttribute('aria-labelledby'));
@@ -90,7 +96,13 @@ async function openTask(label, quiet) {
         coveredTo = Math.max(coveredTo, Math.min(request.end, stableSince));
       }
       const first = data.length ? Math.min(...data.map((request) => request.start)) - clickedAt : null;
-      return { contentMs: stableSince - clickedAt, firstRequestMs: first, waitingMs: waiting, requests: new Set(data.map((request) => request.url)).size };
+      return {
+        contentMs: stableSince - clickedAt,
+        firstRequestMs: first,
+        waitingMs: waiting,
+        requests: new Set(data.map((request) => request.url)).size,
+        refreshed: changedAt() < Infinity,
+      };
     }
     if (now - clickedAt > 20_000) throw new Error(`"${label}" did not settle: drawn ${drawn()}, ${requests.length} requests`);
   }
@@ -135,14 +147,17 @@ async function measureTasks(run) {
 }
 
 const ms = (value) => (value === null ? '—' : `${value.toFixed(0)} ms`);
+// A mark on the content time of an open during which a data change was announced.
+const content = (open) => `${ms(open.contentMs)}${open.refreshed ? '*' : ' '}`;
 
 function printTable(title, signInMs, rows) {
   console.log(`\n${title}: sign-in to workspace ${signInMs.toFixed(0)} ms`);
   const head = ['task', 'first: content', 'first request', 'waiting', 'again: content', 'first request', 'waiting'];
-  const lines = rows.map(({ label, first, again }) => [label, ms(first.contentMs), ms(first.firstRequestMs), ms(first.waitingMs), ms(again.contentMs), ms(again.firstRequestMs), ms(again.waitingMs)]);
+  const lines = rows.map(({ label, first, again }) => [label, content(first), ms(first.firstRequestMs), ms(first.waitingMs), content(again), ms(again.firstRequestMs), ms(again.waitingMs)]);
   const widths = head.map((_, column) => Math.max(...[head, ...lines].map((line) => line[column].length)));
   for (const line of [head, ...lines]) console.log(line.map((cell, column) => (column === 0 ? cell.padEnd(widths[column]) : cell.padStart(widths[column]))).join('  '));
   const opens = rows.flatMap(({ first, again }) => [first, again]);
+  if (opens.some((open) => open.refreshed)) console.log('* a data change was announced during the open; the reload it started is left out');
   const slowest = Math.max(...opens.map((open) => open.contentMs));
   const latestRequest = Math.max(...opens.map((open) => open.firstRequestMs ?? 0));
   console.log(
