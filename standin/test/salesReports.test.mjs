@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { after, before, describe, it } from 'node:test';
-import { bogotaDate, bogotaDateDaysBefore } from '../src/shared/bogotaCalendar.mjs';
+import { bogotaDate, bogotaDateDaysBefore, bogotaDaysSpan } from '../src/shared/bogotaCalendar.mjs';
 import { allocateSale } from '../src/api/sales/saleTotals.mjs';
 import { toThousandths } from '../src/shared/stockQuantities.mjs';
 import { demoTenant, fixture, signIn, startStandIn, stopStandIns } from '../test-support/standIn.mjs';
@@ -45,6 +45,17 @@ const held = async () => (await fetch(`${origin}/__standin/tenants?id=${demoTena
 const report = (user, query) => user.api('GET', `/v1/reports/sales?${new URLSearchParams(query)}`, demoTenant.id);
 const numbers = (answer) => [answer.body.sales.map((sale) => sale.number), answer.body.returns.map((entry) => entry.number)];
 const errorOf = (answer) => ({ status: answer.status, message: answer.body?.error?.message });
+
+describe('the instants of a period of Bogota dates', () => {
+  it('run from its first midnight to the midnight after its last day, as the dates of the records read in Bogota', () => {
+    const span = bogotaDaysSpan('2026-12-01', '2026-12-17');
+    const instants = ['2026-12-01T04:59:59.999Z', '2026-12-01T05:00:00.000Z', '2026-12-10T12:00:00.000Z', '2026-12-18T04:59:59.999Z', '2026-12-18T05:00:00.000Z'];
+    const inside = instants.filter((instant) => Date.parse(instant) >= span.start && Date.parse(instant) < span.end);
+    assert.deepEqual(inside, instants.slice(1, 4));
+    assert.deepEqual(inside, instants.filter((instant) => bogotaDate(new Date(instant)) >= '2026-12-01' && bogotaDate(new Date(instant)) <= '2026-12-17'));
+    assert.deepEqual(bogotaDaysSpan('', ''), { start: -Infinity, end: Infinity });
+  });
+});
 
 describe('GET /v1/reports/sales over known records', () => {
   let owner;

@@ -10,6 +10,13 @@ export function bogotaDate(instant) {
 
 const dayMs = 24 * 60 * 60 * 1000;
 
+// The instants (milliseconds) a span of Bogota calendar dates covers, from the first date's
+// midnight up to, not including, the midnight after the last; an empty end is open.
+export function bogotaDaysSpan(from, to) {
+  const midnight = (date) => Date.parse(`${date}T00:00:00-05:00`);
+  return { start: from ? midnight(from) : -Infinity, end: to ? midnight(to) + dayMs : Infinity };
+}
+
 // The Bogota calendar date some days before the instant's (after it for negative days).
 export function bogotaDateDaysBefore(instant, days) {
   const noon = new Date(`${bogotaDate(instant)}T12:00:00Z`).getTime() - days * dayMs;

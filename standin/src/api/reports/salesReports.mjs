@@ -1,5 +1,5 @@
 import { activeMembership, isDirection } from '../../shared/access.mjs';
-import { bogotaDate, isCalendarDate } from '../../shared/bogotaCalendar.mjs';
+import { bogotaDaysSpan, isCalendarDate } from '../../shared/bogotaCalendar.mjs';
 import { HttpError } from '../../http/httpIo.mjs';
 import { heldSales, saleView } from '../sales/sales.mjs';
 
@@ -25,9 +25,10 @@ function periodOf(searchParams) {
   return { from, to };
 }
 
-const inPeriod = ({ from, to }, instant) => {
-  const day = bogotaDate(new Date(instant));
-  return (!from || day >= from) && (!to || day <= to);
+// Compared as instants: formatting tens of thousands of records as dates took most of the time.
+const inSpan = ({ start, end }, instant) => {
+  const time = Date.parse(instant);
+  return time >= start && time < end;
 };
 
 const newestFirst = (list, key) => list.toReversed().sort((a, b) => b[key].localeCompare(a[key]));
@@ -41,37 +42,51 @@ function returnView(salesReturn, costsVisible) {
 }
 
 // The figures of the sales listed, cancelled ones left out; costs as the user may see them.
+// One pass over a year of sales, each figure summed in the list's order.
 function summaryOf(sales, costsVisible) {
-  const counted = sales.filter((sale) => sale.status !== 'cancelled');
-  const sum = (key) => counted.reduce((total, sale) => total + sale[key], 0);
-  const totalCop = sum('totalCop');
+  let documentCount = 0;
+  let costCop = 0;
+  let profitCop = 0;
+  let taxCop = 0;
+  let totalCop = 0;
+  let totalQuantity = 0;
+  for (const sale of sales) {
+    if (sale.status === 'cancelled') continue;
+    documentCount += 1;
+    costCop += sale.costCop;
+    profitCop += sale.profitCop;
+    taxCop += sale.taxCop;
+    totalCop += sale.totalCop;
+    totalQuantity += sale.totalQuantity;
+  }
   return {
-    costCop: costsVisible ? sum('costCop') : 0,
-    documentCount: counted.length,
-    profitCop: costsVisible ? sum('profitCop') : 0,
-    taxCop: sum('taxCop'),
-    ticketAverageCop: counted.length ? Math.round(totalCop / counted.length) : 0,
+    costCop: costsVisible ? costCop : 0,
+    documentCount,
+    profitCop: costsVisible ? profitCop : 0,
+    taxCop,
+    ticketAverageCop: documentCount ? Math.round(totalCop / documentCount) : 0,
     totalCop,
-    totalQuantity: Math.round(sum('totalQuantity') * 1000) / 1000,
+    totalQuantity: Math.round(totalQuantity * 1000) / 1000,
     costsVisible,
   };
 }
 
 export function salesReport(tenant, user, searchParams) {
   requireSalesReportAccess(tenant, user);
-  const period = periodOf(searchParams);
+  const { from, to } = periodOf(searchParams);
+  const span = bogotaDaysSpan(from, to);
   const branchId = searchParams.get('branchId') ?? '';
   const documentType = searchParams.get('documentType') ?? '';
   const priceListId = searchParams.get('priceListId') ?? '';
   const costsVisible = isDirection(user, tenant.id);
   const sales = heldSales(tenant).filter(
     (sale) =>
-      inPeriod(period, sale.soldAt) &&
+      inSpan(span, sale.soldAt) &&
       (!branchId || sale.branchId === branchId) &&
       (!documentType || sale.documentType === documentType) &&
       (!priceListId || sale.priceListId === priceListId),
   );
-  const returns = heldReturns(tenant).filter((entry) => inPeriod(period, entry.createdAt) && (!branchId || entry.branchId === branchId));
+  const returns = heldReturns(tenant).filter((entry) => inSpan(span, entry.createdAt) && (!branchId || entry.branchId === branchId));
   return {
     sales: newestFirst(sales, 'soldAt').map((sale) => saleView(tenant, sale, user)),
     returns: newestFirst(returns, 'createdAt').map((entry) => returnView(entry, costsVisible)),

@@ -177,12 +177,12 @@ export function addToCustomer(tenant, sale, plan) {
 // A sale as one user reads it: cost figures only for those who may see costs.
 // Every view is written out as JSON at once, so it shares the stored sale's
 // parts and copies only the lines it changes: a report lists tens of thousands.
+// One copy of the sale each, its request id left undefined, which JSON leaves out.
 export function saleView(tenant, sale, user) {
-  const { requestId: _requestId, ...view } = sale;
   const costsVisible = isDirection(user, tenant.id);
-  if (costsVisible) return { ...view, costsVisible };
-  const lines = view.lines.map((line) => Object.assign({ ...line }, { unitCostCop: 0, lineCostCop: 0 }));
-  return { ...view, lines, costCop: 0, profitCop: 0, costsVisible };
+  if (costsVisible) return { ...sale, requestId: undefined, costsVisible };
+  const lines = sale.lines.map((line) => Object.assign({ ...line }, { unitCostCop: 0, lineCostCop: 0 }));
+  return { ...sale, requestId: undefined, lines, costCop: 0, profitCop: 0, costsVisible };
 }
 
 export function createSale(tenant, body, user) {
