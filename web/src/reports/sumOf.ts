@@ -16,5 +16,10 @@ export function sumOf<T>(list: readonly T[], field: NumberOf<T>): number {
   const read = typeof field === 'function' ? field : (item: T) => item[field] as number | null | undefined;
   let total = 0;
   for (const item of list) total += numberOrZero(read(item));
+  return roundedTotal(total);
+}
+
+/** A total added up elsewhere, rounded as `sumOf` rounds its own. */
+export function roundedTotal(total: number): number {
   return Number.isInteger(total) ? total : Math.round(total * 1000) / 1000;
 }

@@ -1,15 +1,9 @@
 import type { TaskInputMap } from './pageContext';
 import type { TaskPages } from './taskPages';
+import { whenIdle } from './whenIdle';
 import type { TaskId } from './workspaceTasks';
 
 type Preloadable = { preload?: () => Promise<void> };
-
-// Idle time where the browser tells it; WebKit's window may not. The timer can go once every
-// engine the app runs in has requestIdleCallback.
-function whenIdle(run: () => void): void {
-  if (typeof window.requestIdleCallback === 'function') window.requestIdleCallback(run, { timeout: 1000 });
-  else window.setTimeout(run, 0);
-}
 
 /**
  * Loads the page modules of the given tasks ahead of their first use, one after another and each

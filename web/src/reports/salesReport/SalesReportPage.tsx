@@ -1,13 +1,14 @@
-import { useCallback, useDeferredValue, useMemo, useState } from 'react';
+import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
 import { withBillingProfileDefaults } from '../../core/records/billingProfile';
 import { bogotaDate } from '../../core/dates/bogotaDate';
 import { downloadXlsxWorkbook } from '../../core/spreadsheet/xlsxWriter';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
+import { whenIdle } from '../../core/workspace/whenIdle';
 import { buildSalesReportWorkbook } from '../salesReportWorkbook';
 import { formatCount } from './figureText';
 import { changedPeriod } from './periodDates';
-import { filterReportSales, narrowReportReturns, requestedReportReturns } from './reportFilters';
+import { filterReportSales, narrowReportReturns, prepareReportSearch, requestedReportReturns } from './reportFilters';
 import { reportOperators, type ReportOperator } from './reportOperators';
 import { reportRows } from './reportRows';
 import { normalizedReportSearch } from './reportSearch';
@@ -65,6 +66,8 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
     return allRows.filter((row) => shownRecords.has(row.kind === 'sale' ? row.sale : row.salesReturn));
   }, [allRows, sales, returns, loadedSales.length, loadedReturns.length]);
   const { net, sold, returned, soldProducts } = useMemo(() => reportSummaries(sales, returns), [sales, returns]);
+  // In idle time after an answer: the first keystroke over a year of sales would fold them all.
+  useEffect(() => whenIdle(() => prepareReportSearch(loadedSales, requestedReturns)), [loadedSales, requestedReturns]);
 
   const costsShown = shown && isDirection && data.summary.costsVisible === true;
   const figureContext = { shown, loading: data.loading, returnsAvailable: data.returnsAvailable };

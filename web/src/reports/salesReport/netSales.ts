@@ -1,5 +1,5 @@
 import { isCancelledSale } from '../salesRecords';
-import { sumOf } from '../sumOf';
+import { numberOrZero, roundedTotal, sumOf } from '../sumOf';
 import type { SalesReportReturn, SalesReportSale } from './salesReportRecords';
 
 export interface ReportSalesSummary {
@@ -39,16 +39,34 @@ export interface NetSalesSummary {
 type CountedSale = Pick<SalesReportSale, 'status' | 'taxCop' | 'totalCop' | 'costCop' | 'profitCop' | 'lines'>;
 type CountedReturn = Pick<SalesReportReturn, 'totalQuantity' | 'subtotalCop' | 'taxCop' | 'totalCop' | 'costCop'>;
 
-/** The sales' own figures before returns; a cancelled sale counts in none. */
+/**
+ * The sales' own figures before returns; a cancelled sale counts in none. One pass, each figure
+ * added in the list's order as `sumOf` adds it: a search over a year of sales sums again at every
+ * keystroke.
+ */
 export function summarizeReportSales(sales: readonly CountedSale[]): ReportSalesSummary {
-  const counted = sales.filter((sale) => !isCancelledSale(sale));
+  let tickets = 0;
+  let units = 0;
+  let taxCop = 0;
+  let totalCop = 0;
+  let costCop = 0;
+  let profitCop = 0;
+  for (const sale of sales) {
+    if (isCancelledSale(sale)) continue;
+    tickets += 1;
+    units += sumOf(sale.lines, 'quantity');
+    taxCop += numberOrZero(sale.taxCop);
+    totalCop += numberOrZero(sale.totalCop);
+    costCop += numberOrZero(sale.costCop);
+    profitCop += numberOrZero(sale.profitCop);
+  }
   return {
-    tickets: counted.length,
-    units: sumOf(counted, (sale) => sumOf(sale.lines, 'quantity')),
-    taxCop: sumOf(counted, 'taxCop'),
-    totalCop: sumOf(counted, 'totalCop'),
-    costCop: sumOf(counted, 'costCop'),
-    profitCop: sumOf(counted, 'profitCop'),
+    tickets,
+    units: roundedTotal(units),
+    taxCop: roundedTotal(taxCop),
+    totalCop: roundedTotal(totalCop),
+    costCop: roundedTotal(costCop),
+    profitCop: roundedTotal(profitCop),
   };
 }
 

@@ -1,6 +1,6 @@
 import { inDateRange } from '../reportDates';
 import type { ReportOperator } from './reportOperators';
-import { matchesReportSearch } from './reportSearch';
+import { matchesReportSearch, reportSearchText } from './reportSearch';
 import type { SalesReportFilters, SalesReportReturn, SalesReportSale } from './salesReportRecords';
 
 /** What the page narrows without a request: the operator (absent for all) and the normalized search. */
@@ -22,8 +22,24 @@ export function filterReportSales<Sale extends SalesReportSale>(sales: readonly 
   return sales.filter(
     (sale) =>
       (!operatorId || sale.createdByUserId === operatorId) &&
-      matchesReportSearch(page.search, sale, () => [sale.number, sale.customerName, sale.customerDocumentNumber, sale.createdByName]),
+      matchesReportSearch(page.search, sale, saleSearchFields(sale)),
   );
+}
+
+const saleSearchFields = (sale: SalesReportSale) => () => [sale.number, sale.customerName, sale.customerDocumentNumber, sale.createdByName];
+const returnSearchFields = (salesReturn: SalesReportReturn) => () => [
+  salesReturn.number,
+  salesReturn.creditNote.number,
+  salesReturn.originalSaleNumber,
+  salesReturn.customerName,
+  salesReturn.customerDocumentNumber,
+  salesReturn.createdByName,
+];
+
+/** Folds every record's search text ahead, so the first keystroke over a year of sales only compares. */
+export function prepareReportSearch(sales: readonly SalesReportSale[], returns: readonly SalesReportReturn[]): void {
+  for (const sale of sales) reportSearchText(sale, saleSearchFields(sale));
+  for (const salesReturn of returns) reportSearchText(salesReturn, returnSearchFields(salesReturn));
 }
 
 /**
@@ -56,14 +72,7 @@ export function narrowReportReturns(returns: readonly SalesReportReturn[], page:
   return returns.filter(
     (salesReturn) =>
       (operatorName === undefined || salesReturn.createdByName === operatorName) &&
-      matchesReportSearch(page.search, salesReturn, () => [
-        salesReturn.number,
-        salesReturn.creditNote.number,
-        salesReturn.originalSaleNumber,
-        salesReturn.customerName,
-        salesReturn.customerDocumentNumber,
-        salesReturn.createdByName,
-      ]),
+      matchesReportSearch(page.search, salesReturn, returnSearchFields(salesReturn)),
   );
 }
 

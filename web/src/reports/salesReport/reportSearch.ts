@@ -9,13 +9,19 @@ export function normalizedReportSearch(text: string): string {
 // every keystroke compares them all.
 const searchTexts = new WeakMap<object, string>();
 
-/** Whether the record's fields, joined by blanks and folded, contain the normalized search text. */
-export function matchesReportSearch(search: string, record: object, fields: () => readonly (string | null | undefined)[]): boolean {
-  if (!search) return true;
+type SearchFields = () => readonly (string | null | undefined)[];
+
+/** The record's fields joined by blanks and folded, made on first use and kept. */
+export function reportSearchText(record: object, fields: SearchFields): string {
   let text = searchTexts.get(record);
   if (text === undefined) {
     text = foldSearchText(fields().map((field) => field ?? '').join(' '));
     searchTexts.set(record, text);
   }
-  return text.includes(search);
+  return text;
+}
+
+/** Whether the record's fields, joined by blanks and folded, contain the normalized search text. */
+export function matchesReportSearch(search: string, record: object, fields: SearchFields): boolean {
+  return !search || reportSearchText(record, fields).includes(search);
 }

@@ -47,6 +47,10 @@ describe('summarizeNetSales', () => {
       costCop: 75_000,
       profitCop: 40_000,
     });
+    // Fractions add up without binary noise, and a figure the server left out counts 0.
+    const oneLine = (quantity: number): SalesReportSale => ({ ...remittance, lines: [{ ...remittance.lines[0]!, quantity }] });
+    expect(summarizeReportSales([oneLine(0.1), oneLine(0.2)]).units).toBe(0.3);
+    expect(summarizeReportSales([{ ...remittance, costCop: undefined } as unknown as SalesReportSale]).costCop).toBe(0);
     expect(summarizeReportReturns([invoiceReturn, manualReturn])).toEqual({
       count: 2,
       units: 2,
