@@ -11,6 +11,17 @@ export interface ReportPageFilters {
 
 const narrowsNothing = (page: ReportPageFilters) => !page.operator && !page.search;
 
+// What a search looks into, for each kind of record.
+const saleSearchFields = (sale: SalesReportSale) => () => [sale.number, sale.customerName, sale.customerDocumentNumber, sale.createdByName];
+const returnSearchFields = (salesReturn: SalesReportReturn) => () => [
+  salesReturn.number,
+  salesReturn.creditNote.number,
+  salesReturn.originalSaleNumber,
+  salesReturn.customerName,
+  salesReturn.customerDocumentNumber,
+  salesReturn.createdByName,
+];
+
 /**
  * The sales to show. Branch, type, list and dates are not checked again: the request carried
  * them. The operator is matched by id. Without an operator or a search the list itself comes
@@ -25,16 +36,6 @@ export function filterReportSales<Sale extends SalesReportSale>(sales: readonly 
       matchesReportSearch(page.search, sale, saleSearchFields(sale)),
   );
 }
-
-const saleSearchFields = (sale: SalesReportSale) => () => [sale.number, sale.customerName, sale.customerDocumentNumber, sale.createdByName];
-const returnSearchFields = (salesReturn: SalesReportReturn) => () => [
-  salesReturn.number,
-  salesReturn.creditNote.number,
-  salesReturn.originalSaleNumber,
-  salesReturn.customerName,
-  salesReturn.customerDocumentNumber,
-  salesReturn.createdByName,
-];
 
 /** Folds every record's search text ahead, so the first keystroke over a year of sales only compares. */
 export function prepareReportSearch(sales: readonly SalesReportSale[], returns: readonly SalesReportReturn[]): void {
