@@ -68,8 +68,10 @@ export class SalesReportPage {
     return this.list.locator('tbody tr[aria-rowindex]');
   }
 
-  /** The first cell of every row drawn: the sale number or the credit note's. */
-  /** Every drawn row's document, scrolled to or not: a stacked row off screen is not laid out, so it has no inner text. */
+  /**
+   * The first cell of every row drawn, scrolled to or not: the sale number or the credit note's.
+   * Read as text content: a stacked row off screen is not laid out, so it has no inner text.
+   */
   async documents(): Promise<string[]> {
     return this.list.locator('tbody tr[aria-rowindex] td:first-child strong, tbody tr[aria-rowindex] td:first-child button').allTextContents();
   }
