@@ -1,6 +1,8 @@
 import Negotiator from 'negotiator';
 import { pipeline } from 'node:stream';
-import { constants, createBrotliCompress, createGzip } from 'node:zlib';
+import { answerEncoders } from './answerEncoders.mjs';
+import { compressedAnswer } from './compressedAnswers.mjs';
+import { holdsLongList, jsonPieces } from './jsonPieces.mjs';
 
 // Reading requests and writing JSON answers.
 
@@ -49,33 +51,53 @@ export function parseJsonBody(text) {
 
 // As a server in front of the real API does: answers from this size on travel
 // compressed when the caller accepts it (brotli before gzip), smaller ones gain
-// nothing from it and stay plain. Both encoders run at their quickest level,
-// since every answer is made afresh.
+// nothing from it and stay plain.
 export const compressedFromCharacters = 1024;
-const encoders = {
-  br: () => createBrotliCompress({ params: { [constants.BROTLI_PARAM_QUALITY]: 1 } }),
-  gzip: () => createGzip({ level: 1 }),
-};
-const encodingNames = Object.keys(encoders);
+const encodingNames = Object.keys(answerEncoders);
+
+// An answer holding a list this long goes out in pieces of this many records,
+// compressed beside the event loop: its first bytes leave while the rest is
+// still being written. Other requests are served between its pieces; each
+// record is written whole.
+const piecedFromRecords = 1000;
+const piecesOfRecords = 500;
 
 // A throwaway answer (server.mjs) has no request to negotiate with.
-function encodingOf(req, text) {
-  if (!req || text.length < compressedFromCharacters) return undefined;
-  return new Negotiator(req).encoding(encodingNames, { preferred: encodingNames });
+const negotiatedEncoding = (req) => new Negotiator(req).encoding(encodingNames, { preferred: encodingNames });
+
+async function sendPieces(res, body, compressed) {
+  try {
+    for (const piece of jsonPieces(body, piecesOfRecords)) {
+      if (compressed.dropped) return;
+      compressed.write(piece);
+      await new Promise((resolve) => setImmediate(resolve));
+    }
+    compressed.end();
+  } catch (error) {
+    // The status has left already: all that is left to say is that the answer broke off.
+    res.destroy(error);
+  }
 }
 
 export function sendJson(res, status, body) {
-  const text = body === undefined ? '' : JSON.stringify(body);
   const headers = { 'Content-Type': 'application/json; charset=utf-8' };
   if (res.req) headers.Vary = [res.getHeader('Vary'), 'Accept-Encoding'].filter(Boolean).join(', ');
-  const encoding = encodingOf(res.req, text);
+  if (res.req && holdsLongList(body, piecedFromRecords)) {
+    const encoding = negotiatedEncoding(res.req);
+    if (encoding) {
+      res.writeHead(status, { ...headers, 'Content-Encoding': encoding });
+      return void sendPieces(res, body, compressedAnswer(res, encoding));
+    }
+  }
+  const text = body === undefined ? '' : JSON.stringify(body);
+  const encoding = res.req && text.length >= compressedFromCharacters ? negotiatedEncoding(res.req) : undefined;
   if (!encoding) {
     res.writeHead(status, headers);
     res.end(text);
     return;
   }
   res.writeHead(status, { ...headers, 'Content-Encoding': encoding });
-  const encoder = encoders[encoding]();
+  const encoder = answerEncoders[encoding]();
   // A caller that hangs up mid-answer ends the stream; there is nobody left to tell.
   pipeline(encoder, res, () => {});
   encoder.end(text);

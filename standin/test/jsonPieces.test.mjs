@@ -1,0 +1,37 @@
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { holdsLongList, jsonPieces } from '../src/http/jsonPieces.mjs';
+
+// An answer written in pieces must read as the one text JSON.stringify makes.
+
+const records = Array.from({ length: 5 }, (_, index) => ({ id: `r-${index}`, name: index === 2 ? 'Año "nuevo"' : 'Café', at: new Date(Date.UTC(2026, 0, index + 1)) }));
+
+describe('jsonPieces', () => {
+  it('joins to JSON.stringify of the answer, whatever it holds', () => {
+    const bodies = [
+      { sales: records, returns: [], summary: { totalCop: 10 }, returnsAvailable: true },
+      { skipped: undefined, call: () => 1, list: [undefined, () => 1, null, 0], tail: 'ü' },
+      { odd: records.slice(0, 3), even: records.slice(0, 4), empty: [] },
+      {},
+      { only: undefined },
+      records,
+      [],
+      'texto',
+      null,
+      { toJSON: () => ['dado', 'por', 'toJSON'] },
+    ];
+    for (const body of bodies) assert.equal([...jsonPieces(body, 2)].join(''), JSON.stringify(body), JSON.stringify(body));
+  });
+
+  it('writes a long list a slice of records at a time', () => {
+    const [first, second, third, fourth, fifth] = records.map((record) => JSON.stringify(record));
+    assert.deepEqual([...jsonPieces({ sales: records }, 2)], ['{"sales":', '[', `${first},${second}`, `,${third},${fourth}`, `,${fifth}`, ']', '}']);
+  });
+
+  it('tells an answer holding a long list from the others', () => {
+    assert.deepEqual(
+      [{ sales: records }, records, { sales: records.slice(0, 4), summary: {} }, 'texto', null].map((body) => holdsLongList(body, 5)),
+      [true, true, false, false, false],
+    );
+  });
+});
