@@ -8,7 +8,7 @@ import { whenIdle } from '../../core/workspace/whenIdle';
 import { buildSalesReportWorkbook } from '../salesReportWorkbook';
 import { formatCount } from './figureText';
 import { changedPeriod } from './periodDates';
-import { filterReportSales, narrowReportReturns, prepareReportSearch, requestedReportReturns } from './reportFilters';
+import { narrowReport, prepareReportSearch, requestedReportReturns } from './reportFilters';
 import { reportOperators, type ReportOperator } from './reportOperators';
 import { reportRows } from './reportRows';
 import { normalizedReportSearch } from './reportSearch';
@@ -56,15 +56,12 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
   const loadedReturns = useMemo(() => (shown ? data.returns : []), [shown, data.returns]);
 
   const operators = useMemo(() => reportOperators(loadedSales), [loadedSales]);
-  const sales = useMemo(() => filterReportSales(loadedSales, { operator, search }), [loadedSales, operator, search]);
   const requestedReturns = useMemo(() => requestedReportReturns(loadedReturns, loadedSales, filters), [loadedReturns, loadedSales, filters]);
-  const returns = useMemo(() => narrowReportReturns(requestedReturns, { operator, search }), [requestedReturns, operator, search]);
-  const allRows = useMemo(() => reportRows(loadedSales, loadedReturns), [loadedSales, loadedReturns]);
-  const rows = useMemo(() => {
-    if (sales.length === loadedSales.length && returns.length === loadedReturns.length) return allRows;
-    const shownRecords = new Set<object>([...sales, ...returns]);
-    return allRows.filter((row) => shownRecords.has(row.kind === 'sale' ? row.sale : row.salesReturn));
-  }, [allRows, sales, returns, loadedSales.length, loadedReturns.length]);
+  const records = useMemo(
+    () => ({ sales: loadedSales, returns: requestedReturns, rows: reportRows(loadedSales, requestedReturns) }),
+    [loadedSales, requestedReturns],
+  );
+  const { sales, returns, rows } = useMemo(() => narrowReport(records, { operator, search }), [records, operator, search]);
   const { net, sold, returned, soldProducts } = useMemo(() => reportSummaries(sales, returns), [sales, returns]);
   // In idle time after an answer: the first keystroke over a year of sales would fold them all.
   useEffect(() => whenIdle(() => prepareReportSearch(loadedSales, requestedReturns)), [loadedSales, requestedReturns]);

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { filterReportSales, narrowReportReturns, requestedReportReturns, type ReportPageFilters } from './reportFilters';
+import { narrowReport, requestedReportReturns, type ReportPageFilters } from './reportFilters';
 import { reportOperators } from './reportOperators';
+import { reportRows } from './reportRows';
 import { normalizedReportSearch } from './reportSearch';
 import {
   cancelled,
@@ -22,8 +23,10 @@ const luis = { id: 'user-luis', name: 'Luis' };
 const noPageFilter: ReportPageFilters = { search: '' };
 
 const numbers = (records: readonly { id: string }[]) => records.map((record) => record.id);
+const narrowed = (someSales: typeof sales, someReturns: typeof returns, page: ReportPageFilters) =>
+  narrowReport({ sales: someSales, returns: someReturns, rows: reportRows(someSales, someReturns) }, page);
 
-describe('requestedReportReturns and narrowReportReturns', () => {
+describe('requestedReportReturns and the returns narrowReport keeps', () => {
   it.each([
     ['the period only: a return is filed by its own Bogota date, whatever its sale', wholePeriod, noPageFilter, ['return-1', 'return-2', 'return-3']],
     ['a one-day period at the end of the month', { ...wholePeriod, from: '2026-03-31' }, noPageFilter, ['return-2', 'return-3']],
@@ -36,11 +39,11 @@ describe('requestedReportReturns and narrowReportReturns', () => {
     ['the original sale number', wholePeriod, { search: normalizedReportSearch('FE-0') }, ['return-3']],
     ['the return number', wholePeriod, { search: normalizedReportSearch('dv-2') }, ['return-2']],
   ] as [string, SalesReportFilters, ReportPageFilters, string[]][])('narrows by %s', (_case, request, page, expected) => {
-    expect(numbers(narrowReportReturns(requestedReportReturns(returns, sales, request), page))).toEqual(expected);
+    expect(numbers(narrowed(sales, requestedReportReturns(returns, sales, request), page).returns)).toEqual(expected);
   });
 });
 
-describe('filterReportSales', () => {
+describe('the sales narrowReport keeps', () => {
   it.each([
     ['nothing chosen: every loaded sale, voided ones too', noPageFilter, ['sale-r1', 'sale-fe1', 'sale-r2']],
     ['an operator, by id', { operator: luis, search: '' }, ['sale-fe1']],
@@ -50,7 +53,7 @@ describe('filterReportSales', () => {
     ['the operator name', { search: normalizedReportSearch('LUIS') }, ['sale-fe1']],
     ['a text no field holds', { search: normalizedReportSearch('zzz') }, []],
   ])('narrows by %s', (_case, page: ReportPageFilters, expected) => {
-    expect(numbers(filterReportSales(sales, page))).toEqual(expected);
+    expect(numbers(narrowed(sales, [], page).sales)).toEqual(expected);
   });
 
   it.each([
@@ -59,7 +62,22 @@ describe('filterReportSales', () => {
     ['with an accent the record lacks', 'rodríguez'],
   ])('finds a record by a search %s: accents fold on both sides', (_case, search) => {
     const sale = { ...remittance, id: 'sale-accent', customerName: 'Lucía Peña', createdByName: 'Ana Rodriguez' };
-    expect(numbers(filterReportSales([sale], { search: normalizedReportSearch(search) }))).toEqual(['sale-accent']);
+    expect(numbers(narrowed([sale], [], { search: normalizedReportSearch(search) }).sales)).toEqual(['sale-accent']);
+  });
+});
+
+describe('the rows narrowReport keeps', () => {
+  it.each([
+    ['an operator', { operator: luis, search: '' }, ['return:return-1', 'sale:sale-fe1']],
+    ['a sale number its return also holds', { search: normalizedReportSearch('fe-1') }, ['return:return-1', 'sale:sale-fe1']],
+    ['a text no field holds', { search: normalizedReportSearch('zzz') }, []],
+  ])('holds the rows of the records kept, newest first: %s', (_case, page: ReportPageFilters, expected) => {
+    expect(narrowed(sales, returns, page).rows.map((row) => row.key)).toEqual(expected);
+  });
+
+  it('hands back the very records when the page narrows nothing', () => {
+    const records = { sales, returns, rows: reportRows(sales, returns) };
+    expect(narrowReport(records, noPageFilter)).toBe(records);
   });
 });
 

@@ -1,6 +1,7 @@
 import { inDateRange } from '../reportDates';
 import type { ReportOperator } from './reportOperators';
-import { matchesReportSearch, reportSearchText } from './reportSearch';
+import type { ReportRow } from './reportRows';
+import { reportSearchTexts } from './reportSearch';
 import type { SalesReportFilters, SalesReportReturn, SalesReportSale } from './salesReportRecords';
 
 /** What the page narrows without a request: the operator (absent for all) and the normalized search. */
@@ -12,8 +13,8 @@ export interface ReportPageFilters {
 const narrowsNothing = (page: ReportPageFilters) => !page.operator && !page.search;
 
 // What a search looks into, for each kind of record.
-const saleSearchFields = (sale: SalesReportSale) => () => [sale.number, sale.customerName, sale.customerDocumentNumber, sale.createdByName];
-const returnSearchFields = (salesReturn: SalesReportReturn) => () => [
+const saleSearchFields = (sale: SalesReportSale) => [sale.number, sale.customerName, sale.customerDocumentNumber, sale.createdByName];
+const returnSearchFields = (salesReturn: SalesReportReturn) => [
   salesReturn.number,
   salesReturn.creditNote.number,
   salesReturn.originalSaleNumber,
@@ -22,25 +23,45 @@ const returnSearchFields = (salesReturn: SalesReportReturn) => () => [
   salesReturn.createdByName,
 ];
 
+/** The report's records: the loaded sales, the requested returns and their rows. */
+export interface ReportRecords<Sale extends SalesReportSale> {
+  sales: readonly Sale[];
+  returns: readonly SalesReportReturn[];
+  rows: readonly ReportRow<Sale>[];
+}
+
+// 1 where the record stays, at its place in the list.
+function keptPlaces<Record extends object>(list: readonly Record[], search: string, fields: (record: Record) => readonly (string | null | undefined)[], keeps: (record: Record) => boolean) {
+  const texts = search ? reportSearchTexts(list, fields) : undefined;
+  const kept = new Uint8Array(list.length);
+  list.forEach((record, place) => {
+    if (keeps(record) && (!texts || texts[place].includes(search))) kept[place] = 1;
+  });
+  return kept;
+}
+
 /**
- * The sales to show. Branch, type, list and dates are not checked again: the request carried
- * them. The operator is matched by id. Without an operator or a search the list itself comes
- * back, so what was worked out for it still holds.
+ * The records the page shows. Branch, type, list and dates are not checked again: the request
+ * carried them. A sale's operator is matched by id; a return carries its operator's name only,
+ * so that is what is matched. Without an operator or a search the records themselves come back,
+ * so what was worked out for them still holds.
  */
-export function filterReportSales<Sale extends SalesReportSale>(sales: readonly Sale[], page: ReportPageFilters): readonly Sale[] {
-  if (narrowsNothing(page)) return sales;
-  const operatorId = page.operator?.id;
-  return sales.filter(
-    (sale) =>
-      (!operatorId || sale.createdByUserId === operatorId) &&
-      matchesReportSearch(page.search, sale, saleSearchFields(sale)),
-  );
+export function narrowReport<Sale extends SalesReportSale>(records: ReportRecords<Sale>, page: ReportPageFilters): ReportRecords<Sale> {
+  if (narrowsNothing(page)) return records;
+  const { operator, search } = page;
+  const keptSales = keptPlaces(records.sales, search, saleSearchFields, (sale) => !operator || sale.createdByUserId === operator.id);
+  const keptReturns = keptPlaces(records.returns, search, returnSearchFields, (salesReturn) => !operator || salesReturn.createdByName === operator.name);
+  return {
+    sales: records.sales.filter((_, place) => keptSales[place] === 1),
+    returns: records.returns.filter((_, place) => keptReturns[place] === 1),
+    rows: records.rows.filter((row) => (row.kind === 'sale' ? keptSales : keptReturns)[row.position] === 1),
+  };
 }
 
 /** Folds every record's search text ahead, so the first keystroke over a year of sales only compares. */
 export function prepareReportSearch(sales: readonly SalesReportSale[], returns: readonly SalesReportReturn[]): void {
-  for (const sale of sales) reportSearchText(sale, saleSearchFields(sale));
-  for (const salesReturn of returns) reportSearchText(salesReturn, returnSearchFields(salesReturn));
+  reportSearchTexts(sales, saleSearchFields);
+  reportSearchTexts(returns, returnSearchFields);
 }
 
 /**
@@ -62,18 +83,3 @@ export function requestedReportReturns(
       (!loadedSaleIds || (!!salesReturn.originalSaleId && loadedSaleIds.has(salesReturn.originalSaleId))),
   );
 }
-
-/**
- * The requested returns narrowed by the page. A return carries its operator's name only, so
- * that is what is matched. Without an operator or a search the list itself comes back.
- */
-export function narrowReportReturns(returns: readonly SalesReportReturn[], page: ReportPageFilters): readonly SalesReportReturn[] {
-  if (narrowsNothing(page)) return returns;
-  const operatorName = page.operator?.name;
-  return returns.filter(
-    (salesReturn) =>
-      (operatorName === undefined || salesReturn.createdByName === operatorName) &&
-      matchesReportSearch(page.search, salesReturn, returnSearchFields(salesReturn)),
-  );
-}
-

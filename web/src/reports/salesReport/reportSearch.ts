@@ -5,23 +5,18 @@ export function normalizedReportSearch(text: string): string {
   return foldSearchText(text);
 }
 
-// A record's searchable text is built once: a period can hold tens of thousands of documents and
-// every keystroke compares them all.
-const searchTexts = new WeakMap<object, string>();
+// A list's searchable texts are built once, in its order: a period can hold tens of thousands of
+// documents and every keystroke compares them all. A list is only ever searched by its own fields.
+const listTexts = new WeakMap<readonly object[], readonly string[]>();
 
-type SearchFields = () => readonly (string | null | undefined)[];
+type SearchFields<Record> = (record: Record) => readonly (string | null | undefined)[];
 
-/** The record's fields joined by blanks and folded, made on first use and kept. */
-export function reportSearchText(record: object, fields: SearchFields): string {
-  let text = searchTexts.get(record);
-  if (text === undefined) {
-    text = foldSearchText(fields().map((field) => field ?? '').join(' '));
-    searchTexts.set(record, text);
+/** Each record's fields, joined by blanks and folded, at the record's place in the list; made on first use and kept. */
+export function reportSearchTexts<Record extends object>(list: readonly Record[], fields: SearchFields<Record>): readonly string[] {
+  let texts = listTexts.get(list);
+  if (texts === undefined) {
+    texts = list.map((record) => foldSearchText(fields(record).map((field) => field ?? '').join(' ')));
+    listTexts.set(list, texts);
   }
-  return text;
-}
-
-/** Whether the record's fields, joined by blanks and folded, contain the normalized search text. */
-export function matchesReportSearch(search: string, record: object, fields: SearchFields): boolean {
-  return !search || reportSearchText(record, fields).includes(search);
+  return texts;
 }

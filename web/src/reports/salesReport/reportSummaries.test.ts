@@ -1,7 +1,8 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { summarizeNetSales, summarizeReportReturns, summarizeReportSales } from './netSales';
 import { rankSoldProducts } from './rankSoldProducts';
-import { filterReportSales, narrowReportReturns } from './reportFilters';
+import { narrowReport } from './reportFilters';
+import { reportRows } from './reportRows';
 import { normalizedReportSearch } from './reportSearch';
 import { reportSummaries } from './reportSummaries';
 import { cancelled, electronic, invoiceReturn, manualReturn, remittance } from './salesReportFixtures.testing';
@@ -17,6 +18,7 @@ vi.mock('./rankSoldProducts', async (importOriginal) => {
 
 const loadedSales = [remittance, electronic, cancelled];
 const loadedReturns = [invoiceReturn, manualReturn];
+const records = { sales: loadedSales, returns: loadedReturns, rows: reportRows(loadedSales, loadedReturns) };
 const counted = () => [vi.mocked(summarizeReportSales).mock.calls.length, vi.mocked(summarizeReportReturns).mock.calls.length, vi.mocked(rankSoldProducts).mock.calls.length];
 
 beforeEach(() => vi.clearAllMocks());
@@ -32,12 +34,14 @@ describe('reportSummaries', () => {
     expect(counted()).toEqual([0, 0, 0]);
 
     const search = { search: normalizedReportSearch('fe-1') };
-    const narrowed = reportSummaries(filterReportSales(loadedSales, search), narrowReportReturns(loadedReturns, search));
+    const narrowedRecords = narrowReport(records, search);
+    const narrowed = reportSummaries(narrowedRecords.sales, narrowedRecords.returns);
     expect(narrowed.net.tickets).toBe(1);
     expect(counted()).toEqual([1, 1, 1]);
 
     const undone = { search: normalizedReportSearch('') };
-    expect(reportSummaries(filterReportSales(loadedSales, undone), narrowReportReturns(loadedReturns, undone))).toEqual(whole);
+    const undoneRecords = narrowReport(records, undone);
+    expect(reportSummaries(undoneRecords.sales, undoneRecords.returns)).toEqual(whole);
     expect(counted()).toEqual([1, 1, 1]);
   });
 });
