@@ -2,7 +2,7 @@ import { memo, useMemo, useState } from 'react';
 import { formatCop } from '../../core/money/copFormat';
 import { Table, type TableColumn } from '../../core/ui';
 import { formatCount } from './figureText';
-import type { SoldProduct } from './rankSoldProducts';
+import type { SoldProduct } from './soldFigures';
 import type { SalesReportStockProduct } from './salesReportRecords';
 import { salesReportTexts } from './salesReportTexts';
 import { stockAlerts, type StockAlert } from './stockAlerts';

@@ -61,8 +61,9 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
     () => ({ sales: loadedSales, returns: requestedReturns, rows: reportRows(loadedSales, requestedReturns) }),
     [loadedSales, requestedReturns],
   );
-  const { sales, returns, rows } = useMemo(() => narrowReport(records, { operator, search }), [records, operator, search]);
-  const { net, sold, returned, soldProducts } = useMemo(() => reportSummaries(sales, returns), [sales, returns]);
+  const narrowed = useMemo(() => narrowReport(records, { operator, search }), [records, operator, search]);
+  const { sales, returns, rows } = narrowed;
+  const { net, sold, returned, soldProducts } = useMemo(() => reportSummaries(records.sales, narrowed.keptSales, returns), [records.sales, narrowed, returns]);
   // In idle time after an answer: the first keystroke over a year of sales would fold them all.
   useEffect(() => whenIdle(() => prepareReportSearch(loadedSales, requestedReturns)), [loadedSales, requestedReturns]);
 

@@ -1,6 +1,5 @@
-import { isCancelledSale } from '../salesRecords';
-import { numberOrZero, roundedTotal, sumOf } from '../sumOf';
-import type { SalesReportReturn, SalesReportSale } from './salesReportRecords';
+import { sumOf } from '../sumOf';
+import type { SalesReportReturn } from './salesReportRecords';
 
 export interface ReportSalesSummary {
   tickets: number;
@@ -36,39 +35,7 @@ export interface NetSalesSummary {
   returnedUnits: number;
 }
 
-type CountedSale = Pick<SalesReportSale, 'status' | 'taxCop' | 'totalCop' | 'costCop' | 'profitCop' | 'lines'>;
 type CountedReturn = Pick<SalesReportReturn, 'totalQuantity' | 'subtotalCop' | 'taxCop' | 'totalCop' | 'costCop'>;
-
-/**
- * The sales' own figures before returns; a cancelled sale counts in none. One pass, each figure
- * added in the list's order as `sumOf` adds it: a search over a year of sales sums again at every
- * keystroke.
- */
-export function summarizeReportSales(sales: readonly CountedSale[]): ReportSalesSummary {
-  let tickets = 0;
-  let units = 0;
-  let taxCop = 0;
-  let totalCop = 0;
-  let costCop = 0;
-  let profitCop = 0;
-  for (const sale of sales) {
-    if (isCancelledSale(sale)) continue;
-    tickets += 1;
-    units += sumOf(sale.lines, 'quantity');
-    taxCop += numberOrZero(sale.taxCop);
-    totalCop += numberOrZero(sale.totalCop);
-    costCop += numberOrZero(sale.costCop);
-    profitCop += numberOrZero(sale.profitCop);
-  }
-  return {
-    tickets,
-    units: roundedTotal(units),
-    taxCop: roundedTotal(taxCop),
-    totalCop: roundedTotal(totalCop),
-    costCop: roundedTotal(costCop),
-    profitCop: roundedTotal(profitCop),
-  };
-}
 
 export function summarizeReportReturns(returns: readonly CountedReturn[]): ReportReturnsSummary {
   const costCop = sumOf(returns, 'costCop');
@@ -80,11 +47,6 @@ export function summarizeReportReturns(returns: readonly CountedReturn[]): Repor
     costCop,
     profitReversalCop: sumOf(returns, 'subtotalCop') - costCop,
   };
-}
-
-/** The report's figures: the sales shown less the returns shown. */
-export function summarizeNetSales(sales: readonly CountedSale[], returns: readonly CountedReturn[]): NetSalesSummary {
-  return netOfSummaries(summarizeReportSales(sales), summarizeReportReturns(returns));
 }
 
 /** The net figures from the two summaries already made, so the page sums each list once. */

@@ -30,6 +30,11 @@ export interface ReportRecords<Sale extends SalesReportSale> {
   rows: readonly ReportRow<Sale>[];
 }
 
+/** The records the page shows, and which of the given sales they hold, by place (absent: all). */
+export interface NarrowedRecords<Sale extends SalesReportSale> extends ReportRecords<Sale> {
+  keptSales?: Uint8Array;
+}
+
 // 1 where the record stays, at its place in the list.
 function keptPlaces<Record extends object>(list: readonly Record[], search: string, fields: (record: Record) => readonly (string | null | undefined)[], keeps: (record: Record) => boolean) {
   const texts = search ? reportSearchTexts(list, fields) : undefined;
@@ -46,7 +51,7 @@ function keptPlaces<Record extends object>(list: readonly Record[], search: stri
  * so that is what is matched. Without an operator or a search the records themselves come back,
  * so what was worked out for them still holds.
  */
-export function narrowReport<Sale extends SalesReportSale>(records: ReportRecords<Sale>, page: ReportPageFilters): ReportRecords<Sale> {
+export function narrowReport<Sale extends SalesReportSale>(records: ReportRecords<Sale>, page: ReportPageFilters): NarrowedRecords<Sale> {
   if (narrowsNothing(page)) return records;
   const { operator, search } = page;
   const keptSales = keptPlaces(records.sales, search, saleSearchFields, (sale) => !operator || sale.createdByUserId === operator.id);
@@ -55,6 +60,7 @@ export function narrowReport<Sale extends SalesReportSale>(records: ReportRecord
     sales: records.sales.filter((_, place) => keptSales[place] === 1),
     returns: records.returns.filter((_, place) => keptReturns[place] === 1),
     rows: records.rows.filter((row) => (row.kind === 'sale' ? keptSales : keptReturns)[row.position] === 1),
+    keptSales,
   };
 }
 

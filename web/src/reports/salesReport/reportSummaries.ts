@@ -1,24 +1,16 @@
-import { netOfSummaries, summarizeReportReturns, summarizeReportSales, type NetSalesSummary, type ReportReturnsSummary, type ReportSalesSummary } from './netSales';
-import { rankSoldProducts, type SoldProduct } from './rankSoldProducts';
+import { netOfSummaries, summarizeReportReturns, type NetSalesSummary, type ReportReturnsSummary } from './netSales';
+import { soldFigures, type SoldFigures } from './soldFigures';
 import type { SalesReportReturn, SalesReportSale } from './salesReportRecords';
 
-export interface ReportSummaries {
-  sold: ReportSalesSummary;
+export interface ReportSummaries extends SoldFigures {
   returned: ReportReturnsSummary;
   net: NetSalesSummary;
-  soldProducts: SoldProduct[];
 }
 
-interface SalesSide {
-  sold: ReportSalesSummary;
-  soldProducts: SoldProduct[];
-}
-
-// Each list shown is summed once, for as long as it lives: a year holds tens of thousands of
-// documents, and a re-render, a search undone or the operator set back to all shows the very
-// same lists again.
-const salesSides = new WeakMap<readonly SalesReportSale[], SalesSide>();
-const returnsSides = new WeakMap<readonly SalesReportReturn[], ReportReturnsSummary>();
+// The whole of each loaded list is summed once, for as long as it lives: a re-render, a search
+// undone or the operator set back to all shows the very same lists again.
+const wholeSales = new WeakMap<readonly SalesReportSale[], SoldFigures>();
+const wholeReturns = new WeakMap<readonly SalesReportReturn[], ReportReturnsSummary>();
 
 function remembered<Key extends object, Value>(cache: WeakMap<Key, Value>, key: Key, make: (key: Key) => Value): Value {
   let value = cache.get(key);
@@ -29,9 +21,12 @@ function remembered<Key extends object, Value>(cache: WeakMap<Key, Value>, key: 
   return value;
 }
 
-/** The figures and the best sellers of the sales and returns shown. */
-export function reportSummaries(sales: readonly SalesReportSale[], returns: readonly SalesReportReturn[]): ReportSummaries {
-  const { sold, soldProducts } = remembered(salesSides, sales, (list) => ({ sold: summarizeReportSales(list), soldProducts: rankSoldProducts(list) }));
-  const returned = remembered(returnsSides, returns, summarizeReportReturns);
-  return { sold, returned, net: netOfSummaries(sold, returned), soldProducts };
+/**
+ * The figures and the best sellers of the sales shown, given as the loaded sales and the places
+ * the page keeps (none: all of them), and of the returns shown.
+ */
+export function reportSummaries(loadedSales: readonly SalesReportSale[], keptSales: Uint8Array | undefined, returns: readonly SalesReportReturn[]): ReportSummaries {
+  const { sold, soldProducts } = keptSales ? soldFigures(loadedSales, keptSales) : remembered(wholeSales, loadedSales, (sales) => soldFigures(sales));
+  const returned = remembered(wholeReturns, returns, summarizeReportReturns);
+  return { sold, soldProducts, returned, net: netOfSummaries(sold, returned) };
 }

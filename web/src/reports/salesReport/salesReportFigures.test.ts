@@ -1,13 +1,17 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { summarizeNetSales, summarizeReportReturns, summarizeReportSales } from './netSales';
-import { rankSoldProducts } from './rankSoldProducts';
+import { netOfSummaries, summarizeReportReturns } from './netSales';
 import { cancelled, electronic, invoiceReturn, manualReturn, remittance } from './salesReportFixtures.testing';
-import type { SalesReportSale } from './salesReportRecords';
+import type { SalesReportReturn, SalesReportSale } from './salesReportRecords';
+import { soldFigures } from './soldFigures';
 import { stockAlerts } from './stockAlerts';
 import { uniqueById } from './uniqueById';
 
-describe('summarizeNetSales', () => {
+const summarizeNetSales = (sales: readonly SalesReportSale[], returns: readonly SalesReportReturn[]) =>
+  netOfSummaries(soldFigures(sales).sold, summarizeReportReturns(returns));
+const summarizeReportSales = (sales: readonly SalesReportSale[]) => soldFigures(sales).sold;
+
+describe('the net figures', () => {
   it('nets the valid sales against both returns and leaves the voided sale out of every figure', () => {
     expect(summarizeNetSales([remittance, electronic, cancelled], [invoiceReturn, manualReturn])).toEqual({
       grossSalesCop: 132_100,
@@ -71,7 +75,7 @@ describe('uniqueById', () => {
   });
 });
 
-describe('rankSoldProducts', () => {
+describe('the products sold', () => {
   const line = (productId: string, productName: string, quantity: number, lineTotalCop: number) => ({
     ...remittance.lines[0],
     productId,
@@ -86,13 +90,31 @@ describe('rankSoldProducts', () => {
       { ...electronic, lines: [line('rope', 'Cuerda renombrada', 0.2, 2_000), line('glue', 'Adhesivo', 2, 800)] },
       { ...cancelled, lines: [line('nail', 'Clavo', 50, 25_000)] },
     ];
-    expect(rankSoldProducts(sales)).toEqual([
+    expect(soldFigures(sales).soldProducts).toEqual([
       { productId: 'glue', name: 'Adhesivo', quantity: 2, valueCop: 800 },
       { productId: 'bolt', name: 'Perno', quantity: 2, valueCop: 800 },
       { productId: 'nail', name: 'Clavo', quantity: 2, valueCop: 500 },
       // The first name met stays; 0.1 + 0.2 shows no binary noise.
       { productId: 'rope', name: 'Cuerda', quantity: 0.3, valueCop: 3_000 },
     ]);
+    // Without the first sale, the rope takes the name its first kept line gives it.
+    expect(soldFigures(sales, Uint8Array.of(0, 1, 1)).soldProducts.find((product) => product.productId === 'rope')?.name).toBe('Cuerda renombrada');
+  });
+
+  it('gives for the places kept of a list what it gives for the same sales listed apart', () => {
+    // Three hundred sales of one to four lines, every seventh cancelled, quantities of three decimals.
+    const sales: SalesReportSale[] = Array.from({ length: 300 }, (_, index) => ({
+      ...(index % 7 === 0 ? cancelled : index % 2 ? electronic : remittance),
+      id: `sale-${index}`,
+      taxCop: index * 19,
+      totalCop: index * 119 + 0.5,
+      lines: Array.from({ length: (index % 4) + 1 }, (_, at) => line(`p-${(index * 3 + at) % 11}`, `Producto ${(index + at) % 13}`, ((index * 7 + at) % 9) / 1000 + at, 100 * at + index)),
+    }));
+    const patterns = [(index: number) => index % 3 === 0, (index: number) => index >= 150, () => false, () => true];
+    for (const keeps of patterns) {
+      const kept = Uint8Array.from(sales, (_, index) => (keeps(index) ? 1 : 0));
+      expect(soldFigures(sales, kept)).toEqual(soldFigures(sales.filter((_, index) => keeps(index))));
+    }
   });
 });
 
