@@ -121,10 +121,11 @@ test('the exits report filters by barcode, opens the document and downloads its 
   await page.getByRole('dialog').getByRole('button', { name: 'Cerrar documento' }).click();
 
   const report = await MovementPage.open(page, 'reporte-salidas');
-  const loaded = await report.panel.locator('.movement-history button').count();
-  expect(loaded).toBeGreaterThan(1);
-  await report.panel.getByRole('searchbox', { name: 'Buscar movimiento' }).fill(cafe.barcode);
   const rows = report.panel.locator('.movement-history button');
+  // The heading shows before the history has arrived: counted at once, the list could still be empty.
+  await expect.poll(() => rows.count()).toBeGreaterThan(1);
+  const loaded = await rows.count();
+  await report.panel.getByRole('searchbox', { name: 'Buscar movimiento' }).fill(cafe.barcode);
   await expect(report.panel.getByText(/^\d+ de \d+ movimientos encontrados\.$/)).toBeVisible();
   const found = await rows.count();
   expect(found).toBeGreaterThan(0);
