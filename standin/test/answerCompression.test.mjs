@@ -64,8 +64,8 @@ describe('answer compression', () => {
     assert.deepEqual(JSON.parse(bytes.toString('utf8')), { status: 'ok' });
   });
 
-  it('sends a list of thousands of records, written in pieces, as the same JSON in every form', async () => {
-    // A past period of its own: 1,700 sales, past the records of one piece several times over.
+  it('sends a list of thousands of records, written in slices, as the same JSON in every form', async () => {
+    // A past period of its own: 1,700 sales, past the records of one slice several times over.
     const to = bogotaDateDaysBefore(new Date(), 200);
     const history = { tenantId: demoTenant.id, days: 10, sales: 1700, lines: 1700, returns: 0, seed: 5, to };
     assert.equal((await fetch(`${origin}/__standin/sales-history`, { method: 'POST', body: JSON.stringify(history) })).status, 200);

@@ -2,7 +2,7 @@ import Negotiator from 'negotiator';
 import { pipeline } from 'node:stream';
 import { answerEncoders } from './answerEncoders.mjs';
 import { compressedAnswer } from './compressedAnswers.mjs';
-import { holdsLongList, jsonPieces } from './jsonPieces.mjs';
+import { holdsLongList, jsonSlices } from './jsonSlices.mjs';
 
 // Reading requests and writing JSON answers.
 
@@ -55,21 +55,21 @@ export function parseJsonBody(text) {
 export const compressedFromCharacters = 1024;
 const encodingNames = Object.keys(answerEncoders);
 
-// An answer holding a list this long goes out in pieces of this many records,
+// An answer holding a list this long goes out in slices of this many records,
 // compressed beside the event loop: its first bytes leave while the rest is
-// still being written. Other requests are served between its pieces; each
+// still being written. Other requests are served between its slices; each
 // record is written whole.
-const piecedFromRecords = 1000;
-const piecesOfRecords = 500;
+const slicedFromRecords = 1000;
+const recordsPerSlice = 500;
 
 // A throwaway answer (server.mjs) has no request to negotiate with.
 const negotiatedEncoding = (req) => new Negotiator(req).encoding(encodingNames, { preferred: encodingNames });
 
-async function sendPieces(res, body, compressed) {
+async function sendSlices(res, body, compressed) {
   try {
-    for (const piece of jsonPieces(body, piecesOfRecords)) {
+    for (const slice of jsonSlices(body, recordsPerSlice)) {
       if (compressed.dropped) return;
-      compressed.write(piece);
+      compressed.write(slice);
       await new Promise((resolve) => setImmediate(resolve));
     }
     compressed.end();
@@ -82,11 +82,11 @@ async function sendPieces(res, body, compressed) {
 export function sendJson(res, status, body) {
   const headers = { 'Content-Type': 'application/json; charset=utf-8' };
   if (res.req) headers.Vary = [res.getHeader('Vary'), 'Accept-Encoding'].filter(Boolean).join(', ');
-  if (res.req && holdsLongList(body, piecedFromRecords)) {
+  if (res.req && holdsLongList(body, slicedFromRecords)) {
     const encoding = negotiatedEncoding(res.req);
     if (encoding) {
       res.writeHead(status, { ...headers, 'Content-Encoding': encoding });
-      return void sendPieces(res, body, compressedAnswer(res, encoding));
+      return void sendSlices(res, body, compressedAnswer(res, encoding));
     }
   }
   const text = body === undefined ? '' : JSON.stringify(body);

@@ -1,12 +1,12 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { holdsLongList, jsonPieces } from '../src/http/jsonPieces.mjs';
+import { holdsLongList, jsonSlices } from '../src/http/jsonSlices.mjs';
 
-// An answer written in pieces must read as the one text JSON.stringify makes.
+// An answer written in slices must read as the one text JSON.stringify makes.
 
 const records = Array.from({ length: 5 }, (_, index) => ({ id: `r-${index}`, name: index === 2 ? 'Año "nuevo"' : 'Café', at: new Date(Date.UTC(2026, 0, index + 1)) }));
 
-describe('jsonPieces', () => {
+describe('jsonSlices', () => {
   it('joins to JSON.stringify of the answer, whatever it holds', () => {
     const bodies = [
       { sales: records, returns: [], summary: { totalCop: 10 }, returnsAvailable: true },
@@ -20,12 +20,12 @@ describe('jsonPieces', () => {
       null,
       { toJSON: () => ['dado', 'por', 'toJSON'] },
     ];
-    for (const body of bodies) assert.equal([...jsonPieces(body, 2)].join(''), JSON.stringify(body), JSON.stringify(body));
+    for (const body of bodies) assert.equal([...jsonSlices(body, 2)].join(''), JSON.stringify(body), JSON.stringify(body));
   });
 
   it('writes a long list a slice of records at a time', () => {
     const [first, second, third, fourth, fifth] = records.map((record) => JSON.stringify(record));
-    assert.deepEqual([...jsonPieces({ sales: records }, 2)], ['{"sales":', '[', `${first},${second}`, `,${third},${fourth}`, `,${fifth}`, ']', '}']);
+    assert.deepEqual([...jsonSlices({ sales: records }, 2)], ['{"sales":', '[', `${first},${second}`, `,${third},${fourth}`, `,${fifth}`, ']', '}']);
   });
 
   it('tells an answer holding a long list from the others', () => {

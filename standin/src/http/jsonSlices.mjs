@@ -1,8 +1,8 @@
-// The JSON text of an answer in pieces that join to JSON.stringify's text:
+// The JSON text of an answer in slices that join to JSON.stringify's text:
 // a long list at the top of the answer goes a slice of records at a time, so
 // that its first bytes can leave before its last ones are written.
 
-const piecesOfList = function* (list, sliceLength) {
+const slicesOfList = function* (list, sliceLength) {
   yield '[';
   for (let start = 0; start < list.length; start += sliceLength) {
     const slice = list.slice(start, start + sliceLength).map((record) => JSON.stringify(record) ?? 'null');
@@ -11,17 +11,17 @@ const piecesOfList = function* (list, sliceLength) {
   yield ']';
 };
 
-const piecesOfValue = (value, sliceLength) => (Array.isArray(value) ? piecesOfList(value, sliceLength) : [JSON.stringify(value)]);
+const slicesOfValue = (value, sliceLength) => (Array.isArray(value) ? slicesOfList(value, sliceLength) : [JSON.stringify(value)]);
 
-/** Whether the answer holds a list long enough to go in pieces. */
+/** Whether the answer holds a list long enough to go in slices. */
 export function holdsLongList(body, longFrom) {
   if (Array.isArray(body)) return body.length >= longFrom;
   return typeof body === 'object' && body !== null && Object.values(body).some((value) => Array.isArray(value) && value.length >= longFrom);
 }
 
-export function* jsonPieces(body, sliceLength) {
+export function* jsonSlices(body, sliceLength) {
   if (typeof body !== 'object' || body === null || typeof body.toJSON === 'function' || Array.isArray(body)) {
-    yield* piecesOfValue(body, sliceLength);
+    yield* slicesOfValue(body, sliceLength);
     return;
   }
   let separator = '{';
@@ -30,7 +30,7 @@ export function* jsonPieces(body, sliceLength) {
     if (value === undefined || typeof value === 'function' || typeof value === 'symbol') continue;
     yield `${separator}${JSON.stringify(key)}:`;
     separator = ',';
-    yield* piecesOfValue(value, sliceLength);
+    yield* slicesOfValue(value, sliceLength);
   }
   yield separator === '{' ? '{}' : '}';
 }
