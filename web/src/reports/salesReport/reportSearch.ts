@@ -1,3 +1,4 @@
+import { keptFor } from '../../core/memo/keptFor';
 import { foldSearchText } from '../../core/text/foldSearchText';
 
 /** The search text as the report compares it: folded like every other search, so "lucia" finds "Lucía". */
@@ -13,10 +14,5 @@ type SearchFields<Record> = (record: Record) => readonly (string | null | undefi
 
 /** Each record's fields, joined by blanks and folded, at the record's place in the list; made on first use and kept. */
 export function reportSearchTexts<Record extends object>(list: readonly Record[], fields: SearchFields<Record>): readonly string[] {
-  let texts = listTexts.get(list);
-  if (texts === undefined) {
-    texts = list.map((record) => foldSearchText(fields(record).map((field) => field ?? '').join(' ')));
-    listTexts.set(list, texts);
-  }
-  return texts;
+  return keptFor(listTexts, list, () => list.map((record) => foldSearchText(fields(record).map((field) => field ?? '').join(' '))));
 }

@@ -1,3 +1,4 @@
+import { keptFor } from '../../core/memo/keptFor';
 import { netOfSummaries, summarizeReportReturns, type NetSalesSummary, type ReportReturnsSummary } from './netSales';
 import { soldFigures, type SoldFigures } from './soldFigures';
 import type { SalesReportReturn, SalesReportSale } from './salesReportRecords';
@@ -12,21 +13,12 @@ export interface ReportSummaries extends SoldFigures {
 const wholeSales = new WeakMap<readonly SalesReportSale[], SoldFigures>();
 const wholeReturns = new WeakMap<readonly SalesReportReturn[], ReportReturnsSummary>();
 
-function remembered<Key extends object, Value>(cache: WeakMap<Key, Value>, key: Key, make: (key: Key) => Value): Value {
-  let value = cache.get(key);
-  if (value === undefined) {
-    value = make(key);
-    cache.set(key, value);
-  }
-  return value;
-}
-
 /**
  * The figures and the best sellers of the sales shown, given as the loaded sales and the places
  * the page keeps (none: all of them), and of the returns shown.
  */
 export function reportSummaries(loadedSales: readonly SalesReportSale[], keptSales: Uint8Array | undefined, returns: readonly SalesReportReturn[]): ReportSummaries {
-  const { sold, soldProducts } = keptSales ? soldFigures(loadedSales, keptSales) : remembered(wholeSales, loadedSales, (sales) => soldFigures(sales));
-  const returned = remembered(wholeReturns, returns, summarizeReportReturns);
+  const { sold, soldProducts } = keptSales ? soldFigures(loadedSales, keptSales) : keptFor(wholeSales, loadedSales, (sales) => soldFigures(sales));
+  const returned = keptFor(wholeReturns, returns, summarizeReportReturns);
   return { sold, soldProducts, returned, net: netOfSummaries(sold, returned) };
 }

@@ -1,3 +1,4 @@
+import { keptFor } from '../../core/memo/keptFor';
 import { isCancelledSale } from '../salesRecords';
 import { numberOrZero, roundedTotal, sumOf } from '../sumOf';
 import type { ReportSalesSummary } from './netSales';
@@ -88,15 +89,6 @@ function basisOf(sales: readonly CountedSale[]): SalesBasis {
 
 const bases = new WeakMap<readonly CountedSale[], SalesBasis>();
 
-function rememberedBasis(sales: readonly CountedSale[]): SalesBasis {
-  let basis = bases.get(sales);
-  if (basis === undefined) {
-    basis = basisOf(sales);
-    bases.set(sales, basis);
-  }
-  return basis;
-}
-
 const spanishOrder = new Intl.Collator('es');
 
 /**
@@ -104,7 +96,7 @@ const spanishOrder = new Intl.Collator('es');
  * in the list's order, and a product takes the first name its kept lines give it.
  */
 export function soldFigures(sales: readonly CountedSale[], kept?: Uint8Array): SoldFigures {
-  const basis = rememberedBasis(sales);
+  const basis = keptFor(bases, sales, basisOf);
   let tickets = 0;
   let units = 0;
   let taxCop = 0;
@@ -133,7 +125,7 @@ export function soldFigures(sales: readonly CountedSale[], kept?: Uint8Array): S
       }
     }
   }
-  for (const product of ranked) product.quantity = Math.round(product.quantity * 1000) / 1000;
+  for (const product of ranked) product.quantity = roundedTotal(product.quantity);
   ranked.sort((left, right) => right.quantity - left.quantity || right.valueCop - left.valueCop || spanishOrder.compare(left.name, right.name));
   return {
     sold: {

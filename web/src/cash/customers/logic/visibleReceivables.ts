@@ -1,4 +1,5 @@
 import type { Receivable, ReceivableStatus } from '../../receivableRecord';
+import { keptFor } from '../../../core/memo/keptFor';
 import { foldSearchText } from '../../../core/text/foldSearchText';
 
 export type ReceivableFilter = 'all' | Exclude<ReceivableStatus, 'paid'>;
@@ -17,30 +18,25 @@ export const receivableFilters: readonly { value: ReceivableFilter; label: strin
 const searchIndexes = new WeakMap<readonly Receivable[], string[]>();
 const separator = '\u0000';
 
-function searchIndexOf(receivables: readonly Receivable[]): string[] {
-  let index = searchIndexes.get(receivables);
-  if (!index) {
-    // A customer's name repeats on each of its receivables, and folding its accents is the dear
-    // part: fold each name once.
-    const foldedNames = new Map<string, string>();
-    const foldName = (name: string) => {
-      let folded = foldedNames.get(name);
-      if (folded === undefined) foldedNames.set(name, (folded = foldSearchText(name)));
-      return folded;
-    };
-    index = receivables.map(
-      (receivable) =>
-        foldName(receivable.customerName ?? '') + separator + foldSearchText(receivable.customerDocumentNumber ?? '') + separator + foldSearchText(receivable.saleNumber ?? ''),
-    );
-    searchIndexes.set(receivables, index);
-  }
-  return index;
+// A customer's name repeats on each of its receivables, and folding its accents is the dear part:
+// fold each name once.
+function searchIndexFor(receivables: readonly Receivable[]): string[] {
+  const foldedNames = new Map<string, string>();
+  const foldName = (name: string) => {
+    let folded = foldedNames.get(name);
+    if (folded === undefined) foldedNames.set(name, (folded = foldSearchText(name)));
+    return folded;
+  };
+  return receivables.map(
+    (receivable) =>
+      foldName(receivable.customerName ?? '') + separator + foldSearchText(receivable.customerDocumentNumber ?? '') + separator + foldSearchText(receivable.saleNumber ?? ''),
+  );
 }
 
 /** The rows the list shows: open ones of the chosen status whose customer, document or number hold the query. */
 export function visibleReceivables(receivables: readonly Receivable[], filter: ReceivableFilter, query: string): Receivable[] {
   const wanted = foldSearchText(query);
-  const index = wanted ? searchIndexOf(receivables) : null;
+  const index = wanted ? keptFor(searchIndexes, receivables, searchIndexFor) : null;
   return receivables.filter(
     (receivable, at) =>
       receivable.status !== 'paid' && (filter === 'all' || receivable.status === filter) && (!index || (index[at] as string).includes(wanted)),

@@ -1,3 +1,4 @@
+import { keptFor } from '../../../../core/memo/keptFor';
 import { foldSearchText } from '../../../../core/text/foldSearchText';
 import type { RankedCustomer } from './rankCustomers';
 
@@ -5,14 +6,8 @@ import type { RankedCustomer } from './rankCustomers';
 // the folded texts of its rows are kept with it.
 const foldedTexts = new WeakMap<readonly RankedCustomer[], string[]>();
 
-function foldedTextsOf(rows: readonly RankedCustomer[]): string[] {
-  let texts = foldedTexts.get(rows);
-  if (!texts) {
-    texts = rows.map(({ customer }) => foldSearchText(`${customer.name} ${customer.documentNumber} ${customer.phone}`));
-    foldedTexts.set(rows, texts);
-  }
-  return texts;
-}
+const foldedTextsOf = (rows: readonly RankedCustomer[]) =>
+  keptFor(foldedTexts, rows, () => rows.map(({ customer }) => foldSearchText(`${customer.name} ${customer.documentNumber} ${customer.phone}`)));
 
 /** The rows whose name, document or phone contain the query, accents and case aside. */
 export function searchRankedCustomers(rows: readonly RankedCustomer[], query: string): RankedCustomer[] {
