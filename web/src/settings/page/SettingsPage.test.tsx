@@ -1,4 +1,4 @@
-import { act, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import type { ReactNode } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
@@ -72,7 +72,12 @@ function deferred<T>() {
   return { promise, resolve, reject };
 }
 
-function renderPage(changes: Partial<SettingsInputs> = {}) {
+// Opens every section as the operator would, with a click on its heading.
+function openEverySection() {
+  for (const summary of document.querySelectorAll('.settings-disclosure summary')) fireEvent.click(summary);
+}
+
+function renderPage(changes: Partial<SettingsInputs> = {}, { opened = true } = {}) {
   const inputs: SettingsInputs = {
     tenantId,
     role: 'owner',
@@ -85,7 +90,13 @@ function renderPage(changes: Partial<SettingsInputs> = {}) {
     ...changes,
   };
   const view = render(<SettingsPage {...inputs} />);
-  return { ...view, inputs, rerender: (more: Partial<SettingsInputs>) => view.rerender(<SettingsPage {...inputs} {...more} />) };
+  if (opened) openEverySection();
+  const rerender = (more: Partial<SettingsInputs>) => {
+    view.rerender(<SettingsPage {...inputs} {...more} />);
+    // Another tenant starts from a fresh page, every section closed again.
+    if (opened && more.tenantId !== undefined) openEverySection();
+  };
+  return { ...view, inputs, rerender };
 }
 
 // Buttons found by their text or label: the page is large, and role queries over it are slow.
@@ -111,17 +122,35 @@ beforeEach(() => {
 
 describe('the settings frame', () => {
   it('shows the sections in order with their badges, read from both bootstraps at once', async () => {
-    renderPage();
+    renderPage({}, { opened: false });
     expect(screen.getByRole('status')?.textContent).toContain('Cargando configuración…');
     expect(loadCommercialBootstrap).toHaveBeenCalledWith(tenantId);
     expect(loadInventoryBootstrap).toHaveBeenCalledWith(tenantId);
-    await screen.findByDisplayValue('Tienda Demo S.A.S.');
+    await screen.findByText('Permisos para Sede Centro');
     const titles = [...document.querySelectorAll('.settings-disclosure summary strong')].map((title) => title.textContent);
     expect(titles).toEqual(['Permisos', 'Accesos de operadores', 'Activación DIAN', 'Reglas de caja', 'Presentación y datos de factura', 'Ventas a crédito', 'Productos repetidos', 'Reglas de facturación', 'Sucursales', 'Bodegas', 'Vendedores', 'Medios de pago']);
     const badges = [...document.querySelectorAll('.settings-disclosure summary')].map((summary) => summary.children[1]?.textContent);
     expect(badges).toEqual(['Solo Dirección', 'Solo Dirección', 'Producción', 'Por turno', 'Carta', 'Inactivo', 'Líneas separadas', '0 activas', '1', '1', '1', '2']);
     expect(document.querySelectorAll('.settings-disclosure[open]')).toHaveLength(0);
     expect(screen.queryByText('Cargando configuración…')).toBeNull();
+  });
+
+  it('draws a closed section when it first opens, with what the page read, and keeps it drawn; the sections that read their own data are there from the start', async () => {
+    renderPage({}, { opened: false });
+    await screen.findByText('Permisos para Sede Centro');
+    expect(section('Accesos de operadores').textContent).toContain('Accesos administrables');
+    expect(button('Numeración DIAN guardada')).toBeTruthy();
+    expect(screen.queryByDisplayValue('Tienda Demo S.A.S.')).toBeNull();
+    expect(section('Medios de pago').querySelector('.settings-disclosure-body')?.childElementCount).toBe(0);
+
+    const profile = section('Presentación y datos de factura');
+    fireEvent.click(profile.querySelector('summary')!);
+    expect(within(profile).getByDisplayValue('Tienda Demo S.A.S.')).toBeTruthy();
+    fireEvent.change(within(profile).getByLabelText('Nombre visible'), { target: { value: 'Donde Ana' } });
+    fireEvent.click(profile.querySelector('summary')!);
+    fireEvent.click(profile.querySelector('summary')!);
+    expect((within(profile).getByLabelText('Nombre visible') as HTMLInputElement).value).toBe('Donde Ana');
+    expect(section('Medios de pago').querySelector('.settings-disclosure-body')?.childElementCount).toBe(0);
   });
 
   it("keeps the team's sections to the owner, and the accesses to an owner who manages the tenant", async () => {

@@ -43,18 +43,18 @@ function TenantSettings({ tenantId, role, canManage, isSuperAdmin, isActive, bra
       <div className={`settings-disclosure-list ${styles.list}`}>
         {isOwner ? (
           <>
-            <SettingsDisclosure {...sectionHeadings.permissions} badge={sectionBadges.ownerOnly}>
+            <SettingsDisclosure {...sectionHeadings.permissions} badge={sectionBadges.ownerOnly} readsOnOpening>
               <OperatorPermissionsCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} />
             </SettingsDisclosure>
-            <SettingsDisclosure {...sectionHeadings.operatorAccess} badge={sectionBadges.ownerOnly}>
+            <SettingsDisclosure {...sectionHeadings.operatorAccess} badge={sectionBadges.ownerOnly} readsOnOpening>
               <OperatorAccessManager tenantId={tenantId} isActive={isActive} mayManage={canManage && isOwner} />
             </SettingsDisclosure>
           </>
         ) : null}
-        <SettingsDisclosure {...sectionHeadings.dianActivation} badge={sectionBadges.dianActivation}>
+        <SettingsDisclosure {...sectionHeadings.dianActivation} badge={sectionBadges.dianActivation} readsOnOpening>
           <DianActivationWizard tenantId={tenantId} isActive={isActive} canManage={canManage} onNumberingSaved={reloadNumbering} />
         </SettingsDisclosure>
-        <SettingsDisclosure {...sectionHeadings.cashRules} badge={sectionBadges.cashRules}>
+        <SettingsDisclosure {...sectionHeadings.cashRules} badge={sectionBadges.cashRules} readsOnOpening>
           <CashRegisterRulesCard tenantId={tenantId} branches={data.catalogs.branches} isActive={isActive} mayManage={canManage && isOwner} />
         </SettingsDisclosure>
         <SettingsDisclosure {...sectionHeadings.profile} badge={sectionBadges.printFormat(data.profile.defaultPrintFormat)}>
