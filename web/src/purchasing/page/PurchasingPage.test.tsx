@@ -6,6 +6,9 @@ import type { TenantBranding } from '../../core/theme/tenantBranding';
 import type { PurchasingView } from '../../core/workspace/workspaceTasks';
 import { loadPurchasingBootstrap } from '../api/purchasingApi';
 import { todayInBogota } from '../logic/purchaseText';
+import { listSupplierPayables, listSupplierPayments } from '../payables/payablesApi';
+import { getSupplierPerformance } from '../performance/supplierPerformanceApi';
+import { listSupplierReturns } from '../returns/supplierReturnsApi';
 import { listPurchases } from '../summary/purchasesApi';
 import { currentMonthPeriod } from '../summary/purchasesInPeriod';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
@@ -13,6 +16,9 @@ import { PurchasingPage } from './PurchasingPage';
 
 vi.mock('../api/purchasingApi', () => ({ loadPurchasingBootstrap: vi.fn() }));
 vi.mock('../summary/purchasesApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listPurchases: vi.fn() }));
+vi.mock('../payables/payablesApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listSupplierPayables: vi.fn(), listSupplierPayments: vi.fn() }));
+vi.mock('../returns/supplierReturnsApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listSupplierReturns: vi.fn() }));
+vi.mock('../performance/supplierPerformanceApi', async (importOriginal) => ({ ...(await importOriginal<object>()), getSupplierPerformance: vi.fn() }));
 // The form has its own tests; here it only shows which bootstrap it was given.
 vi.mock('../entry/PurchaseEntry', () => ({
   PurchaseEntry: ({ bootstrap }: { bootstrap: PurchasingBootstrap }) => <p>Proveedores: {bootstrap.suppliers.map((supplier) => supplier.name).join(', ')}</p>,
@@ -47,6 +53,7 @@ const page = (isActive: boolean, view: PurchasingView = 'purchase', isDirection 
 beforeEach(() => {
   vi.mocked(loadPurchasingBootstrap).mockReset();
   vi.mocked(listPurchases).mockReset().mockResolvedValue({ purchases: [] });
+  for (const read of [listSupplierPayables, listSupplierPayments, listSupplierReturns, getSupplierPerformance]) vi.mocked(read).mockReset().mockResolvedValue(undefined as never);
 });
 
 describe('the purchasing frame', () => {
@@ -92,26 +99,34 @@ describe('the purchasing frame', () => {
     expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(3);
   });
 
-  it('sends the summary\'s first list together with the bootstrap, and only with the first one', async () => {
+  const month = () => currentMonthPeriod(todayInBogota());
+  it.each([
+    { view: 'summary' as const, shown: 'Resumen', read: () => listPurchases, asked: () => ['tenant', month()] },
+    { view: 'payables' as const, shown: 'Tablero', read: () => listSupplierPayables, asked: () => ['tenant'] },
+    { view: 'payments' as const, shown: 'Pagos', read: () => listSupplierPayments, asked: () => ['tenant', { ...month(), supplierId: '', paymentMethodId: '' }] },
+    { view: 'returns' as const, shown: 'Devoluciones', read: () => listSupplierReturns, asked: () => ['tenant'] },
+    { view: 'performance' as const, shown: 'Desempeño', read: () => getSupplierPerformance, asked: () => ['tenant'] },
+  ])('sends the first read of "$view" together with the bootstrap, and only with the first one', async ({ view, shown, read, asked }) => {
+    const reads = [listPurchases, listSupplierPayables, listSupplierPayments, listSupplierReturns, getSupplierPerformance];
     let answerBootstrap!: (bootstrap: PurchasingBootstrap) => void;
     vi.mocked(loadPurchasingBootstrap)
       .mockReturnValueOnce(new Promise((resolve) => (answerBootstrap = resolve)))
       .mockResolvedValueOnce(bootstrapWith('Eléctricos'));
-    render(page(true, 'summary'));
+    render(page(true, view));
     expect(loadPurchasingBootstrap).toHaveBeenCalledTimes(1);
-    expect(listPurchases).toHaveBeenCalledWith('tenant', currentMonthPeriod(todayInBogota()));
+    expect(read()).toHaveBeenCalledWith(...asked());
     act(() => answerBootstrap(bootstrapWith('Tostadores')));
-    await screen.findByText('Resumen de Tostadores · Dirección');
+    await screen.findByText(`${shown} de Tostadores · Dirección`);
     act(() => publishDataChange('tenant', ['purchases']));
-    await screen.findByText('Resumen de Eléctricos · Dirección');
-    expect(listPurchases).toHaveBeenCalledTimes(1);
+    await screen.findByText(`${shown} de Eléctricos · Dirección`);
+    for (const each of reads) expect(each).toHaveBeenCalledTimes(each === read() ? 1 : 0);
   });
 
-  it('sends no list for the other views', async () => {
+  it('sends nothing ahead for the purchase form', async () => {
     vi.mocked(loadPurchasingBootstrap).mockResolvedValue(bootstrapWith('Tostadores'));
-    render(page(true, 'payables'));
-    await screen.findByText('Tablero de Tostadores · Dirección');
-    expect(listPurchases).not.toHaveBeenCalled();
+    render(page(true, 'purchase'));
+    await screen.findByText('Proveedores: Tostadores');
+    for (const each of [listPurchases, listSupplierPayables, listSupplierPayments, listSupplierReturns, getSupplierPerformance]) expect(each).not.toHaveBeenCalled();
   });
 
   it('neither loads nor listens while its tab is hidden', async () => {

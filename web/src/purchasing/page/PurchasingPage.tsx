@@ -10,8 +10,8 @@ import { SupplierPaymentsReport } from '../paymentsReport/SupplierPaymentsReport
 import { SupplierPerformanceView } from '../performance/SupplierPerformanceView';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { SupplierReturnsView } from '../returns/SupplierReturnsView';
-import { sendFirstPurchaseList, type FirstPurchaseList } from '../summary/firstPurchaseList';
 import { PurchasesSummary } from '../summary/PurchasesSummary';
+import { sendFirstViewReads, type FirstViewReads } from './firstViewReads';
 import { PurchasingEmptyState } from './PurchasingEmptyState';
 import type { PurchasingInputs } from './purchasingInputs';
 import { purchasingKicker, purchasingPageTexts, purchasingViewHeadings } from './purchasingViews';
@@ -27,38 +27,38 @@ interface PurchasingViewProps extends Omit<PurchasingInputs, 'view'> {
 
 interface PurchasingData {
   bootstrap: PurchasingBootstrap;
-  firstPurchaseList?: FirstPurchaseList;
+  firstReads: FirstViewReads;
 }
 
 interface PurchasingViewContentProps extends PurchasingViewProps {
   view: PurchasingInputs['view'];
-  firstPurchaseList?: FirstPurchaseList;
+  firstReads: FirstViewReads;
 }
 
-function PurchasingViewContent({ view, firstPurchaseList, ...props }: PurchasingViewContentProps) {
+function PurchasingViewContent({ view, firstReads, ...props }: PurchasingViewContentProps) {
   switch (view) {
     case 'purchase':
       return <PurchaseEntry {...props} />;
     case 'summary':
-      return <PurchasesSummary {...props} firstPurchaseList={firstPurchaseList} />;
+      return <PurchasesSummary {...props} firstRead={firstReads.summary} />;
     case 'payables':
-      return <PayablesBoard {...props} />;
+      return <PayablesBoard {...props} firstRead={firstReads.payables} />;
     case 'payments':
-      return <SupplierPaymentsReport {...props} />;
+      return <SupplierPaymentsReport {...props} firstRead={firstReads.payments} />;
     case 'returns':
-      return <SupplierReturnsView {...props} />;
+      return <SupplierReturnsView {...props} firstRead={firstReads.returns} />;
     case 'performance':
-      return <SupplierPerformanceView {...props} />;
+      return <SupplierPerformanceView {...props} firstRead={firstReads.performance} />;
   }
 }
 
 export function PurchasingPage({ branding, isActive, isDirection, tenantId, tenantName, view }: PurchasingInputs) {
   // Loaded and listened to only while the tab is shown; a failed reload keeps what is shown.
-  // The summary's first list leaves with the first reference data (firstPurchaseList.ts).
+  // The view's first read leaves with the first reference data (logic/firstViewRead.ts).
   const { data, loading, error, reload } = useRemoteData<PurchasingData>(
     async (): Promise<PurchasingData> => {
-      const firstPurchaseList: FirstPurchaseList | undefined = view === 'summary' && !data ? sendFirstPurchaseList(tenantId) : undefined;
-      return { bootstrap: await loadPurchasingBootstrap(tenantId), firstPurchaseList };
+      const firstReads = data ? {} : sendFirstViewReads(view, tenantId);
+      return { bootstrap: await loadPurchasingBootstrap(tenantId), firstReads };
     },
     [tenantId],
     { tenantId, topics: reloadTopics, enabled: isActive },
@@ -87,7 +87,7 @@ export function PurchasingPage({ branding, isActive, isDirection, tenantId, tena
       ) : null}
       <PurchasingViewContent
         view={view}
-        firstPurchaseList={data?.firstPurchaseList}
+        firstReads={data.firstReads}
         bootstrap={bootstrap}
         branding={branding}
         isActive={isActive}

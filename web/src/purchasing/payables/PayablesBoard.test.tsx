@@ -9,7 +9,7 @@ import type { SupplierPayable, SupplierPayablesAnswer, SupplierPayment } from '.
 import { createSupplierPayment, listSupplierPayables } from './payablesApi';
 import { PayablesBoard } from './PayablesBoard';
 
-vi.mock('./payablesApi', () => ({ listSupplierPayables: vi.fn(), createSupplierPayment: vi.fn() }));
+vi.mock('./payablesApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listSupplierPayables: vi.fn(), createSupplierPayment: vi.fn() }));
 const list = vi.mocked(listSupplierPayables);
 const create = vi.mocked(createSupplierPayment);
 

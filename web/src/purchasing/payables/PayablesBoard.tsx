@@ -2,7 +2,8 @@ import { useState } from 'react';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { todayInBogota } from '../logic/purchaseText';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
-import type { SupplierPayment } from './payableRecords';
+import type { FirstViewRead } from '../logic/firstViewRead';
+import type { SupplierPayablesAnswer, SupplierPayment } from './payableRecords';
 import { PayableCard } from './PayableCard';
 import { filterCounts, payablesGroups, workingPayables, type PayablesFilter } from './payablesBoardLogic';
 import { PayablesOverview } from './PayablesOverview';
@@ -18,13 +19,15 @@ export interface PayablesBoardProps {
   branding: TenantBranding;
   tenantId: string;
   tenantName: string;
+  /** The starting payables, sent by the page together with this bootstrap. */
+  firstRead?: FirstViewRead<SupplierPayablesAnswer>;
 }
 
 const filters: readonly PayablesFilter[] = ['all', 'overdue', 'soon'];
 
 /** What is owed to suppliers, most urgent first, and the payment of one invoice at a time. */
-export function PayablesBoard({ bootstrap, branding, tenantId, tenantName }: PayablesBoardProps) {
-  const list = usePayablesList(tenantId, bootstrap);
+export function PayablesBoard({ bootstrap, branding, tenantId, tenantName, firstRead }: PayablesBoardProps) {
+  const list = usePayablesList(tenantId, bootstrap, firstRead);
   const [filter, setFilter] = useState<PayablesFilter>('all');
   const [chosenId, setChosenId] = useState<string | null>(null);
   const [paymentMethodId, setPaymentMethodId] = useState<string | null>(null);

@@ -10,8 +10,10 @@ import type {
   SupplierPaymentsAnswer,
 } from './payableRecords';
 
+export const supplierPayablesPath = '/v1/supplier-payables';
+
 export function listSupplierPayables(tenantId: string): Promise<SupplierPayablesAnswer> {
-  return apiRequest<SupplierPayablesAnswer>('/v1/supplier-payables', tenantId, {});
+  return apiRequest<SupplierPayablesAnswer>(supplierPayablesPath, tenantId, {});
 }
 
 const filterOrder = ['from', 'paymentMethodId', 'supplierId', 'to'] as const;
@@ -27,8 +29,12 @@ export function supplierPaymentsQuery(filters: SupplierPaymentFilters): string {
   return text ? `?${text}` : '';
 }
 
+export function supplierPaymentsPath(filters: SupplierPaymentFilters): string {
+  return `/v1/supplier-payments${supplierPaymentsQuery(filters)}`;
+}
+
 export function listSupplierPayments(tenantId: string, filters: SupplierPaymentFilters): Promise<SupplierPaymentsAnswer> {
-  return apiRequest<SupplierPaymentsAnswer>(`/v1/supplier-payments${supplierPaymentsQuery(filters)}`, tenantId, {});
+  return apiRequest<SupplierPaymentsAnswer>(supplierPaymentsPath(filters), tenantId, {});
 }
 
 /**

@@ -3,9 +3,10 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { subscribeDataChange } from '../../core/bus/dataChangeBus';
 import { usePageIsActive } from '../../core/ui/pageActivity';
+import { useFirstViewRead, type FirstViewRead } from '../logic/firstViewRead';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { emptyPayablesSummary, type SupplierPayablesAnswer } from './payableRecords';
-import { listSupplierPayables } from './payablesApi';
+import { listSupplierPayables, supplierPayablesPath } from './payablesApi';
 import { payablesTexts } from './payablesTexts';
 
 export interface PayablesList extends SupplierPayablesAnswer {
@@ -22,17 +23,18 @@ export function failureMessage(failure: unknown, fallback: string): string {
   return failure instanceof Error && failure.message ? failure.message : fallback;
 }
 
-export function usePayablesList(tenantId: string, bootstrap: PurchasingBootstrap): PayablesList {
+export function usePayablesList(tenantId: string, bootstrap: PurchasingBootstrap, firstRead?: FirstViewRead<SupplierPayablesAnswer>): PayablesList {
   const [answer, setAnswer] = useState<SupplierPayablesAnswer>({ payables: [], summary: emptyPayablesSummary });
   const [error, setError] = useState<string | null>(null);
   const [answered, setAnswered] = useState(false);
   const loadNumber = useRef(0);
   const pageActive = usePageIsActive();
+  const read = useFirstViewRead(firstRead);
 
   const load = useCallback(() => {
     loadNumber.current += 1;
     const number = loadNumber.current;
-    listSupplierPayables(tenantId).then(
+    read(supplierPayablesPath, () => listSupplierPayables(tenantId)).then(
       (fresh) => {
         if (number !== loadNumber.current) return;
         setAnswer(fresh);
@@ -45,7 +47,7 @@ export function usePayablesList(tenantId: string, bootstrap: PurchasingBootstrap
         setAnswered(true);
       },
     );
-  }, [tenantId]);
+  }, [tenantId, read]);
 
   const replace = useCallback((fresh: SupplierPayablesAnswer) => {
     loadNumber.current += 1;

@@ -8,7 +8,7 @@ import { listSupplierPayments } from '../payables/payablesApi';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { SupplierPaymentsReport } from './SupplierPaymentsReport';
 
-vi.mock('../payables/payablesApi', () => ({ listSupplierPayments: vi.fn() }));
+vi.mock('../payables/payablesApi', async (importOriginal) => ({ ...(await importOriginal<object>()), listSupplierPayments: vi.fn() }));
 vi.mock('../../core/spreadsheet/xlsxWriter', () => ({ downloadXlsxWorkbook: vi.fn() }));
 vi.mock('../logic/purchaseText', async (importOriginal) => ({ ...(await importOriginal<object>()), todayInBogota: () => '2026-12-16' }));
 // The voucher has its own tests; here it only shows which payment it was opened for.

@@ -1,13 +1,14 @@
 import { useState } from 'react';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { useRemoteData } from '../../core/ui/useRemoteData';
-import { formatPurchaseCop, todayInBogota } from '../logic/purchaseText';
-import { emptyPaymentsSummary, type SupplierPayment } from '../payables/payableRecords';
-import { listSupplierPayments } from '../payables/payablesApi';
+import { formatPurchaseCop } from '../logic/purchaseText';
+import { useFirstViewRead, type FirstViewRead } from '../logic/firstViewRead';
+import { emptyPaymentsSummary, type SupplierPayment, type SupplierPaymentsAnswer } from '../payables/payableRecords';
+import { listSupplierPayments, supplierPaymentsPath } from '../payables/payablesApi';
 import { SupplierPaymentReceiptDialog } from '../payables/SupplierPaymentReceiptDialog';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
-import { currentMonthPeriod } from '../summary/purchasesInPeriod';
 import { downloadPaymentsWorkbook } from './paymentsWorkbook';
+import { startingPaymentFilters } from './startingPaymentFilters';
 import { paymentsReportTexts as texts } from './paymentsReportTexts';
 import styles from './SupplierPaymentsReport.module.css';
 import { DateInput, Table, type TableColumn } from '../../core/ui';
@@ -17,14 +18,17 @@ export interface SupplierPaymentsReportProps {
   branding: TenantBranding;
   tenantId: string;
   tenantName: string;
+  /** The starting payments, sent by the page together with this bootstrap. */
+  firstRead?: FirstViewRead<SupplierPaymentsAnswer>;
 }
 
 /** "Pagos a proveedores": the payments of a period as the server sums them, each with its voucher. */
-export function SupplierPaymentsReport({ bootstrap, branding, tenantId, tenantName }: SupplierPaymentsReportProps) {
-  const [filters, setFilters] = useState(() => ({ ...currentMonthPeriod(todayInBogota()), supplierId: '', paymentMethodId: '' }));
+export function SupplierPaymentsReport({ bootstrap, branding, tenantId, tenantName, firstRead }: SupplierPaymentsReportProps) {
+  const [filters, setFilters] = useState(startingPaymentFilters);
   const [opened, setOpened] = useState<SupplierPayment | null>(null);
+  const read = useFirstViewRead(firstRead);
   const { data, error } = useRemoteData(
-    () => listSupplierPayments(tenantId, filters),
+    () => read(supplierPaymentsPath(filters), () => listSupplierPayments(tenantId, filters)),
     [filters.from, filters.to, filters.supplierId, filters.paymentMethodId, bootstrap],
     { tenantId, topics: [] },
   );

@@ -5,7 +5,7 @@ import { getSupplierPerformance } from './supplierPerformanceApi';
 import type { SupplierPerformance } from './supplierPerformanceRecords';
 import { SupplierPerformanceView } from './SupplierPerformanceView';
 
-vi.mock('./supplierPerformanceApi', () => ({ getSupplierPerformance: vi.fn() }));
+vi.mock('./supplierPerformanceApi', async (importOriginal) => ({ ...(await importOriginal<object>()), getSupplierPerformance: vi.fn() }));
 const load = vi.mocked(getSupplierPerformance);
 
 const bootstrap = { suppliers: [], products: [], locations: [], paymentMethods: [], recentPurchases: [] } as PurchasingBootstrap;

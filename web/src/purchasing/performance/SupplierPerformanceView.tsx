@@ -1,22 +1,30 @@
 import { useRemoteData } from '../../core/ui/useRemoteData';
 import { formatPurchaseCop } from '../logic/purchaseText';
+import { useFirstViewRead, type FirstViewRead } from '../logic/firstViewRead';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { performanceFigures, performanceTexts as texts, rankSuppliers } from './performanceText';
-import { getSupplierPerformance } from './supplierPerformanceApi';
+import { getSupplierPerformance, supplierPerformancePath } from './supplierPerformanceApi';
+import type { SupplierPerformance } from './supplierPerformanceRecords';
 import styles from './SupplierPerformance.module.css';
 
 export interface SupplierPerformanceViewProps {
   bootstrap: PurchasingBootstrap;
   tenantId: string;
+  /** The starting ranking, sent by the page together with this bootstrap. */
+  firstRead?: FirstViewRead<SupplierPerformance[]>;
 }
 
 const noTopics = [] as const;
 
 /** The suppliers ranked by what the shop bought from them, with the server's measures. */
-export function SupplierPerformanceView({ bootstrap, tenantId }: SupplierPerformanceViewProps) {
+export function SupplierPerformanceView({ bootstrap, tenantId, firstRead }: SupplierPerformanceViewProps) {
   // Follows the frame's reference data, which reloads on every announced change; a failed
   // reload keeps the ranking shown.
-  const { data, error } = useRemoteData((signal) => getSupplierPerformance(tenantId, signal), [bootstrap, tenantId], { tenantId, topics: noTopics });
+  const read = useFirstViewRead(firstRead);
+  const { data, error } = useRemoteData((signal) => read(supplierPerformancePath, () => getSupplierPerformance(tenantId, signal)), [bootstrap, tenantId], {
+    tenantId,
+    topics: noTopics,
+  });
   const suppliers = data ? rankSuppliers(data) : [];
   return (
     <div className={styles.view}>

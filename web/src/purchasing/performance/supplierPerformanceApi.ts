@@ -2,7 +2,9 @@
 import { apiRequest } from '../../core/api/apiRequest';
 import type { SupplierPerformance, SupplierPerformanceAnswer } from './supplierPerformanceRecords';
 
+export const supplierPerformancePath = '/v1/supplier-performance';
+
 export async function getSupplierPerformance(tenantId: string, signal?: AbortSignal): Promise<SupplierPerformance[]> {
-  const answer = await apiRequest<SupplierPerformanceAnswer>('/v1/supplier-performance', tenantId, { signal });
+  const answer = await apiRequest<SupplierPerformanceAnswer>(supplierPerformancePath, tenantId, { signal });
   return answer.suppliers;
 }

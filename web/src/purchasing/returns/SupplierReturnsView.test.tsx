@@ -11,7 +11,7 @@ import { recordedReturn } from './supplierReturnFixtures.testing';
 import { createSupplierReturn, listSupplierReturns } from './supplierReturnsApi';
 import { SupplierReturnsView } from './SupplierReturnsView';
 
-vi.mock('./supplierReturnsApi', () => ({ createSupplierReturn: vi.fn(), listSupplierReturns: vi.fn() }));
+vi.mock('./supplierReturnsApi', async (importOriginal) => ({ ...(await importOriginal<object>()), createSupplierReturn: vi.fn(), listSupplierReturns: vi.fn() }));
 // The remittance block has its own tests; here it only shows for which purchase it is mounted.
 vi.mock('../remittance/WithholdingRemittanceReview', () => ({
   WithholdingRemittanceReview: ({ purchase, isDirection }: { purchase: Purchase; isDirection: boolean }) => (

@@ -4,6 +4,7 @@ import { Field } from '../../core/ui/Field';
 import { FormMessage, type FormNotice } from '../../core/ui/FormMessage';
 import { useRemoteData } from '../../core/ui/useRemoteData';
 import { todayInBogota } from '../logic/purchaseText';
+import { useFirstViewRead, type FirstViewRead } from '../logic/firstViewRead';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { WithholdingRemittanceReview } from '../remittance/WithholdingRemittanceReview';
 import { ReturnHistory } from './ReturnHistory';
@@ -15,7 +16,7 @@ import { returnViewTexts as texts } from './returnTexts';
 import { returnVoucherRecord } from './returnVoucher';
 import { SupplierReturnReceiptDialog } from './SupplierReturnReceiptDialog';
 import { supplierReturnReasons, type SupplierReturn, type SupplierReturnReason } from './supplierReturnRecords';
-import { createSupplierReturn, listSupplierReturns } from './supplierReturnsApi';
+import { createSupplierReturn, listSupplierReturns, supplierReturnsPath } from './supplierReturnsApi';
 import styles from './SupplierReturns.module.css';
 
 export interface SupplierReturnsViewProps {
@@ -26,6 +27,8 @@ export interface SupplierReturnsViewProps {
   tenantName: string;
   /** Reloads the frame's reference data. */
   onReload(): void;
+  /** The starting history, sent by the page together with this bootstrap. */
+  firstRead?: FirstViewRead<SupplierReturn[]>;
 }
 
 const noTopics = [] as const;
@@ -43,9 +46,10 @@ function historyWith(loaded: SupplierReturn[] | undefined, recorded: RecordedRet
 }
 
 /** Units of a recent purchase go back to the supplier, with a voucher and the returns recorded. */
-export function SupplierReturnsView({ bootstrap, branding, isDirection, tenantId, tenantName, onReload }: SupplierReturnsViewProps) {
+export function SupplierReturnsView({ bootstrap, branding, isDirection, tenantId, tenantName, onReload, firstRead }: SupplierReturnsViewProps) {
   // The history follows the frame's reference data, which reloads on every announced change.
-  const history = useRemoteData((signal) => listSupplierReturns(tenantId, signal), [bootstrap, tenantId], { tenantId, topics: noTopics });
+  const read = useFirstViewRead(firstRead);
+  const history = useRemoteData((signal) => read(supplierReturnsPath, () => listSupplierReturns(tenantId, signal)), [bootstrap, tenantId], { tenantId, topics: noTopics });
   const [supplierId, setSupplierId] = useState('');
   const [purchaseId, setPurchaseId] = useState('');
   const [reason, setReason] = useState<SupplierReturnReason>('defective');

@@ -12,8 +12,10 @@ export async function createSupplierReturn(request: CreateSupplierReturnRequest,
   return answer;
 }
 
+export const supplierReturnsPath = '/v1/supplier-returns';
+
 /** Newest first. */
 export async function listSupplierReturns(tenantId: string, signal?: AbortSignal): Promise<SupplierReturn[]> {
-  const answer = await apiRequest<SupplierReturnsAnswer>('/v1/supplier-returns', tenantId, { signal });
+  const answer = await apiRequest<SupplierReturnsAnswer>(supplierReturnsPath, tenantId, { signal });
   return answer.returns;
 }

@@ -89,7 +89,7 @@ describe('the purchases summary', () => {
     const user = userEvent.setup();
     const sentAhead = { path: purchaseListPath({ from: '2026-12-01', to: '2026-12-16' }), answer: Promise.resolve(answer([savedPurchase])) };
     list.mockResolvedValue(answer([creditPurchase]));
-    const props = { branding: {} as TenantBranding, isDirection: true, tenantId: 'tenant-1', tenantName: 'Tienda La 14', firstPurchaseList: sentAhead };
+    const props = { branding: {} as TenantBranding, isDirection: true, tenantId: 'tenant-1', tenantName: 'Tienda La 14', firstRead: sentAhead };
     const view = render(<PurchasesSummary bootstrap={bootstrap} {...props} />);
     expect(await screen.findByRole('button', { name: 'COMP-0004 →' })).toBeTruthy();
     expect(list).not.toHaveBeenCalled();

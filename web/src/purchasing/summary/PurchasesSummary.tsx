@@ -1,12 +1,13 @@
-import { useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import type { TenantBranding } from '../../core/theme/tenantBranding';
 import { useRemoteData } from '../../core/ui/useRemoteData';
 import { formatPurchaseCop, todayInBogota } from '../logic/purchaseText';
+import { useFirstViewRead, type FirstViewRead } from '../logic/firstViewRead';
 import { purchaseStatusLabels, type Purchase } from '../records/purchase';
 import type { PurchasingBootstrap } from '../records/purchasingBootstrap';
 import { PurchaseReceiptDialog } from '../receipt/PurchaseReceiptDialog';
 import { WithholdingRemittanceReview } from '../remittance/WithholdingRemittanceReview';
-import { purchaseListFor, type FirstPurchaseList } from './firstPurchaseList';
+import { listPurchases, purchaseListPath, type PurchaseList } from './purchasesApi';
 import { currentMonthPeriod, purchaseFigures, purchasesInPeriod } from './purchasesInPeriod';
 import { downloadPurchasesWorkbook } from './purchasesWorkbook';
 import { summaryTexts as texts } from './summaryTexts';
@@ -19,26 +20,21 @@ export interface PurchasesSummaryProps {
   isDirection: boolean;
   tenantId: string;
   tenantName: string;
-  /** The starting list, sent by the frame together with this bootstrap. */
-  firstPurchaseList?: FirstPurchaseList;
+  /** The starting list, sent by the page together with this bootstrap. */
+  firstRead?: FirstViewRead<PurchaseList>;
 }
 
 /** "Resumen de compras": the purchases of a period, their sums, their workbook and their withholdings' declarations. */
-export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, tenantName, firstPurchaseList }: PurchasesSummaryProps) {
+export function PurchasesSummary({ bootstrap, branding, isDirection, tenantId, tenantName, firstRead }: PurchasesSummaryProps) {
   const [period, setPeriod] = useState(() => currentMonthPeriod(todayInBogota()));
   const [supplierId, setSupplierId] = useState('');
   const [opened, setOpened] = useState<Purchase | null>(null);
-  // The list sent ahead answers only the loads of the bootstrap it came with while the period
-  // and supplier are still the starting ones; once either changed, every load asks the server.
-  const start = useRef({ bootstrap, period, filtersChanged: false });
-  useEffect(() => {
-    if (period !== start.current.period || supplierId !== '') start.current.filtersChanged = true;
-  }, [period, supplierId]);
+  const read = useFirstViewRead(firstRead);
   // A new bootstrap means purchases changed somewhere, so it reloads the list as well.
   const { data, error } = useRemoteData(
     (signal) => {
-      const starting = start.current.bootstrap === bootstrap && !start.current.filtersChanged;
-      return purchaseListFor(tenantId, { from: period.from, supplierId, to: period.to }, signal, starting ? firstPurchaseList : undefined);
+      const filters = { from: period.from, supplierId, to: period.to };
+      return read(purchaseListPath(filters), () => listPurchases(tenantId, filters, signal));
     },
     [period.from, period.to, supplierId, bootstrap],
     { tenantId, topics: [] },
