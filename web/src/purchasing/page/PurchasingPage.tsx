@@ -54,7 +54,7 @@ function PurchasingViewContent({ view, firstReads, ...props }: PurchasingViewCon
 
 export function PurchasingPage({ branding, isActive, isDirection, tenantId, tenantName, view }: PurchasingInputs) {
   // Loaded and listened to only while the tab is shown; a failed reload keeps what is shown.
-  // The view's first read leaves with the first reference data (logic/firstViewRead.ts).
+  // The view's first read leaves with the first reference data (firstViewReads.ts).
   const { data, loading, error, reload } = useRemoteData<PurchasingData>(
     async (): Promise<PurchasingData> => {
       const firstReads = data ? {} : sendFirstViewReads(view, tenantId);
