@@ -1,6 +1,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { holdsLongList, jsonSlices } from '../src/http/jsonSlices.mjs';
+import { ViewedList } from '../src/http/viewedList.mjs';
 
 // An answer written in slices must read as the one text JSON.stringify makes.
 
@@ -19,6 +20,8 @@ describe('jsonSlices', () => {
       'texto',
       null,
       { toJSON: () => ['dado', 'por', 'toJSON'] },
+      { sales: new ViewedList(records, ({ id }) => ({ id, hidden: undefined })), summary: { totalCop: 10 } },
+      new ViewedList(records, ({ name }) => name),
     ];
     for (const body of bodies) assert.equal([...jsonSlices(body, 2)].join(''), JSON.stringify(body), JSON.stringify(body));
   });
@@ -28,10 +31,29 @@ describe('jsonSlices', () => {
     assert.deepEqual([...jsonSlices({ sales: records }, 2)], ['{"sales":', '[', `${first},${second}`, `,${third},${fourth}`, `,${fifth}`, ']', '}']);
   });
 
+  it('makes the views of a viewed list a slice at a time, as the slices are written', () => {
+    const viewed = [];
+    const slices = jsonSlices({ sales: new ViewedList(records, (record) => (viewed.push(record.id), { id: record.id })) }, 2);
+    const written = [];
+    for (const slice of slices) written.push([slice, viewed.length]);
+    assert.deepEqual(written, [
+      ['{"sales":', 0],
+      ['[', 0],
+      ['{"id":"r-0"},{"id":"r-1"}', 2],
+      [',{"id":"r-2"},{"id":"r-3"}', 4],
+      [',{"id":"r-4"}', 5],
+      [']', 5],
+      ['}', 5],
+    ]);
+  });
+
   it('tells an answer holding a long list from the others', () => {
+    const viewedOf = (list) => new ViewedList(list, (record) => record);
     assert.deepEqual(
-      [{ sales: records }, records, { sales: records.slice(0, 4), summary: {} }, 'texto', null].map((body) => holdsLongList(body, 5)),
-      [true, true, false, false, false],
+      [{ sales: records }, records, { sales: viewedOf(records) }, viewedOf(records), { sales: viewedOf(records.slice(0, 4)) }, { sales: records.slice(0, 4), summary: {} }, 'texto', null].map(
+        (body) => holdsLongList(body, 5),
+      ),
+      [true, true, true, true, false, false, false, false],
     );
   });
 });

@@ -1,6 +1,7 @@
 import { activeMembership, isDirection } from '../../shared/access.mjs';
 import { bogotaDaysSpan, isCalendarDate } from '../../shared/bogotaCalendar.mjs';
 import { HttpError } from '../../http/httpIo.mjs';
+import { ViewedList } from '../../http/viewedList.mjs';
 import { heldSales, saleView } from '../sales/sales.mjs';
 
 // The sales report's reads: the period's sales and returns, as recorded by the
@@ -88,7 +89,7 @@ export function salesReport(tenant, user, searchParams) {
   );
   const returns = heldReturns(tenant).filter((entry) => inSpan(span, entry.createdAt) && (!branchId || entry.branchId === branchId));
   return {
-    sales: newestFirst(sales, 'soldAt').map((sale) => saleView(tenant, sale, user)),
+    sales: new ViewedList(newestFirst(sales, 'soldAt'), (sale) => saleView(tenant, sale, user)),
     returns: newestFirst(returns, 'createdAt').map((entry) => returnView(entry, costsVisible)),
     summary: summaryOf(sales, costsVisible),
     returnsAvailable: true,
