@@ -53,6 +53,30 @@ describe('apiRequest answers', () => {
       await expect(result).resolves.toEqual(expected);
     }
   });
+
+  // A long answer comes in pieces, which can cut a character's bytes apart.
+  function inPieces(pieces: Uint8Array[], failure?: Error) {
+    return vi.fn(async () => new Response(new ReadableStream<Uint8Array>({
+      start(controller) {
+        for (const piece of pieces) controller.enqueue(piece);
+        if (failure) controller.error(failure);
+        else controller.close();
+      },
+    })));
+  }
+
+  it('reads an answer whose pieces cut characters apart', async () => {
+    const bytes = new TextEncoder().encode('{"customerName":"Lucía Núñez","totalCop":42500}');
+    const cuts = [0, 21, 28, 33, bytes.length];
+    const pieces = cuts.slice(1).map((end, at) => bytes.slice(cuts[at], end));
+    vi.stubGlobal('fetch', inPieces(pieces));
+    await expect(apiRequest('/v1/thing', tenantId, {})).resolves.toEqual({ customerName: 'Lucía Núñez', totalCop: 42500 });
+  });
+
+  it('says the server cannot be reached when an answer breaks off', async () => {
+    vi.stubGlobal('fetch', inPieces([new TextEncoder().encode('{"sales":[{"id":')], new TypeError('network error')));
+    await expect(apiRequest('/v1/thing', tenantId, {})).rejects.toBeInstanceOf(ApiNetworkError);
+  });
 });
 
 describe('apiRequest sending', () => {

@@ -20,10 +20,24 @@ function sendFailure(error: unknown, signal: AbortSignal | null | undefined): un
   return new ApiNetworkError();
 }
 
+// The body decoded as its pieces arrive: the window's engine decodes a whole text only once its
+// last byte is in, which for a year's sales report (40 MB) took some 180 ms after the answer.
+async function readText(response: Response): Promise<string> {
+  if (!response.body) return response.text();
+  const reader = response.body.getReader();
+  const decoder = new TextDecoder();
+  let text = '';
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) return text + decoder.decode();
+    text += decoder.decode(value, { stream: true });
+  }
+}
+
 async function readJsonBody(response: Response, signal: AbortSignal | null | undefined): Promise<unknown> {
   let text: string;
   try {
-    text = await response.text();
+    text = await readText(response);
   } catch (error) {
     throw sendFailure(error, signal);
   }
