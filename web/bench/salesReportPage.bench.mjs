@@ -1,13 +1,22 @@
 // Benchmark (not a test): the sales report in the built app over a year of 20,000 sales,
 // 50,000 lines and 1,000 returns, opened by the demo owner in Debian's Chromium through
-// Playwright. Prints the time from the report's request to the list and cards drawn (median of 5
-// loads; target <= 700 ms) with its parts (the server's wait, the body's arrival, the page's work
-// after it, the bytes on the wire), from a keystroke in the search to its count drawn
-// (median and p95 of 30; target p95 <= 50 ms) and from "Descargar Excel" to the download (median
-// of 3; target <= 3,000 ms). It starts its own stand-in and preview server on the suite's ports, so run it
-// holding the end-to-end lock: `flock /tmp/tendral-e2e.lock node bench/salesReportPage.bench.mjs`.
-/* global window, document, requestAnimationFrame, MutationObserver -- the measuring functions run in the page. */
+// Playwright and in the desktop window through WebKitWebDriver. Prints the time from the report's
+// request to the list and cards drawn (median of 5 loads; target <= 700 ms) with its parts (the
+// server's wait, the body's arrival and the bytes on the wire where the engine tells them, the
+// page's work after the answer), from a keystroke in the search to its count drawn (median and p95
+// of 30; target p95 <= 50 ms) and, in Chromium, from "Descargar Excel" to the download (median
+// of 3; target <= 3,000 ms). It starts its own stand-in and preview server on the suite's ports,
+// so run it holding the end-to-end lock; the window embeds the web app at build time, so build the
+// program first (or pass --skip-window):
+//   flock /tmp/tendral-build.lock nice cmake --build /work/main/build -j4
+//   flock /tmp/tendral-e2e.lock node bench/salesReportPage.bench.mjs [--skip-window]
+/* global window, document, requestAnimationFrame, MutationObserver, HTMLInputElement -- the measuring functions run in the page. */
+import { spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { demoOwner, signIn } from '../../tests/e2e_desktop/webapp_sign_in.mjs';
+import { freshHome, openSession, waitFor, withDriver } from '../../tests/e2e_desktop/webdriver_harness.mjs';
 import { chromiumOptions, median, ownerSession, percentile, signedInContext, startAppServers, verdict } from './browserBench.mjs';
 import { catalogTenantId, defaultStandinOrigin, restoreDemoFixture } from './catalogFixture.mjs';
 
@@ -17,6 +26,10 @@ const keystrokes = 30;
 const downloads = 3;
 const targets = { cardsMs: 700, keystrokeMs: 50, downloadMs: 3_000 };
 const panel = '.workspace-panel-reporte-ventas:not([hidden])';
+const program = fileURLToPath(new URL('../../build/tests/e2e_desktop/tendral-pos-webapp-probe', import.meta.url));
+const windowFlag = '--window';
+// The letters typed in the search, each undone by Backspace: every keystroke changes the count.
+const letters = ['z', 'x', 'q', 'k', 'w', 'j', 'v', 'y', 'h', 'f', 'p', 'b', 'g'];
 
 async function generateYear() {
   const response = await fetch(`${defaultStandinOrigin}/__standin/sales-history`, {
@@ -63,6 +76,25 @@ async function answerParts(request) {
   return { serverMs: timing.responseStart - timing.requestStart, bodyMs: timing.responseEnd - timing.responseStart, wireBytes: sizes.responseBodySize, encoding };
 }
 
+function printLoads(draws, counted, parts) {
+  const cards = draws.map((draw) => draw.cardsMs).sort((a, b) => a - b);
+  console.log(
+    `  request to list and cards drawn median ${median(cards).toFixed(0)} ms (runs ${cards.map((ms) => ms.toFixed(0)).join(', ')};` +
+      ` target <= ${targets.cardsMs} ms, ${verdict(median(cards), targets.cardsMs)}; "${counted}")`,
+  );
+  console.log(`  of which: ${parts}`);
+}
+
+const medianOf = (draws, key) => median(draws.map((draw) => draw[key]).sort((a, b) => a - b));
+
+function printKeystrokes(times) {
+  const p95 = percentile(times, 0.95);
+  console.log(
+    `  keystroke in the search to its count drawn: median ${median(times).toFixed(0)} ms, p95 ${p95.toFixed(0)} ms over ${times.length}` +
+      ` (target p95 <= ${targets.keystrokeMs} ms, ${verdict(p95, targets.keystrokeMs)})`,
+  );
+}
+
 async function timeDraw(page, action) {
   await page.evaluate(watchNextDraw, panel);
   const finished = page.waitForEvent('requestfinished', { predicate: (request) => request.method() === 'GET' && request.url().includes('/v1/reports/sales?'), timeout: 60_000 });
@@ -71,87 +103,160 @@ async function timeDraw(page, action) {
   return { ...drawn, ...(await answerParts(await finished)) };
 }
 
-// One keystroke in the search: from its keydown to the frame after the count changed.
-async function timeKeystroke(page, key) {
-  await page.evaluate((panelSelector) => {
-    const count = document.querySelector(`${panelSelector} [data-testid="sales-report-count"]`);
-    const before = count.textContent;
-    window.__keystroke = new Promise((resolve, reject) => {
-      let pressedAt;
-      document.addEventListener('keydown', () => (pressedAt = performance.now()), { capture: true, once: true });
-      const observer = new MutationObserver(() => {
-        if (count.textContent === before || pressedAt === undefined) return;
-        observer.disconnect();
-        requestAnimationFrame(() => resolve(performance.now() - pressedAt));
-      });
-      observer.observe(count, { childList: true, characterData: true, subtree: true });
-      setTimeout(() => reject(new Error(`the count stayed "${before}"`)), 10_000);
+// In the page: from the next keydown to the frame after the report's count changed.
+function watchNextKeystroke(panelSelector) {
+  const count = document.querySelector(`${panelSelector} [data-testid="sales-report-count"]`);
+  const before = count.textContent;
+  window.__keystroke = new Promise((resolve, reject) => {
+    let pressedAt;
+    document.addEventListener('keydown', () => (pressedAt = performance.now()), { capture: true, once: true });
+    const observer = new MutationObserver(() => {
+      if (count.textContent === before || pressedAt === undefined) return;
+      observer.disconnect();
+      requestAnimationFrame(() => resolve(performance.now() - pressedAt));
     });
-  }, panel);
-  await page.keyboard.press(key);
-  return page.evaluate(() => window.__keystroke);
+    observer.observe(count, { childList: true, characterData: true, subtree: true });
+    setTimeout(() => reject(new Error(`the count stayed "${before}"`)), 10_000);
+  });
 }
 
-const stopServers = await startAppServers();
-let browser;
-try {
-  const period = await generateYear();
-  browser = await chromium.launch(chromiumOptions);
-  const context = await signedInContext(browser, await ownerSession());
-  const page = await context.newPage();
-  await page.goto('/');
-  const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
-  await nav.getByRole('button', { name: 'Reporte de ventas', exact: true }).click();
-  const report = page.locator(panel);
-  await report.getByTestId('sales-report-count').filter({ hasText: / · / }).waitFor({ timeout: 60_000 });
-  await report.getByRole('group', { name: 'Periodo de ventas' }).getByRole('button', { name: 'Otras fechas' }).click();
-
-  const draws = [await timeDraw(page, () => report.getByLabel('Desde', { exact: true }).fill(period.from))];
-  while (draws.length < loads) draws.push(await timeDraw(page, () => report.getByRole('button', { name: 'Actualizar reporte' }).click()));
-  const counted = await report.getByTestId('sales-report-count').innerText();
-  const medianOf = (key) => median(draws.map((draw) => draw[key]).sort((a, b) => a - b));
-  const cards = draws.map((draw) => draw.cardsMs).sort((a, b) => a - b);
-  const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
-  console.log(
-    `${year.sales.toLocaleString('en-US')} sales, ${year.lines.toLocaleString('en-US')} lines, ${year.returns.toLocaleString('en-US')} returns (${period.from} to ${period.to}; "${counted}"):` +
-      ` request to list and cards drawn median ${median(cards).toFixed(0)} ms (runs ${cards.map((ms) => ms.toFixed(0)).join(', ')};` +
-      ` target <= ${targets.cardsMs} ms, ${verdict(median(cards), targets.cardsMs)})`,
-  );
-  console.log(
-    `  of which: server's wait median ${medianOf('serverMs').toFixed(0)} ms, body's arrival ${medianOf('bodyMs').toFixed(0)} ms,` +
-      ` page after the answer ${medianOf('pageMs').toFixed(0)} ms; body ${megabytes(draws[0].wireBytes)} MB on the wire (encoding ${draws[0].encoding})`,
-  );
-
-  // Letters that narrow the year, each undone by Backspace: every keystroke changes the count.
-  await report.getByTestId('sales-report-search').getByRole('searchbox').click();
-  const letters = ['z', 'x', 'q', 'k', 'w', 'j', 'v', 'y', 'h', 'f', 'p', 'b', 'g'];
+// Keystrokes in the search, each timed by `press` (which answers its time), sorted.
+async function keystrokeTimes(press) {
   const times = [];
   for (let at = 0; times.length < keystrokes; at += 1) {
-    times.push(await timeKeystroke(page, letters[at % letters.length]));
-    times.push(await timeKeystroke(page, 'Backspace'));
+    times.push(await press(letters[at % letters.length]));
+    times.push(await press('Backspace'));
   }
-  times.sort((a, b) => a - b);
-  const p95 = percentile(times, 0.95);
-  console.log(
-    `keystroke in the search to its count drawn: median ${median(times).toFixed(0)} ms, p95 ${p95.toFixed(0)} ms over ${times.length}` +
-      ` (target p95 <= ${targets.keystrokeMs} ms, ${verdict(p95, targets.keystrokeMs)})`,
-  );
+  return times.sort((a, b) => a - b);
+}
 
-  const downloadTimes = [];
-  for (let run = 0; run < downloads; run += 1) {
-    const startedAt = Date.now();
-    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60_000 }), report.getByRole('button', { name: 'Descargar Excel' }).click()]);
-    downloadTimes.push(Date.now() - startedAt);
-    await download.delete();
+// In the page: starts the next load, by the period's first day when given, else by "Actualizar
+// reporte", and answers the draw that watchNextDraw waits for.
+function nextLoad(panelSelector, from) {
+  const root = document.querySelector(panelSelector);
+  if (from) {
+    const label = [...root.querySelectorAll('label')].find((entry) => entry.textContent.trim() === 'Desde');
+    const field = label.control;
+    // As typing would: React reads the value the input event carries.
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(field, from);
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  } else {
+    [...root.querySelectorAll('button')].find((button) => button.textContent.trim() === 'Actualizar reporte').click();
   }
-  downloadTimes.sort((a, b) => a - b);
-  console.log(
-    `"Descargar Excel" to the download: median ${median(downloadTimes)} ms (runs ${downloadTimes.join(', ')};` +
-      ` target <= ${targets.downloadMs} ms, ${verdict(median(downloadTimes), targets.downloadMs)})`,
-  );
-  await context.close();
-  await restoreDemoFixture(defaultStandinOrigin);
-} finally {
-  await browser?.close();
-  stopServers();
+  return window.__drawn;
+}
+
+async function inChromium(period) {
+  const browser = await chromium.launch(chromiumOptions);
+  try {
+    const context = await signedInContext(browser, await ownerSession());
+    const page = await context.newPage();
+    await page.goto('/');
+    const nav = page.getByRole('navigation', { name: 'Módulos del punto de venta' });
+    await nav.getByRole('button', { name: 'Reporte de ventas', exact: true }).click();
+    const report = page.locator(panel);
+    await report.getByTestId('sales-report-count').filter({ hasText: / · / }).waitFor({ timeout: 60_000 });
+    await report.getByRole('group', { name: 'Periodo de ventas' }).getByRole('button', { name: 'Otras fechas' }).click();
+
+    const draws = [await timeDraw(page, () => report.getByLabel('Desde', { exact: true }).fill(period.from))];
+    while (draws.length < loads) draws.push(await timeDraw(page, () => report.getByRole('button', { name: 'Actualizar reporte' }).click()));
+    const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
+    console.log('Chromium:');
+    printLoads(
+      draws,
+      await report.getByTestId('sales-report-count').innerText(),
+      `server's wait median ${medianOf(draws, 'serverMs').toFixed(0)} ms, body's arrival ${medianOf(draws, 'bodyMs').toFixed(0)} ms,` +
+        ` page after the answer ${medianOf(draws, 'pageMs').toFixed(0)} ms; body ${megabytes(draws[0].wireBytes)} MB on the wire (encoding ${draws[0].encoding})`,
+    );
+
+    await report.getByTestId('sales-report-search').getByRole('searchbox').click();
+    printKeystrokes(
+      await keystrokeTimes(async (key) => {
+        await page.evaluate(watchNextKeystroke, panel);
+        await page.keyboard.press(key);
+        return page.evaluate(() => window.__keystroke);
+      }),
+    );
+
+    const downloadTimes = [];
+    for (let run = 0; run < downloads; run += 1) {
+      const startedAt = Date.now();
+      const [download] = await Promise.all([page.waitForEvent('download', { timeout: 60_000 }), report.getByRole('button', { name: 'Descargar Excel' }).click()]);
+      downloadTimes.push(Date.now() - startedAt);
+      await download.delete();
+    }
+    downloadTimes.sort((a, b) => a - b);
+    console.log(
+      `  "Descargar Excel" to the download: median ${median(downloadTimes)} ms (runs ${downloadTimes.join(', ')};` +
+        ` target <= ${targets.downloadMs} ms, ${verdict(median(downloadTimes), targets.downloadMs)})`,
+    );
+    await context.close();
+  } finally {
+    await browser.close();
+  }
+}
+
+// Runs under a display (xvfb-run), against the stand-in that the Chromium half started. The
+// window saves a workbook through its own dialog, which this does not drive.
+async function inWindow(from) {
+  const home = freshHome();
+  try {
+    await withDriver(home.env, (what, failure) => { throw new Error(`${what}: ${failure.stack || failure}`); }, async (base) => {
+      const page = await openSession(base, program, 'return document.readyState === "complete";');
+      try {
+        await waitFor(() => page.run('return Boolean(document.querySelector(\'input[name="identifier"]\'));'), 'the sign-in form');
+        await signIn(page, demoOwner);
+        const button = (scope, text) =>
+          page.pick('return [...document.querySelectorAll(arguments[0])].find((entry) => entry.textContent.trim() === arguments[1]) ?? null;', scope, text);
+        await (await button('.workspace-sidebar nav button', 'Reporte de ventas')).click();
+        await waitFor(() => page.run('return / · /.test(document.querySelector(arguments[0])?.textContent ?? "");', `${panel} [data-testid="sales-report-count"]`), 'the report', 60_000);
+        await (await button(`${panel} button`, 'Otras fechas')).click();
+        const draws = [];
+        while (draws.length < loads) {
+          await page.run(`(${watchNextDraw.toString()})(arguments[0]);`, panel);
+          draws.push(await page.run(`return (${nextLoad.toString()})(...arguments);`, panel, draws.length === 0 ? from : ''));
+        }
+        console.log('\nDesktop window (WebKitGTK):');
+        const counted = await page.run('return document.querySelector(arguments[0]).textContent;', `${panel} [data-testid="sales-report-count"]`);
+        printLoads(draws, counted, `page after the answer ${medianOf(draws, 'pageMs').toFixed(0)} ms (the engine hides the server's wait and the body's arrival across origins)`);
+
+        const search = await page.find(`${panel} [data-testid="sales-report-search"] input`);
+        await search.click();
+        printKeystrokes(
+          await keystrokeTimes(async (key) => {
+            await page.run(`(${watchNextKeystroke.toString()})(arguments[0]);`, panel);
+            await search.type(key === 'Backspace' ? '\uE003' : key);
+            return page.run('return window.__keystroke;');
+          }),
+        );
+      } finally {
+        await page.close();
+      }
+    });
+  } finally {
+    await home.remove();
+  }
+}
+
+if (process.argv.includes(windowFlag)) {
+  await inWindow(process.argv[process.argv.indexOf(windowFlag) + 1]);
+} else {
+  const stopServers = await startAppServers();
+  try {
+    const period = await generateYear();
+    console.log(`${year.sales.toLocaleString('en-US')} sales, ${year.lines.toLocaleString('en-US')} lines, ${year.returns.toLocaleString('en-US')} returns (${period.from} to ${period.to})`);
+    await inChromium(period);
+    if (process.argv.includes('--skip-window')) {
+      console.log('\nDesktop window: skipped');
+    } else if (!existsSync(program)) {
+      console.log(`\nDesktop window: ${program} is not built`);
+    } else {
+      const child = spawn('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', process.execPath, fileURLToPath(import.meta.url), windowFlag, period.from], { stdio: ['ignore', 'inherit', 'inherit'] });
+      const code = await new Promise((resolve) => child.once('exit', resolve));
+      if (code !== 0) throw new Error(`the desktop window run ended with ${code}`);
+    }
+    await restoreDemoFixture(defaultStandinOrigin);
+  } finally {
+    stopServers();
+  }
 }
