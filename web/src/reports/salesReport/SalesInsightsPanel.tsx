@@ -137,5 +137,5 @@ function SalesInsights({ soldProducts, inventory, inventoryError, onReloadInvent
   );
 }
 
-// Drawn again only when its figures or the stock change, not on every keystroke of the search.
+// Drawn again only when its figures or the stock change, not when the page draws for anything else.
 export const SalesInsightsPanel = memo(SalesInsights);

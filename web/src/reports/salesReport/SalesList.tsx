@@ -136,5 +136,5 @@ function SalesListTable<Sale extends SalesReportSale>({ rows, costsShown, onOpen
   return <DataTable caption={texts.label} columns={columns} rows={rows} rowKey={(row) => row.key} rowHeight={58} height="min(70vh, 640px)" />;
 }
 
-// A keystroke in the search draws the page twice, first with the old rows: those draws leave the list alone.
+// Draws of the page that keep its rows (a sale's detail opening or closing) leave the list alone.
 export const SalesList = memo(SalesListTable) as typeof SalesListTable;

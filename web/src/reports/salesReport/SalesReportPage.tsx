@@ -1,4 +1,4 @@
-import { useCallback, useDeferredValue, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { withBillingProfileDefaults } from '../../core/records/billingProfile';
 import { bogotaDate } from '../../core/dates/bogotaDate';
 import { downloadXlsxWorkbook } from '../../core/spreadsheet/xlsxWriter';
@@ -13,6 +13,7 @@ import { reportOperators, type ReportOperator } from './reportOperators';
 import { reportRows } from './reportRows';
 import { normalizedReportSearch } from './reportSearch';
 import { reportSummaries } from './reportSummaries';
+import { ReportSearchField } from './ReportSearchField';
 import { SalesInsightsPanel } from './SalesInsightsPanel';
 import { SalesKpis } from './SalesKpis';
 import { SalesList } from './SalesList';
@@ -44,7 +45,7 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
   const [searchText, setSearchText] = useState('');
   // The record itself, so a reload of the report (a sale made elsewhere) leaves an open detail in place.
   const [detailSale, setDetailSale] = useState<Sale | null>(null);
-  const search = normalizedReportSearch(useDeferredValue(searchText));
+  const search = normalizedReportSearch(searchText);
 
   const filters: SalesReportFilters = useMemo(
     () => ({ branchId, documentType, from: period.from, priceListId, to: period.to }),
@@ -146,13 +147,7 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
           }
         />
 
-        <label className={styles.search} data-testid="sales-report-search">
-          <span aria-hidden="true" className={styles.searchIcon}>
-            ⌕
-          </span>
-          <span className="visually-hidden">{texts.searchLabel}</span>
-          <input type="search" value={searchText} placeholder={texts.searchPlaceholder} onChange={(event) => setSearchText(event.target.value)} />
-        </label>
+        <ReportSearchField onSearch={setSearchText} />
 
         <section className={styles.listPanel} data-testid="sales-list-panel" aria-label={texts.list.label} aria-busy={data.loading || undefined}>
           {data.loading ? (
