@@ -4,6 +4,7 @@ import { apiAccessGeneration, failIfAccessChanged, resetApiAccess } from './apiA
 import { ApiNetworkError, ApiResponseError } from './apiErrors';
 import { apiHealthWatch } from './apiHealthWatch';
 import { apiTexts } from './apiTexts';
+import { recordsAsTheyArrive } from './recordsAsTheyArrive';
 import { getSupabaseClient } from './hostedClient';
 
 const noBody = Symbol('no body');
@@ -20,30 +21,40 @@ function sendFailure(error: unknown, signal: AbortSignal | null | undefined): un
   return new ApiNetworkError();
 }
 
-// The body decoded as its pieces arrive: the window's engine decodes a whole text only once its
-// last byte is in, which for a year's sales report (40 MB) took some 180 ms after the answer.
-async function readText(response: Response): Promise<string> {
-  if (!response.body) return response.text();
+// The body decoded, and the records of the list it starts with parsed, as its pieces arrive: the
+// window's engine decodes a whole text only once its last byte is in, and parsing a year's sales
+// report (40 MB) after that took it 250-330 ms more.
+async function readPieces(response: Response, add: (piece: string) => void): Promise<void> {
+  if (!response.body) {
+    add(await response.text());
+    return;
+  }
   const reader = response.body.getReader();
   const decoder = new TextDecoder();
-  let text = '';
   for (;;) {
     const { done, value } = await reader.read();
-    if (done) return text + decoder.decode();
-    text += decoder.decode(value, { stream: true });
+    if (done) {
+      add(decoder.decode());
+      return;
+    }
+    add(decoder.decode(value, { stream: true }));
   }
 }
 
 async function readJsonBody(response: Response, signal: AbortSignal | null | undefined): Promise<unknown> {
-  let text: string;
+  const body = recordsAsTheyArrive();
+  let length = 0;
   try {
-    text = await readText(response);
+    await readPieces(response, (piece) => {
+      length += piece.length;
+      body.add(piece);
+    });
   } catch (error) {
     throw sendFailure(error, signal);
   }
-  if (!text) return noBody;
+  if (length === 0) return noBody;
   try {
-    return JSON.parse(text) as unknown;
+    return body.finish();
   } catch {
     return noBody;
   }
