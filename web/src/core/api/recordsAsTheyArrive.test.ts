@@ -43,6 +43,8 @@ const texts = [
   '{"a" [1]}',
   '{"a":[1] "b":2}',
   '{"a":[1,2],}',
+  '{"a\\x":[{"id":1},{"id":2}]}',
+  '[{"\\x":1},{"\\x":2}]',
   '',
 ];
 
@@ -62,10 +64,11 @@ function outcome(read: () => unknown): { value: unknown } | { refused: true } {
   }
 }
 
+// The pieces go in without a word whatever they hold; only `finish` may refuse the text.
 function readInPieces(text: string, cuts: number[], sizes: ListReadingSizes) {
   const reader = recordsAsTheyArrive(sizes);
   [0, ...cuts, text.length].reduce((from, to) => (reader.add(text.slice(from, to)), to));
-  return reader.finish();
+  return () => reader.finish();
 }
 
 describe('recordsAsTheyArrive', () => {
@@ -74,14 +77,14 @@ describe('recordsAsTheyArrive', () => {
     for (const sizes of sizesToTry) {
       for (let first = 0; first <= text.length; first += 1) {
         for (const second of [first, Math.min(text.length, first + 3), Math.min(text.length, first + 7)]) {
-          expect(outcome(() => readInPieces(text, [first, second], sizes)), `${JSON.stringify(sizes)} cut at ${first}, ${second}`).toEqual(expected);
+          expect(outcome(readInPieces(text, [first, second], sizes)), `${JSON.stringify(sizes)} cut at ${first}, ${second}`).toEqual(expected);
         }
       }
     }
   });
 
   it('keeps a list named "__proto__" as a member, as JSON.parse does', () => {
-    const read = readInPieces('{"__proto__":[{"id":1},{"id":2},{"id":3}],"b":1}', [20, 30], { startsAt: 0, batchCharacters: 1 }) as Record<string, unknown>;
+    const read = readInPieces('{"__proto__":[{"id":1},{"id":2},{"id":3}],"b":1}', [20, 30], { startsAt: 0, batchCharacters: 1 })() as Record<string, unknown>;
     expect(Object.getPrototypeOf(read)).toBe(Object.prototype);
     expect(Object.getOwnPropertyDescriptor(read, '__proto__')?.value).toEqual([{ id: 1 }, { id: 2 }, { id: 3 }]);
     expect(read.b).toBe(1);

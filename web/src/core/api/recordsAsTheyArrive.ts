@@ -124,7 +124,13 @@ export function recordsAsTheyArrive(sizes: ListReadingSizes = defaultSizes): Rec
 
   const startReading = () => {
     const text = pieces.join('');
-    const found = headOf(text);
+    let found: Head | null | undefined;
+    try {
+      found = headOf(text);
+    } catch {
+      // A key JSON.parse refuses: the whole text is refused at the end.
+      found = undefined;
+    }
     if (found === null) return;
     if (found === undefined) {
       head = false;
