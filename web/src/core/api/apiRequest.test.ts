@@ -65,17 +65,22 @@ describe('apiRequest answers', () => {
     })));
   }
 
-  it('reads an answer whose pieces cut characters apart', async () => {
+  it.each(['whole', 'as-it-arrives'] as const)('read %s, reads an answer whose pieces cut characters apart', async (reading) => {
     const bytes = new TextEncoder().encode('{"customerName":"Lucía Núñez","totalCop":42500}');
     const cuts = [0, 21, 28, 33, bytes.length];
     const pieces = cuts.slice(1).map((end, at) => bytes.slice(cuts[at], end));
     vi.stubGlobal('fetch', inPieces(pieces));
-    await expect(apiRequest('/v1/thing', tenantId, {})).resolves.toEqual({ customerName: 'Lucía Núñez', totalCop: 42500 });
+    await expect(apiRequest('/v1/thing', tenantId, {}, reading)).resolves.toEqual({ customerName: 'Lucía Núñez', totalCop: 42500 });
   });
 
-  it('says the server cannot be reached when an answer breaks off', async () => {
+  it.each(['whole', 'as-it-arrives'] as const)('read %s, says the server cannot be reached when an answer breaks off', async (reading) => {
     vi.stubGlobal('fetch', inPieces([new TextEncoder().encode('{"sales":[{"id":')], new TypeError('network error')));
-    await expect(apiRequest('/v1/thing', tenantId, {})).rejects.toBeInstanceOf(ApiNetworkError);
+    await expect(apiRequest('/v1/thing', tenantId, {}, reading)).rejects.toBeInstanceOf(ApiNetworkError);
+  });
+
+  it.each(['', 'null', '<html>'])('read as it arrives, %j is an answer it cannot use', async (text) => {
+    vi.stubGlobal('fetch', answer(200, text));
+    await expect(apiRequest('/v1/thing', tenantId, {}, 'as-it-arrives')).rejects.toThrow('El servidor no devolvió una respuesta válida.');
   });
 });
 

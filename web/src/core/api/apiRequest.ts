@@ -21,40 +21,52 @@ function sendFailure(error: unknown, signal: AbortSignal | null | undefined): un
   return new ApiNetworkError();
 }
 
-// The body decoded, and the records of the list it starts with parsed, as its pieces arrive: the
-// window's engine decodes a whole text only once its last byte is in, and parsing a year's sales
-// report (40 MB) after that took it 250-330 ms more.
-async function readPieces(response: Response, add: (piece: string) => void): Promise<void> {
-  if (!response.body) {
-    add(await response.text());
-    return;
-  }
-  const reader = response.body.getReader();
-  const decoder = new TextDecoder();
-  for (;;) {
-    const { done, value } = await reader.read();
-    if (done) {
-      add(decoder.decode());
-      return;
-    }
-    add(decoder.decode(value, { stream: true }));
-  }
+/**
+ * How an answer's body is read: whole once it is in, or decoded, and the records of the list it
+ * starts with parsed, as its pieces arrive. The window's engine decodes a whole text only once its
+ * last byte is in, and parsing a year's sales report (40 MB) after that took it 250-330 ms more;
+ * for the usual answers of a few kilobytes reading the pieces gains nothing.
+ */
+export type BodyReading = 'whole' | 'as-it-arrives';
+
+interface ReadBody {
+  empty: boolean;
+  parse(): unknown;
 }
 
-async function readJsonBody(response: Response, signal: AbortSignal | null | undefined): Promise<unknown> {
+async function readWhole(response: Response): Promise<ReadBody> {
+  const text = await response.text();
+  return { empty: !text, parse: () => JSON.parse(text) as unknown };
+}
+
+async function readAsItArrives(response: Response): Promise<ReadBody> {
   const body = recordsAsTheyArrive();
   let length = 0;
+  const add = (piece: string) => {
+    length += piece.length;
+    body.add(piece);
+  };
+  if (!response.body) {
+    add(await response.text());
+  } else {
+    const reader = response.body.getReader();
+    const decoder = new TextDecoder();
+    for (let read = await reader.read(); !read.done; read = await reader.read()) add(decoder.decode(read.value, { stream: true }));
+    add(decoder.decode());
+  }
+  return { empty: length === 0, parse: () => body.finish() };
+}
+
+async function readJsonBody(response: Response, signal: AbortSignal | null | undefined, reading: BodyReading): Promise<unknown> {
+  let body: ReadBody;
   try {
-    await readPieces(response, (piece) => {
-      length += piece.length;
-      body.add(piece);
-    });
+    body = await (reading === 'whole' ? readWhole(response) : readAsItArrives(response));
   } catch (error) {
     throw sendFailure(error, signal);
   }
-  if (length === 0) return noBody;
+  if (body.empty) return noBody;
   try {
-    return body.finish();
+    return body.parse();
   } catch {
     return noBody;
   }
@@ -76,7 +88,7 @@ function isUnusableSuccess(body: unknown): boolean {
 }
 
 // The single gateway to the remote API server.
-export async function apiRequest<T = unknown>(path: string, tenantId: string, options: RequestInit): Promise<T> {
+export async function apiRequest<T = unknown>(path: string, tenantId: string, options: RequestInit, reading: BodyReading = 'whole'): Promise<T> {
   const client = getSupabaseClient();
   if (!client || !tenantId) throw new Error(apiTexts.notConfigured);
   const { data } = await client.auth.getSession();
@@ -96,7 +108,7 @@ export async function apiRequest<T = unknown>(path: string, tenantId: string, op
   } catch (error) {
     throw sendFailure(error, options.signal);
   }
-  const body = await readJsonBody(response, options.signal);
+  const body = await readJsonBody(response, options.signal, reading);
   apiHealthWatch.reportAnswered();
 
   if (response.status < 200 || response.status > 299) {

@@ -13,12 +13,12 @@ export function salesReportQuery(filters: SalesReportFilters): string {
   return text ? `?${text}` : '';
 }
 
-/** The period's sales and returns. Not cached: a report always reads the server. */
+/** The period's sales and returns, a year's 40 MB read as it arrives. Not cached: a report always reads the server. */
 export function getSalesReport<Sale extends SalesReportSale = SalesReportSale>(
   tenantId: string,
   filters: SalesReportFilters,
 ): Promise<SalesReportResult<Sale>> {
-  return apiRequest<SalesReportResult<Sale>>(`/v1/reports/sales${salesReportQuery(filters)}`, tenantId, { cache: 'no-store' });
+  return apiRequest<SalesReportResult<Sale>>(`/v1/reports/sales${salesReportQuery(filters)}`, tenantId, { cache: 'no-store' }, 'as-it-arrives');
 }
 
 /** The current stock of every product, all locations together. */
