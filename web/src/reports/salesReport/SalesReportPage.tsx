@@ -147,7 +147,7 @@ export function SalesReportPage<Sale extends SalesReportSale>({ branding, isActi
           }
         />
 
-        <ReportSearchField onSearch={setSearchText} />
+        <ReportSearchField text={searchText} onSearch={setSearchText} />
 
         <section className={styles.listPanel} data-testid="sales-list-panel" aria-label={texts.list.label} aria-busy={data.loading || undefined}>
           {data.loading ? (
