@@ -1,6 +1,6 @@
 // The "Inventario" task: the whole catalogue with its states and counts, the owner's one-field
 // edits and deletions, the latest movements and the inventory workbook.
-import { useCallback, useDeferredValue, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { bogotaDate } from '../../core/dates/bogotaDate';
 import { ModuleLoading } from '../../core/workspace/ModuleLoading';
 import type { Product } from '../records/product';
@@ -31,8 +31,9 @@ export function InventoryPage({ branding, canManageProducts, canViewCosts, isAct
   const data = useCatalogueData(tenantId, isActive, mayReload);
   const { bootstrap, movements } = data;
 
+  // Narrowed in the render that shows the typed letter: deferred, the letter is painted alone first,
+  // which in the desktop window is a repaint of the whole view before the list narrows.
   const [search, setSearch] = useState('');
-  const deferredSearch = useDeferredValue(search);
   const [state, setState] = useState<StateFilter>('all');
   const [groupId, setGroupId] = useState('all');
   const [period, setPeriod] = useState(initialReportPeriod);
@@ -46,8 +47,8 @@ export function InventoryPage({ branding, canManageProducts, canViewCosts, isAct
   const keys = useMemo(() => searchKeys(bootstrap.products), [bootstrap.products]);
   const counts = useMemo(() => catalogueCounts(bootstrap.products, expiring, belowCost), [bootstrap.products, expiring, belowCost]);
   const listed = useMemo(
-    () => filterCatalogue(bootstrap.products, { search: deferredSearch, groupId, state }, { expiring, belowCost, keys }),
-    [bootstrap.products, deferredSearch, groupId, state, expiring, belowCost, keys],
+    () => filterCatalogue(bootstrap.products, { search, groupId, state }, { expiring, belowCost, keys }),
+    [bootstrap.products, search, groupId, state, expiring, belowCost, keys],
   );
 
   const openEditor = useCallback((target: ProductEditTarget) => {

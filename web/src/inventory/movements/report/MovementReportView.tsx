@@ -1,4 +1,4 @@
-import { useDeferredValue, useState } from 'react';
+import { useState } from 'react';
 import { formatCop } from '../../../core/money/copFormat';
 import type { TenantBranding } from '../../../core/theme/tenantBranding';
 import { ModuleLoading } from '../../../core/workspace/ModuleLoading';
@@ -30,9 +30,8 @@ export function MovementReportView({ branding, error, isLoading, kind, movements
   const [dateTo, setDateTo] = useState('');
   const [exporting, setExporting] = useState(false);
   const [exportError, setExportError] = useState<string | null>(null);
-  const deferredSearch = useDeferredValue(search);
 
-  const filtered = filterMovements(movements, { search: deferredSearch, dateFrom, dateTo });
+  const filtered = filterMovements(movements, { search, dateFrom, dateTo });
   const summary = summarizeMovements(filtered);
   const showValue = costsVisibleIn(movements);
   const anyFilter = search !== '' || dateFrom !== '' || dateTo !== '';

@@ -1,6 +1,5 @@
 // "Historial de traslados": the saved transfers, filtered by date and text, totalled, opened as
 // receipts and downloaded as a workbook.
-import { useDeferredValue } from 'react';
 import { downloadXlsxWorkbook } from '../../../core/spreadsheet/xlsxWriter';
 import { ModuleLoading } from '../../../core/workspace/ModuleLoading';
 import { InventoryReportFilters } from '../../movements/report/InventoryReportFilters';
@@ -23,14 +22,13 @@ interface TransferReportViewProps {
 }
 
 export function TransferReportView({ transfers, products, loading, filter, onFilter, onOpen, onError }: TransferReportViewProps) {
-  const search = useDeferredValue(filter.search);
-  const filtered = filterTransfers(transfers, { ...filter, search }, products);
+  const filtered = filterTransfers(transfers, filter, products);
   const units = filtered.reduce((sum, transfer) => sum + Math.round(transferUnits(transfer) * 1000), 0) / 1000;
   const anyFilter = filter.search !== '' || filter.dateFrom !== '' || filter.dateTo !== '';
 
   function download() {
     try {
-      downloadXlsxWorkbook(transferTexts.downloadName(filter.dateFrom, filter.dateTo), buildTransfersWorkbook(filtered, { ...filter, search }));
+      downloadXlsxWorkbook(transferTexts.downloadName(filter.dateFrom, filter.dateTo), buildTransfersWorkbook(filtered, filter));
     } catch {
       onError(transferTexts.exportFailure);
     }
