@@ -9,19 +9,15 @@
 //   flock /tmp/tendral-build.lock nice cmake --build /work/main/build -j4
 //   flock /tmp/tendral-e2e.lock node bench/pageOpen.bench.mjs [--skip-window]
 /* global window, document, requestAnimationFrame -- the measuring functions run in the page. */
-import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { demoOwner, signIn } from '../../tests/e2e_desktop/webapp_sign_in.mjs';
-import { freshHome, openSession, waitFor, withDriver } from '../../tests/e2e_desktop/webdriver_harness.mjs';
 import { appOrigin, chromiumOptions, startAppServers, verdict } from './browserBench.mjs';
+import { atWindowSignIn, runWindowHalf, windowHalfArguments } from './windowBench.mjs';
 
 const targets = { contentMs: 100, requestMs: 50 };
 // Long enough for a page to have asked for everything it shows on opening.
 const quietMs = 400;
-const program = fileURLToPath(new URL('../../build/tests/e2e_desktop/tendral-pos-webapp-probe', import.meta.url));
-const windowFlag = '--window';
 
 // In the page: notes every fetch with its start and the arrival of its answer; the resource
 // timeline adds what a client that kept its own reference to fetch asks for. Also notes when a
@@ -188,42 +184,23 @@ async function inChromium() {
 
 // Runs under a display (xvfb-run), against the stand-in that the Chromium half started.
 async function inWindow() {
-  const home = freshHome();
-  try {
-    await withDriver(home.env, (what, failure) => { throw new Error(`${what}: ${failure.stack || failure}`); }, async (base) => {
-      const page = await openSession(base, program, 'return document.readyState === "complete";');
-      try {
-        await waitFor(() => page.run('return Boolean(document.querySelector(\'input[name="identifier"]\'));'), 'the sign-in form');
-        const submittedAt = Date.now();
-        await signIn(page, demoOwner);
-        const signInMs = Date.now() - submittedAt;
-        await page.run(`return (${watchRequests.toString()})();`);
-        await new Promise((resolve) => setTimeout(resolve, 1000));
-        printTable('Desktop window (WebKitGTK)', signInMs, await measureTasks((fn, ...args) => page.run(`return (${fn.toString()})(...arguments);`, ...args)));
-      } finally {
-        await page.close();
-      }
-    });
-  } finally {
-    await home.remove();
-  }
+  await atWindowSignIn(async (page) => {
+    const submittedAt = Date.now();
+    await signIn(page, demoOwner);
+    const signInMs = Date.now() - submittedAt;
+    await page.run(`return (${watchRequests.toString()})();`);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    printTable('Desktop window (WebKitGTK)', signInMs, await measureTasks((fn, ...args) => page.run(`return (${fn.toString()})(...arguments);`, ...args)));
+  });
 }
 
-if (process.argv.includes(windowFlag)) {
+if (windowHalfArguments()) {
   await inWindow();
 } else {
   const stopServers = await startAppServers();
   try {
     await inChromium();
-    if (process.argv.includes('--skip-window')) {
-      console.log('\nDesktop window: skipped');
-    } else if (!existsSync(program)) {
-      console.log(`\nDesktop window: ${program} is not built`);
-    } else {
-      const child = spawn('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', process.execPath, fileURLToPath(import.meta.url), windowFlag], { stdio: ['ignore', 'inherit', 'inherit'] });
-      const code = await new Promise((resolve) => child.once('exit', resolve));
-      if (code !== 0) throw new Error(`the desktop window run ended with ${code}`);
-    }
+    await runWindowHalf(fileURLToPath(import.meta.url));
   } finally {
     stopServers();
   }

@@ -10,15 +10,15 @@
 // program first (or pass --skip-window):
 //   flock /tmp/tendral-build.lock nice cmake --build /work/main/build -j4
 //   flock /tmp/tendral-e2e.lock node bench/salesReportPage.bench.mjs [--skip-window]
-/* global window, document, requestAnimationFrame, MutationObserver, HTMLInputElement -- the measuring functions run in the page. */
-import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+/* global window, document, requestAnimationFrame, HTMLInputElement -- the measuring functions run in the page. */
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { demoOwner, signIn } from '../../tests/e2e_desktop/webapp_sign_in.mjs';
-import { freshHome, openSession, waitFor, withDriver } from '../../tests/e2e_desktop/webdriver_harness.mjs';
+import { waitFor } from '../../tests/e2e_desktop/webdriver_harness.mjs';
 import { chromiumOptions, median, ownerSession, percentile, signedInContext, startAppServers, verdict } from './browserBench.mjs';
 import { catalogTenantId, defaultStandinOrigin, restoreDemoFixture } from './catalogFixture.mjs';
+import { keystrokeTimes, pressInChromium, pressInWindow } from './keystrokeBench.mjs';
+import { atWindowSignIn, runWindowHalf, windowHalfArguments } from './windowBench.mjs';
 
 const year = { days: 365, sales: 20_000, lines: 50_000, returns: 1_000, cancelled: 20, seed: 2026 };
 const loads = 5;
@@ -26,8 +26,7 @@ const keystrokes = 30;
 const downloads = 3;
 const targets = { cardsMs: 700, keystrokeMs: 50, downloadMs: 3_000 };
 const panel = '.workspace-panel-reporte-ventas:not([hidden])';
-const program = fileURLToPath(new URL('../../build/tests/e2e_desktop/tendral-pos-webapp-probe', import.meta.url));
-const windowFlag = '--window';
+const count = `${panel} [data-testid="sales-report-count"]`;
 // The letters typed in the search, each undone by Backspace: every keystroke changes the count.
 const letters = ['z', 'x', 'q', 'k', 'w', 'j', 'v', 'y', 'h', 'f', 'p', 'b', 'g'];
 
@@ -103,33 +102,6 @@ async function timeDraw(page, action) {
   return { ...drawn, ...(await answerParts(await finished)) };
 }
 
-// In the page: from the next keydown to the frame after the report's count changed.
-function watchNextKeystroke(panelSelector) {
-  const count = document.querySelector(`${panelSelector} [data-testid="sales-report-count"]`);
-  const before = count.textContent;
-  window.__keystroke = new Promise((resolve, reject) => {
-    let pressedAt;
-    document.addEventListener('keydown', () => (pressedAt = performance.now()), { capture: true, once: true });
-    const observer = new MutationObserver(() => {
-      if (count.textContent === before || pressedAt === undefined) return;
-      observer.disconnect();
-      requestAnimationFrame(() => resolve(performance.now() - pressedAt));
-    });
-    observer.observe(count, { childList: true, characterData: true, subtree: true });
-    setTimeout(() => reject(new Error(`the count stayed "${before}"`)), 10_000);
-  });
-}
-
-// Keystrokes in the search, each timed by `press` (which answers its time), sorted.
-async function keystrokeTimes(press) {
-  const times = [];
-  for (let at = 0; times.length < keystrokes; at += 1) {
-    times.push(await press(letters[at % letters.length]));
-    times.push(await press('Backspace'));
-  }
-  return times.sort((a, b) => a - b);
-}
-
 // In the page: starts the next load, by the period's first day when given, else by "Actualizar
 // reporte", and answers the draw that watchNextDraw waits for.
 function nextLoad(panelSelector, from) {
@@ -170,13 +142,7 @@ async function inChromium(period) {
     );
 
     await report.getByTestId('sales-report-search').getByRole('searchbox').click();
-    printKeystrokes(
-      await keystrokeTimes(async (key) => {
-        await page.evaluate(watchNextKeystroke, panel);
-        await page.keyboard.press(key);
-        return page.evaluate(() => window.__keystroke);
-      }),
-    );
+    printKeystrokes(await keystrokeTimes(letters, keystrokes, pressInChromium(page, count)));
 
     const downloadTimes = [];
     for (let run = 0; run < downloads; run += 1) {
@@ -199,62 +165,38 @@ async function inChromium(period) {
 // Runs under a display (xvfb-run), against the stand-in that the Chromium half started. The
 // window saves a workbook through its own dialog, which this does not drive.
 async function inWindow(from) {
-  const home = freshHome();
-  try {
-    await withDriver(home.env, (what, failure) => { throw new Error(`${what}: ${failure.stack || failure}`); }, async (base) => {
-      const page = await openSession(base, program, 'return document.readyState === "complete";');
-      try {
-        await waitFor(() => page.run('return Boolean(document.querySelector(\'input[name="identifier"]\'));'), 'the sign-in form');
-        await signIn(page, demoOwner);
-        const button = (scope, text) =>
-          page.pick('return [...document.querySelectorAll(arguments[0])].find((entry) => entry.textContent.trim() === arguments[1]) ?? null;', scope, text);
-        await (await button('.workspace-sidebar nav button', 'Reporte de ventas')).click();
-        await waitFor(() => page.run('return / · /.test(document.querySelector(arguments[0])?.textContent ?? "");', `${panel} [data-testid="sales-report-count"]`), 'the report', 60_000);
-        await (await button(`${panel} button`, 'Otras fechas')).click();
-        const draws = [];
-        while (draws.length < loads) {
-          await page.run(`(${watchNextDraw.toString()})(arguments[0]);`, panel);
-          draws.push(await page.run(`return (${nextLoad.toString()})(...arguments);`, panel, draws.length === 0 ? from : ''));
-        }
-        console.log('\nDesktop window (WebKitGTK):');
-        const counted = await page.run('return document.querySelector(arguments[0]).textContent;', `${panel} [data-testid="sales-report-count"]`);
-        printLoads(draws, counted, `page after the answer ${medianOf(draws, 'pageMs').toFixed(0)} ms (the engine hides the server's wait and the body's arrival across origins)`);
+  await atWindowSignIn(async (page) => {
+    await signIn(page, demoOwner);
+    const button = (scope, text) =>
+      page.pick('return [...document.querySelectorAll(arguments[0])].find((entry) => entry.textContent.trim() === arguments[1]) ?? null;', scope, text);
+    await (await button('.workspace-sidebar nav button', 'Reporte de ventas')).click();
+    await waitFor(() => page.run('return / · /.test(document.querySelector(arguments[0])?.textContent ?? "");', count), 'the report', 60_000);
+    await (await button(`${panel} button`, 'Otras fechas')).click();
+    const draws = [];
+    while (draws.length < loads) {
+      await page.run(`(${watchNextDraw.toString()})(arguments[0]);`, panel);
+      draws.push(await page.run(`return (${nextLoad.toString()})(...arguments);`, panel, draws.length === 0 ? from : ''));
+    }
+    console.log('\nDesktop window (WebKitGTK):');
+    const counted = await page.run('return document.querySelector(arguments[0]).textContent;', count);
+    printLoads(draws, counted, `page after the answer ${medianOf(draws, 'pageMs').toFixed(0)} ms (the engine hides the server's wait and the body's arrival across origins)`);
 
-        const search = await page.find(`${panel} [data-testid="sales-report-search"] input`);
-        await search.click();
-        printKeystrokes(
-          await keystrokeTimes(async (key) => {
-            await page.run(`(${watchNextKeystroke.toString()})(arguments[0]);`, panel);
-            await search.type(key === 'Backspace' ? '\uE003' : key);
-            return page.run('return window.__keystroke;');
-          }),
-        );
-      } finally {
-        await page.close();
-      }
-    });
-  } finally {
-    await home.remove();
-  }
+    const search = await page.find(`${panel} [data-testid="sales-report-search"] input`);
+    await search.click();
+    printKeystrokes(await keystrokeTimes(letters, keystrokes, pressInWindow(page, search, count)));
+  });
 }
 
-if (process.argv.includes(windowFlag)) {
-  await inWindow(process.argv[process.argv.indexOf(windowFlag) + 1]);
+const windowArguments = windowHalfArguments();
+if (windowArguments) {
+  await inWindow(windowArguments[0]);
 } else {
   const stopServers = await startAppServers();
   try {
     const period = await generateYear();
     console.log(`${year.sales.toLocaleString('en-US')} sales, ${year.lines.toLocaleString('en-US')} lines, ${year.returns.toLocaleString('en-US')} returns (${period.from} to ${period.to})`);
     await inChromium(period);
-    if (process.argv.includes('--skip-window')) {
-      console.log('\nDesktop window: skipped');
-    } else if (!existsSync(program)) {
-      console.log(`\nDesktop window: ${program} is not built`);
-    } else {
-      const child = spawn('xvfb-run', ['-a', '-s', '-screen 0 1920x1080x24', process.execPath, fileURLToPath(import.meta.url), windowFlag, period.from], { stdio: ['ignore', 'inherit', 'inherit'] });
-      const code = await new Promise((resolve) => child.once('exit', resolve));
-      if (code !== 0) throw new Error(`the desktop window run ended with ${code}`);
-    }
+    await runWindowHalf(fileURLToPath(import.meta.url), [period.from]);
     await restoreDemoFixture(defaultStandinOrigin);
   } finally {
     stopServers();
