@@ -1,5 +1,6 @@
 // The listed products (search, group and state filters, in-stock first) and the counts, which
 // always cover the whole catalogue.
+import { keptFor } from '../../../core/memo/keptFor';
 import { sortProductsInStockFirst } from '../../../core/views/sortProductsInStockFirst';
 import type { PriceList, Product } from '../../records/product';
 import { isBelowCost, isToReorder } from './catalogueState';
@@ -25,9 +26,14 @@ function normalizeSearchText(text: string): string {
   return text.normalize('NFD').replace(/\p{M}/gu, '').trim().toLowerCase();
 }
 
-/** The searchable text of each product, normalised once per catalogue rather than per keystroke. */
+// Worked out once per catalogue, not at every keystroke or every opening of the page: a shop's
+// thousands of products took tens of milliseconds to sort and normalise each time.
+const keysOf = new WeakMap<readonly Product[], Map<string, string[]>>();
+const sortedCatalogues = new WeakMap<readonly Product[], Product[]>();
+
+/** The searchable text of each product. */
 export function searchKeys(products: readonly Product[]): Map<string, string[]> {
-  return new Map(products.map((product) => [product.id, [product.name, product.reference, product.barcode].map(normalizeSearchText)]));
+  return keptFor(keysOf, products, (catalogue) => new Map(catalogue.map((product) => [product.id, [product.name, product.reference, product.barcode].map(normalizeSearchText)])));
 }
 
 export function filterCatalogue(
@@ -36,7 +42,8 @@ export function filterCatalogue(
   context: { expiring: ReadonlySet<string>; belowCost: ReadonlySet<string>; keys: Map<string, string[]> },
 ): Product[] {
   const needle = normalizeSearchText(filters.search);
-  const listed = products.filter((product) => {
+  // Filtering keeps the catalogue's order, so the catalogue is sorted once.
+  return keptFor(sortedCatalogues, products, (catalogue) => sortProductsInStockFirst(catalogue)).filter((product) => {
     if (needle && !(context.keys.get(product.id) ?? []).some((key) => key.includes(needle))) return false;
     if (filters.groupId !== 'all' && product.groupId !== filters.groupId) return false;
     switch (filters.state) {
@@ -52,7 +59,6 @@ export function filterCatalogue(
         return true;
     }
   });
-  return sortProductsInStockFirst(listed);
 }
 
 export function belowCostIds(products: readonly Product[], lists: readonly PriceList[]): Set<string> {

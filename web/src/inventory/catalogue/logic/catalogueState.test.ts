@@ -56,6 +56,14 @@ describe('filtering', () => {
   ] as const)('%j lists %j in stock first', (filters, ids) => {
     expect(filterCatalogue(products, filters, context).map((item) => item.id)).toEqual(ids);
   });
+
+  it('keeps products named alike in the catalogue order, whatever narrows them', () => {
+    const alike = [product('b', { name: 'pan' }), product('x', { name: 'Queso', stock: 0 }), product('a', { name: 'Pán' }), product('c', { name: 'PAN' })];
+    const keys = searchKeys(alike);
+    for (const search of ['', 'pan', 'PÁN']) {
+      expect(filterCatalogue(alike, { search, groupId: 'all', state: 'all' }, { ...context, keys }).map((item) => item.id)).toEqual(search ? ['b', 'a', 'c'] : ['b', 'a', 'c', 'x']);
+    }
+  });
 });
 
 describe('priceForList', () => {
