@@ -164,6 +164,22 @@ for (const screen of shopScreens) {
   });
 }
 
+// A shop's stock at cost runs to billions of pesos: its card shows the whole figure on every screen.
+test('a stock value of billions shows whole in its card at every shop screen size', async ({ page, signedIn }) => {
+  await standin.reset({ catalogue: { tenantId: demoTenantId, products: 10_000, pricedInEveryList: 0 } });
+  await signedIn(demoOwner);
+  await page.getByRole('navigation', { name: 'Módulos del punto de venta' }).getByRole('button', { name: 'Inventario', exact: true }).click();
+  const card = page.locator('.workspace-panel-inventario:not([hidden])').getByRole('button', { name: /^Valor al costo/ });
+  await expect(card.locator('strong')).toHaveText(/^\$\s\d{1,3}(\.\d{3}){3}$/);
+  // With the assistant's chat open beside the page, which leaves the page its narrowest.
+  await page.getByRole('button', { name: 'Volver a mostrar Tendral AI' }).click();
+  await page.getByRole('button', { name: 'Abrir asistente Tendral AI' }).click();
+  for (const screen of shopScreens) {
+    await page.setViewportSize(screen);
+    expect(await card.evaluate((button) => button.scrollWidth - button.clientWidth), `${screen.width}×${screen.height}`).toBeLessThanOrEqual(0);
+  }
+});
+
 // At the window's minimum each product is a block of labelled values: the heads stay for screen
 // readers only, and the row's buttons are still reached from the keyboard.
 test('at 1024×700 the products are stacked blocks with their actions at hand', async ({ page, signedIn }) => {
