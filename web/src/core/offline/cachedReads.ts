@@ -11,14 +11,16 @@ export function loadPortfolio<T = unknown>(tenantId: string): Promise<T> {
   return readThroughCache(portfolioKey(tenantId), () => apiRequest<T>('/v1/portfolio', tenantId, {}), tenantId);
 }
 
-// The status is also kept as this device's current one, which an offline closing needs.
-export async function loadCashStatus(branchId: string, tenantId: string): Promise<CashStatus> {
+/** Asks the server for the branch's register status, without the read cache. */
+export function requestCashStatus(branchId: string, tenantId: string): Promise<CashStatus> {
+  return apiRequest<CashStatus>(`/v1/cash-register/status?branchId=${encodeURIComponent(branchId)}`, tenantId, {});
+}
+
+// The status is also kept as this device's current one, which an offline closing needs. A
+// caller that already asked the server (`requestCashStatus`) hands its answer in as `asked`.
+export async function loadCashStatus(branchId: string, tenantId: string, asked?: Promise<CashStatus>): Promise<CashStatus> {
   const generation = apiAccessGeneration;
-  const status = await readThroughCache(
-    branchCashStatusKey(tenantId, branchId),
-    () => apiRequest<CashStatus>(`/v1/cash-register/status?branchId=${encodeURIComponent(branchId)}`, tenantId, {}),
-    tenantId,
-  );
+  const status = await readThroughCache(branchCashStatusKey(tenantId, branchId), () => asked ?? requestCashStatus(branchId, tenantId), tenantId);
   if (isDesktopShell() && isWorkingOnline()) {
     const userId = (await readHostedSession())?.user?.id;
     if (userId && isGrantScope(tenantId, userId)) {

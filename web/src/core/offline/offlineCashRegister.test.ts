@@ -9,6 +9,7 @@ import { provideSaleTotal } from '../records/saleTotal';
 import type { CreateSaleRequest } from '../records/writeRequests';
 import { syncEngine } from '../sync/syncEngine';
 import type { CloudSyncTransport, OfflinePushResult } from '../sync/syncRecords';
+import { branchCashStatusKey } from './cacheKeys';
 import { closeCashRegister, createSale, openCashRegister, recordPortfolioPayment } from './offlineWrites';
 import { loadRegisterCashStatus } from './registerCashStatus';
 
@@ -174,6 +175,9 @@ describe('an online closing on the desktop', () => {
 });
 
 describe('the register of a shift opened offline, back online', () => {
+  const statusKey = branchCashStatusKey('t1', 'b1');
+  const storedStatus = () => desktop.cache.get(`t1/user-1/${statusKey}`);
+
   it('shows the queued opening until it is pushed, then the server', async () => {
     const open = await openCashRegister(opening, 't1');
     setBrowserOnline(true);
@@ -181,10 +185,32 @@ describe('the register of a shift opened offline, back online', () => {
     vi.stubGlobal('fetch', fetchMock);
 
     await expect(loadRegisterCashStatus('b1', 't1')).resolves.toEqual(open);
-    expect(fetchMock).not.toHaveBeenCalled();
+    // The server, asked meanwhile, still knows only the register before the opening.
+    expect(storedStatus()).toEqual(open);
+    await expect(loadRegisterCashStatus('b1', 't1')).resolves.toEqual(open);
 
     await window.__TENDRAL_IPC__!.invoke('desktop_offline_accept', { input: { operationId: open.session!.id, status: 'applied' } });
     await expect(loadRegisterCashStatus('b1', 't1')).resolves.toMatchObject({ state: 'unopened' });
+    expect(storedStatus()).toMatchObject({ state: 'unopened' });
+  });
+
+  it('asks the server while the outbox is still being read, and once', async () => {
+    setBrowserOnline(true);
+    const fetchMock = vi.fn(async () => new Response(JSON.stringify(unopened)));
+    vi.stubGlobal('fetch', fetchMock);
+    const bridge = window.__TENDRAL_IPC__!;
+    const invoke = bridge.invoke;
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    bridge.invoke = async (command, args) => {
+      if (command === 'desktop_offline_cache_get' && args.key === statusKey) await held;
+      return invoke(command, args);
+    };
+
+    const loading = loadRegisterCashStatus('b1', 't1');
+    await vi.waitFor(() => expect(fetchMock).toHaveBeenCalledOnce());
+    release();
+    await expect(loading).resolves.toMatchObject({ state: 'unopened' });
     expect(fetchMock).toHaveBeenCalledOnce();
   });
 

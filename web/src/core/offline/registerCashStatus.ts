@@ -1,9 +1,9 @@
-import { isDesktopShell } from '../desktop/desktopBridge';
+import { isDesktopShell, isWorkingOnline } from '../desktop/desktopBridge';
 import { desktopOffline } from '../desktop/desktopOffline';
 import { currentGrantScope } from '../desktop/offlineGrantScope';
 import type { CashStatus } from '../records/cashRecords';
 import { cachedBranchCashStatus } from './cashStatusCache';
-import { loadCashStatus } from './cachedReads';
+import { loadCashStatus, requestCashStatus } from './cachedReads';
 
 // Until the outbox has pushed an opening (or closing) made offline, the server
 // still reports the register as it was before it, which would invite a second
@@ -28,11 +28,17 @@ async function queuedRegisterStatus(tenantId: string, branchId: string): Promise
   return waiting ? cached : null;
 }
 
+// The outbox is asked through the desktop, whose answers wait while the window paints the page
+// (a frame, 20-40 ms), so the server is asked meanwhile. Its answer is kept only when nothing
+// waits: a queued opening must not be overwritten in the read cache by the status before it.
+
 /** The register's status as the cash page shows it: `loadCashStatus`, or the queued opening or closing still to be pushed. */
 export async function loadRegisterCashStatus(branchId: string, tenantId: string): Promise<CashStatus> {
-  if (isDesktopShell() && currentGrantScope()?.tenantId === tenantId) {
-    const queued = await queuedRegisterStatus(tenantId, branchId).catch(() => null);
-    if (queued) return queued;
-  }
-  return loadCashStatus(branchId, tenantId);
+  if (!isDesktopShell() || currentGrantScope()?.tenantId !== tenantId) return loadCashStatus(branchId, tenantId);
+  const asked = isWorkingOnline() ? requestCashStatus(branchId, tenantId) : undefined;
+  // Dropped when the queued status is shown, or when the desktop went offline meanwhile.
+  void asked?.catch(() => undefined);
+  const queued = await queuedRegisterStatus(tenantId, branchId).catch(() => null);
+  if (queued) return queued;
+  return loadCashStatus(branchId, tenantId, asked);
 }
